@@ -1,0 +1,88 @@
+// One control of a dialog: its state lives here, and only here. A window system mirrors it into a
+// widget and feeds the user's input back through CDialogEx's user* operations.
+#pragma once
+
+#include "platform/dialog_template.h"
+
+#include <string>
+#include <vector>
+
+class CDialogEx;
+
+class Control {
+public:
+    Control(CDialogEx& owner, const ControlTemplate& t, int index);
+
+    int id() const { return tmpl_->id; }
+    int index() const { return index_; } // position in template order
+    ControlKind kind() const { return tmpl_->kind; }
+    const ControlTemplate& templ() const { return *tmpl_; }
+    bool hasStyle(ControlStyle s) const { return (tmpl_->styles & s) != 0; }
+    CDialogEx& owner() const { return *owner_; }
+
+    bool isEnabled() const { return enabled_; }
+    void enable(bool on);
+
+    const std::u16string& text() const { return text_; }
+    void setText(std::u16string text); // programmatic: not bound by the edit's limit
+
+    // Edits. A limit of 0 means the platform's own large default.
+    int limitText() const { return limit_; }
+    void setLimitText(int chars);
+    char16_t passwordChar() const { return passwordChar_; } // 0 = text shown plainly
+    void setPasswordChar(char16_t c);
+    int selStart() const { return selStart_; }
+    int selEnd() const { return selEnd_; }
+    void setSel(int start, int end);
+
+    // Check boxes and radio buttons.
+    int check() const { return check_; }
+    void setCheck(int state);
+
+    // Drop-down lists: entries in the order added, never sorted; -1 means no selection.
+    const std::vector<std::u16string>& items() const { return items_; }
+    void resetContent();
+    int addString(std::u16string item);
+    int curSel() const { return curSel_; }
+    int setCurSel(int index); // an index without an entry leaves no selection; returns the new selection
+
+private:
+    void changed();
+
+    CDialogEx* owner_;
+    const ControlTemplate* tmpl_;
+    int index_;
+    bool enabled_ = true;
+    std::u16string text_;
+    int limit_ = 0;
+    char16_t passwordChar_ = 0;
+    int selStart_ = 0;
+    int selEnd_ = 0;
+    int check_ = 0;
+    std::vector<std::u16string> items_;
+    int curSel_ = -1;
+
+};
+
+// The platform's default password character, used by password edits until a dialog sets another.
+constexpr char16_t DEFAULT_PASSWORD_CHAR = u'\u25CF';
+
+// Handles in the style of the original framework: light views of a control, bound by DDX_Control or
+// taken from CDialogEx::GetDlgItem.
+class CComboBox {
+public:
+    CComboBox() = default;
+    explicit CComboBox(Control* c) : c_(c) {}
+    bool attached() const { return c_ != nullptr; }
+    void ResetContent() { c_->resetContent(); }
+    int AddString(std::u16string s) { return c_->addString(std::move(s)); }
+    int SetCurSel(int i) { return c_->setCurSel(i); }
+    int GetCurSel() const { return c_->curSel(); }
+    int GetCount() const { return static_cast<int>(c_->items().size()); }
+    const std::u16string& GetLBText(int i) const { return c_->items().at(static_cast<std::size_t>(i)); }
+    void EnableWindow(bool on) { c_->enable(on); }
+    Control* control() const { return c_; }
+
+private:
+    Control* c_ = nullptr;
+};

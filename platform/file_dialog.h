@@ -1,0 +1,41 @@
+// The common Open/Save file dialog.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDialogEx;
+
+struct FileFilter {
+    std::u16string label;   // "Config file(*.cfg)"
+    std::u16string pattern; // "*.cfg"
+};
+
+// "label|pattern|label|pattern||" into its pairs.
+std::vector<FileFilter> parseFileFilter(std::u16string_view filter);
+
+struct FileDialogRequest {
+    bool open = true; // false: the save form
+    std::u16string defaultExtension;
+    std::u16string initialName;
+    std::vector<FileFilter> filters;
+    int selectedFilter = 0;
+    CDialogEx* owner = nullptr;
+};
+
+// The save form appends ".ext" to a name typed without an extension.
+std::string withDefaultExtension(const std::string& path, std::u16string_view ext);
+
+class CFileDialog {
+public:
+    CFileDialog(bool open, std::u16string defaultExtension, std::u16string initialName,
+                std::u16string_view filter, CDialogEx* owner);
+    int DoModal(); // IDOK with a path, IDCANCEL otherwise
+    const std::string& GetPathName() const { return path_; } // UTF-8 full path
+    const FileDialogRequest& request() const { return request_; }
+
+private:
+    FileDialogRequest request_;
+    std::string path_;
+};

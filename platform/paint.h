@@ -1,0 +1,83 @@
+// Painting and control colours: what a window's handlers ask of the device they draw on.
+#pragma once
+
+#include "platform/types.h"
+
+#include <vector>
+
+struct Icon; // platform/icon.h
+
+// A device context: the window system implements it over its own painter.
+class CDC {
+public:
+    virtual ~CDC() = default;
+    virtual void FillSolidRect(const CRect& rect, COLORREF colour) = 0;
+    virtual void DrawIcon(int x, int y, const Icon& icon) = 0;
+};
+
+// A device context that only records what was asked of it (headless runs and tests).
+class RecordingDC : public CDC {
+public:
+    struct Fill {
+        CRect rect;
+        COLORREF colour;
+    };
+    struct IconDraw {
+        int x, y;
+        const Icon* icon;
+    };
+    void FillSolidRect(const CRect& rect, COLORREF colour) override { fills.push_back({rect, colour}); }
+    void DrawIcon(int x, int y, const Icon& icon) override { icons.push_back({x, y, &icon}); }
+    std::vector<Fill> fills;
+    std::vector<IconDraw> icons;
+};
+
+// Categories of control-colour requests.
+enum class CtlColor { Dialog, Static, Edit, ListBox, Button, ScrollBar, MsgBox };
+
+constexpr int OPAQUE = 2;
+constexpr int TRANSPARENT = 1;
+
+// The device context handed to a control-colour handler.
+struct CtlColorDC {
+    int bkMode = OPAQUE;
+    bool textColourSet = false;
+    COLORREF textColour = 0;
+    void SetBkMode(int mode) { bkMode = mode; }
+    void SetTextColor(COLORREF c) {
+        textColour = c;
+        textColourSet = true;
+    }
+};
+
+class CBrush;
+
+// The answer of a control-colour handler.
+struct BrushRef {
+    enum class Kind { Default, Hollow, Solid } kind = Kind::Default;
+    const CBrush* brush = nullptr; // for Solid
+};
+
+// A solid brush owned by a window; counts creations so that a window can be shown not to leak them.
+class CBrush {
+public:
+    explicit CBrush(COLORREF colour) : colour_(colour) { ++created_; }
+    CBrush(const CBrush&) = delete;
+    CBrush& operator=(const CBrush&) = delete;
+    ~CBrush() { ++deleted_; }
+    COLORREF colour() const { return colour_; }
+    static long created() { return created_; }
+    static long deleted() { return deleted_; }
+
+private:
+    COLORREF colour_;
+    static inline long created_ = 0;
+    static inline long deleted_ = 0;
+};
+
+inline BrushRef hollowBrush() { return {BrushRef::Kind::Hollow, nullptr}; }
+inline BrushRef solidBrush(const CBrush& b) { return {BrushRef::Kind::Solid, &b}; }
+
+// The system's icon size, as the minimised-window painting asks for it.
+constexpr int SM_CXICON = 32;
+constexpr int SM_CYICON = 32;
