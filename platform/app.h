@@ -6,7 +6,7 @@
 class CDialogEx;
 
 class CWinApp {
-public:
+  public:
     CWinApp();
     virtual ~CWinApp();
     virtual bool InitInstance() = 0;
@@ -19,7 +19,7 @@ public:
     const std::u16string& registryKey() const { return registryKey_; }
     unsigned restartManagerSupport = 0;
 
-private:
+  private:
     std::u16string registryKey_;
 };
 

@@ -10,7 +10,7 @@
 class CDialogEx;
 
 class Control {
-public:
+  public:
     Control(CDialogEx& owner, const ControlTemplate& t, int index);
 
     int id() const { return tmpl_->id; }
@@ -46,7 +46,7 @@ public:
     int curSel() const { return curSel_; }
     int setCurSel(int index); // an index without an entry leaves no selection; returns the new selection
 
-private:
+  private:
     void changed();
 
     CDialogEx* owner_;
@@ -61,7 +61,6 @@ private:
     int check_ = 0;
     std::vector<std::u16string> items_;
     int curSel_ = -1;
-
 };
 
 // The platform's default password character, used by password edits until a dialog sets another.
@@ -70,7 +69,7 @@ constexpr char16_t DEFAULT_PASSWORD_CHAR = u'\u25CF';
 // Handles in the style of the original framework: light views of a control, bound by DDX_Control or
 // taken from CDialogEx::GetDlgItem.
 class CComboBox {
-public:
+  public:
     CComboBox() = default;
     explicit CComboBox(Control* c) : c_(c) {}
     bool attached() const { return c_ != nullptr; }
@@ -83,6 +82,6 @@ public:
     void EnableWindow(bool on) { c_->enable(on); }
     Control* control() const { return c_; }
 
-private:
+  private:
     Control* c_ = nullptr;
 };

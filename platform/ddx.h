@@ -12,8 +12,9 @@
 class CDialogEx;
 
 class CDataExchange {
-public:
-    CDataExchange(CDialogEx* dlg, bool saveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(saveAndValidate) {}
+  public:
+    CDataExchange(CDialogEx* dlg, bool saveAndValidate)
+        : m_pDlgWnd(dlg), m_bSaveAndValidate(saveAndValidate) {}
     CDialogEx* m_pDlgWnd;
     bool m_bSaveAndValidate; // true: from the controls into the members
     bool failed() const { return failed_; }
@@ -21,7 +22,7 @@ public:
     void Fail(int id, std::u16string message);
     int lastId = 0; // the field of the latest DDX_Text, for DDV_MaxChars
 
-private:
+  private:
     bool failed_ = false;
 };
 

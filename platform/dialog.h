@@ -25,17 +25,17 @@ struct SystemMenuItem {
 };
 
 class CMenu {
-public:
+  public:
     void AppendSeparator() { items_.push_back({true, 0, {}}); }
     void AppendItem(unsigned id, std::u16string text) { items_.push_back({false, id, std::move(text)}); }
     const std::vector<SystemMenuItem>& items() const { return items_; }
 
-private:
+  private:
     std::vector<SystemMenuItem> items_;
 };
 
 class CDialogEx {
-public:
+  public:
     // parent: the owner window; nullptr takes the dialog that is running modally at the moment, if any.
     explicit CDialogEx(const DialogTemplate& tmpl, CDialogEx* parent = nullptr);
     virtual ~CDialogEx();
@@ -85,13 +85,13 @@ public:
     void Invalidate();
 
     // --- user input, as the window system (or a test's script) delivers it ---
-    void userClick(int id);                        // push button, radio button, check box
-    void userSelect(int id, int index);            // pick a list entry; reports a selection change
-    void userType(int id, std::u16string text);    // replaces an edit's text, bound by its limit
-    void userEnter();                              // the Enter key
-    void userCancel();                             // Escape or the close box
-    void userSystemCommand(unsigned id);           // an item of the system menu
-    void userFocus(int id);                        // focus moved by the user
+    void userClick(int id);                     // push button, radio button, check box
+    void userSelect(int id, int index);         // pick a list entry; reports a selection change
+    void userType(int id, std::u16string text); // replaces an edit's text, bound by its limit
+    void userEnter();                           // the Enter key
+    void userCancel();                          // Escape or the close box
+    void userSystemCommand(unsigned id);        // an item of the system menu
+    void userFocus(int id);                     // focus moved by the user
 
     // Called by the window system when the dialog is created, before it is shown.
     void initialize();
@@ -117,14 +117,14 @@ public:
     virtual BrushRef OnCtlColor(CtlColorDC& dc, Control& c, CtlColor category);
     virtual void OnSysCommand(unsigned id, long param);
 
-protected:
+  protected:
     // Message map entries: ON_COMMAND-style binding of (id, notification) to a handler.
     template <class D> void onCommand(int id, Notify code, void (D::*handler)()) {
         D* self = static_cast<D*>(this);
         messageMap_.push_back({id, code, [self, handler] { (self->*handler)(); }});
     }
 
-private:
+  private:
     struct MessageEntry {
         int id;
         Notify code;

@@ -13,7 +13,7 @@ enum class ControlKind {
     RadioButton, // automatic radio button
     CheckBox,    // automatic check box
     GroupBox,
-    Icon,        // static picture of an icon resource; text holds the resource id in decimal
+    Icon, // static picture of an icon resource; text holds the resource id in decimal
 };
 
 enum ControlStyle : std::uint32_t {

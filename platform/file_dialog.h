@@ -28,14 +28,14 @@ struct FileDialogRequest {
 std::string withDefaultExtension(const std::string& path, std::u16string_view ext);
 
 class CFileDialog {
-public:
+  public:
     CFileDialog(bool open, std::u16string defaultExtension, std::u16string initialName,
                 std::u16string_view filter, CDialogEx* owner);
-    int DoModal(); // IDOK with a path, IDCANCEL otherwise
+    int DoModal();                                           // IDOK with a path, IDCANCEL otherwise
     const std::string& GetPathName() const { return path_; } // UTF-8 full path
     const FileDialogRequest& request() const { return request_; }
 
-private:
+  private:
     FileDialogRequest request_;
     std::string path_;
 };

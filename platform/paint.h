@@ -9,7 +9,7 @@ struct Icon; // platform/icon.h
 
 // A device context: the window system implements it over its own painter.
 class CDC {
-public:
+  public:
     virtual ~CDC() = default;
     virtual void FillSolidRect(const CRect& rect, COLORREF colour) = 0;
     virtual void DrawIcon(int x, int y, const Icon& icon) = 0;
@@ -17,7 +17,7 @@ public:
 
 // A device context that only records what was asked of it (headless runs and tests).
 class RecordingDC : public CDC {
-public:
+  public:
     struct Fill {
         CRect rect;
         COLORREF colour;
@@ -60,7 +60,7 @@ struct BrushRef {
 
 // A solid brush owned by a window; counts creations so that a window can be shown not to leak them.
 class CBrush {
-public:
+  public:
     explicit CBrush(COLORREF colour) : colour_(colour) { ++created_; }
     CBrush(const CBrush&) = delete;
     CBrush& operator=(const CBrush&) = delete;
@@ -69,14 +69,18 @@ public:
     static long created() { return created_; }
     static long deleted() { return deleted_; }
 
-private:
+  private:
     COLORREF colour_;
     static inline long created_ = 0;
     static inline long deleted_ = 0;
 };
 
-inline BrushRef hollowBrush() { return {BrushRef::Kind::Hollow, nullptr}; }
-inline BrushRef solidBrush(const CBrush& b) { return {BrushRef::Kind::Solid, &b}; }
+inline BrushRef hollowBrush() {
+    return {BrushRef::Kind::Hollow, nullptr};
+}
+inline BrushRef solidBrush(const CBrush& b) {
+    return {BrushRef::Kind::Solid, &b};
+}
 
 // The system's icon size, as the minimised-window painting asks for it.
 constexpr int SM_CXICON = 32;

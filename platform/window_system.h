@@ -14,7 +14,7 @@ class CDialogEx;
 class Control;
 
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
 
     // Creates the window, calls dlg.initialize(), and runs until dlg.isEnded().

@@ -1,0 +1,67 @@
+#include "platform/control.h"
+
+#include "platform/dialog.h"
+#include "platform/text.h"
+
+Control::Control(CDialogEx& owner, const ControlTemplate& t, int index)
+    : owner_(&owner), tmpl_(&t), index_(index) {
+    if (t.kind != ControlKind::Edit && t.kind != ControlKind::DropList && t.kind != ControlKind::Icon)
+        text_ = fromUtf8(t.text ? t.text : "");
+    if (hasStyle(Password)) passwordChar_ = DEFAULT_PASSWORD_CHAR;
+}
+
+void Control::changed() {
+    owner_->controlChanged(*this);
+}
+
+void Control::enable(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
+}
+
+void Control::setText(std::u16string text) {
+    text_ = std::move(text);
+    selStart_ = selEnd_ = 0;
+    changed();
+}
+
+void Control::setLimitText(int chars) {
+    limit_ = chars;
+    changed();
+}
+
+void Control::setPasswordChar(char16_t c) {
+    passwordChar_ = c;
+    changed();
+}
+
+void Control::setSel(int start, int end) {
+    selStart_ = start;
+    selEnd_ = end;
+    changed();
+}
+
+void Control::setCheck(int state) {
+    if (check_ == state) return;
+    check_ = state;
+    changed();
+}
+
+void Control::resetContent() {
+    items_.clear();
+    curSel_ = -1;
+    changed();
+}
+
+int Control::addString(std::u16string item) {
+    items_.push_back(std::move(item));
+    changed();
+    return static_cast<int>(items_.size()) - 1;
+}
+
+int Control::setCurSel(int index) {
+    curSel_ = (index >= 0 && index < static_cast<int>(items_.size())) ? index : -1;
+    changed();
+    return curSel_;
+}
