@@ -1,0 +1,17 @@
+// The platform's report of a file error.
+#include "platform/dialog.h"
+#include "platform/file.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "platform/window_system.h"
+
+void reportFileError(const FileError& error) {
+    MessageBoxRequest request;
+    request.text =
+        u"Cannot access the file \"" + fromUtf8(error.fileName) + u"\":\n" + fromUtf8(error.cause) + u".";
+    request.caption = programName();
+    request.buttons = MbButtons::Ok;
+    request.icon = MbIcon::Stop;
+    request.owner = activeDialog(); // over the window that was working with the file
+    MessageBox(request);
+}

@@ -1,0 +1,32 @@
+#include "settings/defaults.h"
+
+#include "settings/camera_settings.h"
+
+#include <algorithm>
+
+void applyDefaults(CameraSettings& settings) {
+    auto bytes = settings.bytes();
+    for (const FieldInfo& f : fieldTable()) {
+        if (!f.defaultValue) continue;
+        const std::uint32_t value = *f.defaultValue;
+        for (std::size_t e = 0; e < f.count; ++e) {
+            const std::size_t at = f.offset + e * f.width;
+            switch (f.kind) {
+            case FieldKind::Uint32: // little-endian
+                for (std::size_t k = 0; k < 4; ++k)
+                    bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+                break;
+            case FieldKind::Byte:
+            case FieldKind::Digits: // every byte of the field
+            case FieldKind::Text:   // the fill character over the whole width
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), f.width,
+                            static_cast<std::uint8_t>(value));
+                break;
+            }
+        }
+    }
+}
+
+void applyDefaults() {
+    applyDefaults(cameraSettings());
+}

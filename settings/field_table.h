@@ -1,0 +1,222 @@
+// The layout of the settings image, declared once: every field the program knows, where it sits, how
+// it is encoded and what "Default Config" stores in it. Accessors, applyDefaults and the tests read
+// this table; the compile-time checks below keep it honest.
+//
+//   SETTINGS_IMAGE_SIZE            the image (and config-file) size, 1660 bytes
+//   FieldKind, FieldInfo           one row of the table
+//   FIELD_TABLE / fieldTable()     the 49 fields, in offset order
+//   fieldInfo(name)                a row by its name (constexpr; an unknown name does not compile)
+//   ByteRange, CARRIED_RANGES / carriedRanges()
+//                                  the bytes that belong to no field: kept exactly as loaded
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+inline constexpr std::size_t SETTINGS_IMAGE_SIZE = 1660;
+
+enum class FieldKind : std::uint8_t {
+    Uint32, // little-endian, at an offset divisible by 4
+    Byte,   // one unsigned byte
+    Digits, // four bytes, each one decimal digit value, most significant first
+    Text,   // width bytes, one character per byte (settings/text_field.h)
+};
+
+struct FieldInfo {
+    std::string_view name;
+    std::size_t offset; // first byte of element 0
+    std::size_t width;  // bytes of one element
+    FieldKind kind;
+    std::size_t count; // elements, back to back (1 for a single field)
+    // What applyDefaults stores; nothing = left as it is. Uint32 and Byte: the value; Digits: every
+    // digit; Text: the character filling the whole width.
+    std::optional<std::uint32_t> defaultValue;
+
+    constexpr std::size_t size() const { return width * count; }
+    constexpr std::size_t end() const { return offset + size(); }
+};
+
+namespace field_table_detail {
+using K = FieldKind;
+inline constexpr std::optional<std::uint32_t> untouched{};
+inline constexpr std::uint32_t SPACE = 0x20;
+} // namespace field_table_detail
+
+// clang-format off
+inline constexpr std::array FIELD_TABLE = [] {
+    using namespace field_table_detail;
+    return std::array<FieldInfo, 49>{{
+        // name                offset width kind       count default
+        {"imageSize",             4,   4, K::Uint32, 1, 2},
+        {"dateStamp",            68,   4, K::Uint32, 1, 1},
+        {"shotNumberMirror",     92,   4, K::Uint32, 1, 0},
+        {"videoSize",           100,   4, K::Uint32, 1, 0},
+        {"recordAudio",         140,   4, K::Uint32, 1, 1},
+        {"aux192",              192,   4, K::Uint32, 1, 3},
+        {"language",            204,   4, K::Uint32, 1, 0},
+        {"captureMode",         264,   4, K::Uint32, 1, 0},
+        {"pirSensitivity",      268,   4, K::Uint32, 1, 1},
+        {"timerOff",            272,   4, K::Uint32, 3, 1},
+        {"passwordOff",         284,   4, K::Uint32, 1, 1},
+        {"serialNoOff",         288,   4, K::Uint32, 1, 1},
+        {"timeLapseOff",        292,   4, K::Uint32, 1, 1},
+        {"orgNameOff",          296,   4, K::Uint32, 1, 1},
+        {"aux300",              300,   4, K::Uint32, 1, 0},
+        {"mmsStatus",           304,   4, K::Uint32, 1, 2},
+        {"aux308",              308,   4, K::Uint32, 1, 0},
+        {"netStatus",           312,   4, K::Uint32, 1, 2},
+        {"shotNumber",          500,   4, K::Uint32, 1, 0},
+        {"aux836",              836,   4, K::Uint32, 1, 0},
+        {"videoLength",        1092,   4, K::Uint32, 1, 60},
+        {"intervalCode",       1096,   4, K::Uint32, 1, 10},
+        {"timeLapse",          1100,   4, K::Uint32, 1, 0},
+        {"timerStart",         1104,   4, K::Uint32, 3, 0},
+        {"timerStop",          1116,   4, K::Uint32, 3, 0},
+        {"passwordDigits",     1128,   4, K::Digits, 1, 0},
+        {"serialDigits",       1132,   4, K::Digits, 1, 0},
+        {"orgName",            1136,   8, K::Text,   1, SPACE},
+        {"mmsApn",             1144,  32, K::Text,   1, SPACE},
+        {"mmsAccount",         1176,  32, K::Text,   1, SPACE},
+        {"mmsPassword",        1208,  32, K::Text,   1, SPACE},
+        {"mmsUrl",             1240,  50, K::Text,   1, SPACE},
+        {"mmsProxyIp",         1290,  15, K::Text,   1, SPACE},
+        {"mmsProxyPort",       1305,   5, K::Text,   1, SPACE},
+        {"smtpType",           1310,   1, K::Byte,   1, 0},
+        {"smtpEncrypt",        1311,   1, K::Byte,   1, 0},
+        {"smtpServer",         1312,  32, K::Text,   1, SPACE},
+        {"smtpPort",           1344,   5, K::Text,   1, SPACE},
+        {"smtpEmail",          1349,  32, K::Text,   1, SPACE},
+        {"smtpPassword",       1381,  32, K::Text,   1, SPACE},
+        {"phone",              1413,  16, K::Text,   3, SPACE},
+        {"mailbox",            1461,  32, K::Text,   3, SPACE},
+        {"netApn",             1557,  32, K::Text,   1, untouched},
+        {"netAccount",         1589,  32, K::Text,   1, untouched},
+        {"netPassword",        1621,  32, K::Text,   1, untouched},
+        {"apnMode",            1653,   1, K::Byte,   1, untouched},
+        {"countryIndex",       1654,   1, K::Byte,   1, untouched},
+        {"operatorIndex",      1655,   1, K::Byte,   1, untouched},
+        {"sendVia",            1656,   1, K::Byte,   1, 0},
+    }};
+}();
+// clang-format on
+
+inline std::span<const FieldInfo> fieldTable() {
+    return FIELD_TABLE;
+}
+
+// The row of a field by its name. Used in constant expressions, where an unknown name fails to compile.
+constexpr const FieldInfo& fieldInfo(std::string_view name) {
+    for (const FieldInfo& f : FIELD_TABLE)
+        if (f.name == name) return f;
+    throw "no field of that name";
+}
+
+// A run of bytes that belongs to no field.
+struct ByteRange {
+    std::size_t offset;
+    std::size_t size;
+    constexpr std::size_t end() const { return offset + size; }
+};
+
+namespace field_table_detail {
+// The gaps between the fields, in offset order (the table is in offset order, checked below).
+template <std::size_t N> constexpr std::array<ByteRange, N> gapsBetweenFields() {
+    std::array<ByteRange, N> gaps{};
+    std::size_t n = 0;
+    std::size_t at = 0;
+    auto gapTo = [&](std::size_t next) {
+        if (next > at) {
+            if (n < N) gaps[n] = {at, next - at};
+            ++n;
+        }
+    };
+    for (const FieldInfo& f : FIELD_TABLE) {
+        gapTo(f.offset);
+        at = f.end();
+    }
+    gapTo(SETTINGS_IMAGE_SIZE);
+    if (n != N) throw "gap count mismatch";
+    return gaps;
+}
+
+constexpr std::size_t countGaps() {
+    std::size_t n = 0;
+    std::size_t at = 0;
+    for (const FieldInfo& f : FIELD_TABLE) {
+        if (f.offset > at) ++n;
+        at = f.end();
+    }
+    return n + (SETTINGS_IMAGE_SIZE > at ? 1 : 0);
+}
+
+constexpr bool inOffsetOrderWithoutOverlap() {
+    std::size_t at = 0;
+    for (const FieldInfo& f : FIELD_TABLE) {
+        if (f.offset < at) return false;
+        at = f.end();
+    }
+    return at <= SETTINGS_IMAGE_SIZE;
+}
+
+constexpr bool widthsMatchKinds() {
+    for (const FieldInfo& f : FIELD_TABLE) {
+        bool ok = f.count >= 1 && ((f.kind == FieldKind::Uint32 && f.width == 4 && f.offset % 4 == 0) ||
+                                   (f.kind == FieldKind::Byte && f.width == 1) ||
+                                   (f.kind == FieldKind::Digits && f.width == 4) ||
+                                   (f.kind == FieldKind::Text && f.width >= 1));
+        if (!ok) return false;
+    }
+    return true;
+}
+
+constexpr bool namesUnique() {
+    for (std::size_t i = 0; i < FIELD_TABLE.size(); ++i)
+        for (std::size_t j = i + 1; j < FIELD_TABLE.size(); ++j)
+            if (FIELD_TABLE[i].name == FIELD_TABLE[j].name) return false;
+    return true;
+}
+
+constexpr bool defaultsFit() {
+    for (const FieldInfo& f : FIELD_TABLE) {
+        if (!f.defaultValue) continue;
+        if (f.kind == FieldKind::Byte && *f.defaultValue > 0xFF) return false;
+        if (f.kind == FieldKind::Digits && *f.defaultValue > 9) return false;
+        if (f.kind == FieldKind::Text && (*f.defaultValue == 0 || *f.defaultValue > 0xFF)) return false;
+    }
+    return true;
+}
+
+constexpr std::size_t fieldBytes() {
+    std::size_t n = 0;
+    for (const FieldInfo& f : FIELD_TABLE)
+        n += f.size();
+    return n;
+}
+} // namespace field_table_detail
+
+inline constexpr std::array CARRIED_RANGES =
+    field_table_detail::gapsBetweenFields<field_table_detail::countGaps()>();
+
+inline std::span<const ByteRange> carriedRanges() {
+    return CARRIED_RANGES;
+}
+
+static_assert(field_table_detail::inOffsetOrderWithoutOverlap(),
+              "fields must be in offset order, must not overlap and must end inside the image");
+static_assert(field_table_detail::widthsMatchKinds(),
+              "uint32 fields are 4 bytes at a multiple of 4, byte fields 1, digit fields 4");
+static_assert(field_table_detail::namesUnique(), "every field has its own name");
+static_assert(field_table_detail::defaultsFit(), "every default fits its field");
+static_assert(field_table_detail::fieldBytes() == 653, "the fields cover exactly 653 bytes");
+static_assert(
+    [] {
+        std::size_t n = 0;
+        for (const ByteRange& r : CARRIED_RANGES)
+            n += r.size;
+        return n;
+    }() == SETTINGS_IMAGE_SIZE - 653,
+    "every other byte of the image is carried");
