@@ -1,0 +1,151 @@
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/scripted/scripted_window_system.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two independent radio pairs, each started by its first button; the label between them starts a
+// group too, as static texts do.
+constexpr ControlTemplate kControls[] = {
+    {1, ControlKind::PushButton, "OK", 0, 0, 50, 14, TabStop | Group},
+    {20, ControlKind::Label, "First", 0, 20, 40, 8, Group},
+    {21, ControlKind::RadioButton, "On", 40, 20, 25, 10, TabStop | Group},
+    {22, ControlKind::RadioButton, "Off", 70, 20, 25, 10, TabStop},
+    {30, ControlKind::Label, "Second", 0, 40, 40, 8, Group},
+    {31, ControlKind::RadioButton, "On", 40, 40, 25, 10, TabStop | Group},
+    {32, ControlKind::RadioButton, "Off", 70, 40, 25, 10, TabStop},
+    {40, ControlKind::DropList, "", 0, 60, 60, 30, TabStop | Group},
+    {50, ControlKind::CheckBox, "Box", 0, 80, 60, 10, TabStop},
+};
+constexpr DialogTemplate kTemplate = {
+    901, 120, 100, "Controls", "MS Shell Dlg", 8, CaptionBar | ModalFrame, kControls};
+
+class ControlsDlg : public CDialogEx {
+  public:
+    explicit ControlsDlg(CDialogEx* parent = nullptr) : CDialogEx(kTemplate, parent) {
+        onCommand(21, Notify::Clicked, &ControlsDlg::OnFirstOn);
+        onCommand(40, Notify::SelChange, &ControlsDlg::OnListChange);
+    }
+    void OnFirstOn() { ++firstOnClicks; }
+    void OnListChange() { selections.push_back(item(40).curSel()); }
+    int firstOnClicks = 0;
+    std::vector<int> selections;
+};
+
+class Dialogs : public ::testing::Test {
+  protected:
+    ScriptedWindowSystem ws;
+    ScopedWindowSystem use{ws};
+};
+
+TEST_F(Dialogs, RadioGroupsEndAtTheNextGroupStart) {
+    ControlsDlg dlg;
+    ws.expectDialog(901, [&](CDialogEx& d) {
+        d.userClick(21);
+        d.userClick(31);
+        EXPECT_EQ(d.IsDlgButtonChecked(21), BST_CHECKED);
+        d.userClick(22);
+        EXPECT_EQ(d.IsDlgButtonChecked(21), BST_UNCHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(22), BST_CHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(31), BST_CHECKED); // the other pair is untouched
+        d.userClick(21);
+        d.userClick(21); // clicking a checked button reports the click again
+        EXPECT_EQ(dlg.firstOnClicks, 3);
+        d.userClick(50);
+        EXPECT_EQ(d.IsDlgButtonChecked(50), BST_CHECKED);
+        d.userClick(50);
+        EXPECT_EQ(d.IsDlgButtonChecked(50), BST_UNCHECKED);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(Dialogs, ListsKeepOrderAndReportNoSelectionAsMinusOne) {
+    ControlsDlg dlg;
+    ws.expectDialog(901, [&](CDialogEx& d) {
+        CComboBox list(&d.item(40));
+        EXPECT_EQ(list.GetCurSel(), -1);
+        list.AddString(u"b");
+        list.AddString(u"a");
+        EXPECT_EQ(list.GetLBText(0), u"b");
+        EXPECT_EQ(list.SetCurSel(1), 1);
+        EXPECT_EQ(list.SetCurSel(2), -1); // no such entry: no selection
+        EXPECT_EQ(list.GetCurSel(), -1);
+        EXPECT_TRUE(dlg.selections.empty()); // the program's own selections are not notifications
+        d.userSelect(40, 0);
+        d.EnableDlgItem(40, false);
+        d.userSelect(40, 1); // a disabled list takes no input
+        list.ResetContent();
+        EXPECT_EQ(list.GetCount(), 0);
+        EXPECT_EQ(list.GetCurSel(), -1);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.selections, std::vector<int>{0});
+}
+
+TEST_F(Dialogs, NestedModalRunsOwnTheirParentAndUnwind) {
+    ControlsDlg outer;
+    ws.expectDialog(901, [&](CDialogEx& d) {
+        EXPECT_EQ(activeDialog(), &d);
+        ControlsDlg inner; // no parent given: the running dialog owns it
+        EXPECT_EQ(inner.parent(), &d);
+        EXPECT_EQ(inner.DoModal(), IDOK);
+        EXPECT_EQ(activeDialog(), &d);
+        d.userCancel();
+    });
+    ws.expectDialog(901, [](CDialogEx& d) { d.userEnter(); }); // focus on OK button: clicks it
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_EQ(activeDialog(), nullptr);
+    EXPECT_EQ(ws.opened, (std::vector<int>{901, 901}));
+}
+
+TEST_F(Dialogs, UnscriptedDialogIsAnErrorWhenStrict) {
+    ControlsDlg dlg;
+    EXPECT_THROW(dlg.DoModal(), std::logic_error);
+    ws.strict = false;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST(FileDialog, FilterTextGivesTwoChoices) {
+    auto filters = parseFileFilter(u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||");
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[0].label, u"Config file(*.cfg)");
+    EXPECT_EQ(filters[0].pattern, u"*.cfg");
+    EXPECT_EQ(filters[1].label, u"All files(*.*)");
+    EXPECT_EQ(filters[1].pattern, u"*.*");
+}
+
+TEST(FileDialog, SaveFormAppendsTheDefaultExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/menu", "/tmp/menu.cfg"},     {"/tmp/menu.cfg", "/tmp/menu.cfg"},
+        {"/tmp/menu.txt", "/tmp/menu.txt"}, {"/tmp/a.b/menu", "/tmp/a.b/menu.cfg"},
+        {"/tmp/.cfg", "/tmp/.cfg.cfg"},
+    };
+    for (auto [typed, saved] : cases)
+        EXPECT_EQ(withDefaultExtension(typed, u"cfg"), saved) << typed;
+}
+
+TEST_F(Dialogs, FileDialogRequestAndResult) {
+    ws.answerFileDialog("/tmp/camera");
+    ws.answerFileDialog(std::nullopt);
+    CFileDialog save(false, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), "/tmp/camera.cfg");
+    CFileDialog open(true, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    ASSERT_EQ(ws.fileDialogs.size(), 2u);
+    EXPECT_FALSE(ws.fileDialogs[0].open);
+    EXPECT_EQ(ws.fileDialogs[0].initialName, u"menu");
+    EXPECT_EQ(ws.fileDialogs[0].selectedFilter, 0);
+    EXPECT_EQ(ws.fileDialogs[0].filters.size(), 2u);
+}
+
+TEST(Text, Utf8RoundTrip) {
+    const std::u16string samples[] = {u"", u"Fernhollow", u"微软雅黑", u"\uFFE9\u0141", u"\U0001F4F7"};
+    for (const auto& s : samples)
+        EXPECT_EQ(fromUtf8(toUtf8(s)), s);
+}
+
+} // namespace
