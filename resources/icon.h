@@ -1,0 +1,11 @@
+// The program's icon, drawn in code so that no binary picture needs to be shipped.
+#pragma once
+
+#include "platform/icon.h"
+
+inline constexpr int IDR_MAINFRAME = 128;
+
+// 64 x 64 ARGB, computed on first use.
+const Icon& appIcon();
+// nullptr when no icon has this resource id.
+const Icon* findIcon(int resourceId);

@@ -1,0 +1,48 @@
+// Timer dialog: three timers, each an ON box with start and stop hours and minutes.
+#include "resources/template_list.h"
+#include "resources/template_styles.h"
+
+namespace {
+
+using enum ControlKind;
+using namespace template_styles;
+
+constexpr ControlTemplate controls[] = {
+    {1127, GroupBox, "Timer-1", 2, 9, 245, 48, kGroupBox},
+    {1131, CheckBox, "ON", 21, 23, 26, 10, kTab},
+    {1056, Label, "Start Time", 66, 23, 34, 8, kLabel},
+    {1058, Edit, "", 125, 22, 40, 14, kTab},
+    {-1, Label, ":", 173, 25, 8, 8, kLabel},
+    {1059, Edit, "", 186, 22, 40, 14, kTab},
+    {1057, Label, "Stop Time", 66, 40, 32, 8, kLabel},
+    {1061, Edit, "", 125, 39, 40, 14, kTab},
+    {-1, Label, ":", 174, 41, 8, 8, kLabel},
+    {1060, Edit, "", 186, 39, 40, 14, kTab},
+    {1128, GroupBox, "Timer-2", 2, 63, 245, 49, kGroupBox},
+    {1132, CheckBox, "ON", 21, 76, 26, 10, kTab},
+    {1062, Label, "Start Time", 66, 76, 34, 8, kLabel},
+    {1063, Edit, "", 124, 76, 40, 14, kTab},
+    {-1, Label, ":", 172, 79, 8, 8, kLabel},
+    {1064, Edit, "", 186, 76, 40, 14, kTab},
+    {1065, Label, "Stop Time", 66, 95, 32, 8, kLabel},
+    {1066, Edit, "", 124, 93, 40, 14, kTab},
+    {-1, Label, ":", 174, 96, 8, 8, kLabel},
+    {1067, Edit, "", 186, 93, 40, 14, kTab},
+    {1129, GroupBox, "Timer-3", 2, 119, 245, 48, kGroupBox},
+    {1133, CheckBox, "ON", 21, 133, 26, 10, kTab},
+    {1068, Label, "Start Time", 66, 133, 34, 8, kLabel},
+    {1069, Edit, "", 124, 132, 40, 14, kTab},
+    {-1, Label, ":", 172, 136, 8, 8, kLabel},
+    {1070, Edit, "", 185, 132, 40, 14, kTab},
+    {1071, Label, "Stop Time", 66, 150, 32, 8, kLabel},
+    {1072, Edit, "", 124, 149, 40, 14, kTab},
+    {-1, Label, ":", 173, 152, 8, 8, kLabel},
+    {1073, Edit, "", 185, 149, 40, 14, kTab},
+    {1, PushButton, "OK", 60, 175, 50, 14, kDefault},
+    {2, PushButton, "Cancel", 149, 175, 50, 14, kTab},
+};
+
+} // namespace
+
+constinit const DialogTemplate timerTemplate{
+    130, 251, 191, "Timer Setting", kShellFont, 8, kSubDialogFrame, controls};

@@ -1,0 +1,19 @@
+// Password dialog: a masked four-character edit with a box to unmask it.
+#include "resources/template_list.h"
+#include "resources/template_styles.h"
+
+namespace {
+
+using enum ControlKind;
+using namespace template_styles;
+
+constexpr ControlTemplate controls[] = {
+    {-1, GroupBox, "", 7, 7, 166, 60, kGroupBox},     {1065, Label, "Password", 38, 24, 32, 8, kLabel},
+    {1064, Edit, "", 85, 22, 52, 14, kPassword},      {1, PushButton, "OK", 33, 74, 50, 14, kDefault},
+    {2, PushButton, "Cancel", 108, 74, 50, 14, kTab}, {1151, CheckBox, "Show password", 56, 44, 61, 10, kTab},
+};
+
+} // namespace
+
+constinit const DialogTemplate passwordTemplate{
+    131, 182, 95, "Password Setting", kShellFont, 8, kSubDialogFrame, controls};
