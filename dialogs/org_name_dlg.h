@@ -1,10 +1,19 @@
-// Placeholder until the dialog is built: opens on its template and does nothing of its own.
+// The organisation-name dialog: the name the camera stamps on its pictures, at most 8 characters
+// (rules in dialogs/org_name_rules.h).
 #pragma once
 
 #include "app/appearance.h"
-#include "resources/dialog_templates.h"
+
+#include <string>
 
 class COrgNameDlg : public CFeatureDialog {
-public:
-    explicit COrgNameDlg(CDialogEx* parent = nullptr) : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent) {}
+  public:
+    explicit COrgNameDlg(CDialogEx* parent = nullptr);
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOkClicked();
+
+  private:
+    std::u16string name_;
 };

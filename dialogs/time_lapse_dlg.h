@@ -1,10 +1,18 @@
-// Placeholder until the dialog is built: opens on its template and does nothing of its own.
+// The time-lapse dialog: the camera's time-lapse period in hours, minutes and seconds (rules in
+// dialogs/timer_rules.h).
 #pragma once
 
 #include "app/appearance.h"
-#include "resources/dialog_templates.h"
+#include "dialogs/timer_rules.h"
 
 class CTimeLapseDlg : public CFeatureDialog {
-public:
-    explicit CTimeLapseDlg(CDialogEx* parent = nullptr) : CFeatureDialog(dialogTemplate(IDD_TIME_LAPSE), parent) {}
+  public:
+    explicit CTimeLapseDlg(CDialogEx* parent = nullptr);
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOkClicked();
+
+  private:
+    TimeLapse period_{};
 };

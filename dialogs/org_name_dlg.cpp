@@ -1,0 +1,43 @@
+#include "dialogs/org_name_dlg.h"
+
+#include "dialogs/org_name_rules.h"
+#include "platform/ddx.h"
+#include "platform/message_box.h"
+#include "resources/dialog_templates.h"
+#include "settings/camera_settings.h"
+
+namespace {
+constexpr int IDC_ORG_NAME = 1079;
+} // namespace
+
+COrgNameDlg::COrgNameDlg(CDialogEx* parent) : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent) {
+    onCommand(IDOK, Notify::Clicked, &COrgNameDlg::OnOkClicked);
+}
+
+bool COrgNameDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    name_ = cameraSettings().readText(fields::orgName);
+    UpdateData(false);
+    return true;
+}
+
+void COrgNameDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_ORG_NAME, name_);
+    DDV_MaxChars(pDX, name_, ORG_NAME_MAX_CHARS);
+}
+
+void COrgNameDlg::OnOkClicked() {
+    if (!UpdateData(true)) return;
+    const OrgName checked = checkOrgName(name_);
+    switch (checked.verdict) {
+    case OrgNameVerdict::Accepted:
+        break;
+    case OrgNameVerdict::TooLong: // the exchange has refused it already
+        return;
+    case OrgNameVerdict::Empty:
+        showMessage(std::u16string(EMPTY_NAME_MESSAGE), MbIcon::Warning);
+        return;
+    }
+    cameraSettings().writeText(fields::orgName, checked.name);
+    EndDialog(IDOK);
+}

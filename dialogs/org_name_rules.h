@@ -1,0 +1,22 @@
+// The rules of the organisation-name stamp, apart from any window.
+//
+//   ORG_NAME_MAX_CHARS      the longest name the edit takes and the field holds (8)
+//   checkOrgName(text)      Accepted with the name to store (trailing blanks removed, leading blanks
+//                           kept), or TooLong (more than 8 characters, counted before anything is
+//                           removed) or Empty (nothing left but blanks)
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr int ORG_NAME_MAX_CHARS = 8;
+inline constexpr std::u16string_view EMPTY_NAME_MESSAGE = u"Empty name!";
+
+enum class OrgNameVerdict { Accepted, TooLong, Empty };
+
+struct OrgName {
+    OrgNameVerdict verdict = OrgNameVerdict::Accepted;
+    std::u16string name; // empty unless accepted
+};
+
+OrgName checkOrgName(std::u16string_view text);
