@@ -1,0 +1,92 @@
+// Shared by the settings tests: the process's image reset around every test, and a fresh folder for
+// the files a test makes.
+#pragma once
+
+#include "platform/file.h"
+#include "settings/camera_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Non-zero bytes that differ from every default (0, 1, 2, 3, 10, 60 and the space 0x20).
+inline Bytes patternBytes(std::size_t n, unsigned seed = 0) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i)
+        b[i] = static_cast<std::uint8_t>(0xA1 + (i * 7 + seed) % 90);
+    return b;
+}
+
+inline Bytes negated(Bytes b) {
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(0u - x);
+    return b;
+}
+
+inline Bytes imageBytes() {
+    auto s = cameraSettings().bytes();
+    return Bytes(s.begin(), s.end());
+}
+
+inline void setImage(const Bytes& b) {
+    std::copy_n(b.begin(), SETTINGS_IMAGE_SIZE, cameraSettings().bytes().begin());
+}
+
+class ImageTest : public ::testing::Test {
+  protected:
+    void SetUp() override { std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0}); }
+    void TearDown() override {
+        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        setFileOps(nullptr);
+    }
+};
+
+class FileTest : public ImageTest {
+  protected:
+    void SetUp() override {
+        ImageTest::SetUp();
+        char name[] = "/tmp/tarnwick-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir_ = name;
+    }
+    void TearDown() override {
+        ImageTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    void writeFile(const std::string& name, const Bytes& content) const {
+        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(content.data()),
+                  static_cast<std::streamsize>(content.size()));
+        ASSERT_TRUE(out.good());
+    }
+
+    Bytes readFile(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Every name in the folder, hidden ones included.
+    std::set<std::string> listing() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+
+    std::string dir_;
+};
