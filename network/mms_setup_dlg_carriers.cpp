@@ -1,0 +1,92 @@
+// The 4G setup's APN mode and its carrier lists: in Auto the nine network edits show the chosen
+// operator's preset and cannot be edited; in Manual the user types them.
+//
+// A config file can hold any byte in countryIndex and operatorIndex. A position outside the catalogue
+// selects nothing in its list and applies no preset: the nine edits keep what they had (at opening,
+// the stored texts), and OK stores the lists' missing selection as 255. Nothing outside the catalogue is
+// ever read.
+#include "network/carrier_catalogue.h"
+#include "network/mms_setup_dlg.h"
+#include "settings/camera_settings.h"
+
+namespace {
+
+// The country at a list position, or nullptr when the position is outside the catalogue.
+const CountryEntry* countryAt(int position) {
+    const std::span<const CountryEntry> countries = carrierCatalogue().countries;
+    if (position < 0 || static_cast<std::size_t>(position) >= countries.size()) return nullptr;
+    return &countries[static_cast<std::size_t>(position)];
+}
+
+} // namespace
+
+void CMmsSetupDlg::OnSelchangeMode() {
+    if (m_mode.GetCurSel() == APN_MODE_AUTO) {
+        enableAll(MMS_GROUP, false);
+        enableAll(NET_GROUP, false);
+        FillCarrierLists();
+        return;
+    }
+    // Manual, and also a Mode list without a selection: the user may type the network settings.
+    FillManualLists();
+    const int via = m_sendVia.GetCurSel();
+    if (via != SEND_VIA_MMS) enableAll(NET_GROUP, true);
+    if (via != SEND_VIA_SMTP) enableAll(MMS_GROUP, true);
+}
+
+void CMmsSetupDlg::FillCarrierLists() {
+    m_country.ResetContent();
+    m_operator.ResetContent();
+    for (const CountryEntry& country : carrierCatalogue().countries)
+        m_country.AddString(std::u16string(country.name));
+    // The committed choice, not what was picked earlier while the dialog was open.
+    const CameraSettings& s = cameraSettings();
+    const int country = s.get(fields::countryIndex);
+    m_country.SetCurSel(country);
+    FillOperatorList(country, s.get(fields::operatorIndex));
+}
+
+void CMmsSetupDlg::FillManualLists() {
+    for (CComboBox* list : {&m_country, &m_operator}) {
+        list->ResetContent();
+        list->AddString(std::u16string(MANUAL_CARRIER_ENTRY));
+        list->SetCurSel(0);
+    }
+    // Only the shown texts: the held ones still hold what was read or applied.
+    for (int id : NETWORK_EDITS)
+        SetDlgItemText(id, u"");
+}
+
+void CMmsSetupDlg::OnSelchangeCountry() {
+    if (m_mode.GetCurSel() == APN_MODE_MANUAL) return;
+    m_operator.ResetContent();
+    FillOperatorList(m_country.GetCurSel(), 0);
+}
+
+void CMmsSetupDlg::FillOperatorList(int country, int op) {
+    const CountryEntry* entry = countryAt(country);
+    if (!entry || entry->operators.empty()) return;
+    for (const OperatorPreset& preset : entry->operators)
+        m_operator.AddString(std::u16string(preset.name));
+    m_operator.SetCurSel(op);
+    ApplyOperatorPreset(country, op);
+}
+
+void CMmsSetupDlg::OnSelchangeOperator() {
+    if (m_mode.GetCurSel() == APN_MODE_MANUAL) return;
+    ApplyOperatorPreset(m_country.GetCurSel(), m_operator.GetCurSel());
+}
+
+void CMmsSetupDlg::ApplyOperatorPreset(int country, int op) {
+    // Also an operator position past the country's rows applies nothing.
+    const OperatorPreset* preset = operatorPreset(country, op);
+    if (!preset) return;
+    const std::array<std::u16string*, 9> held = {&held_.mmsApn, &held_.mmsAccount, &held_.mmsPassword,
+                                                 &held_.netApn, &held_.netAccount, &held_.netPassword,
+                                                 &held_.mmsUrl, &held_.mmsProxyIp, &held_.mmsProxyPort};
+    const auto columns = preset->columns();
+    for (std::size_t i = 0; i < held.size(); ++i)
+        *held[i] = std::u16string(columns[i + 1]);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        SetDlgItemText(NETWORK_EDITS[i], *held[i]);
+}
