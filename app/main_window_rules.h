@@ -1,0 +1,116 @@
+// What the main settings window shows and how its controls map to the settings image, as data and
+// small functions, so that any front end (the window, a command-line tool) shares one definition.
+//
+//   MAIN_WINDOW_LISTS            the nine drop-down lists: id, label, entries in order, image field
+//   mainWindowList(id)           a row of that table by its control id
+//   listPositionOf(value, n)     the list position that shows a stored value; -1 when out of range
+//   storedListPosition(sel)      the field value for a list selection; no selection (-1) is 0xFFFFFFFF
+//   SWITCH_PAIRS                 the four On/Off radio pairs and their switch fields
+//   switchShownOn(stored)        a switch field shows On only when it holds 0
+//   storeSwitch(s, pair, on)     writes the switch field (0 on, 1 off) and, when off, clears its value
+#pragma once
+
+#include "settings/camera_settings.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// Control ids of template 102 that the window's logic addresses.
+namespace main_ids {
+inline constexpr int MODE = 1000;
+inline constexpr int LANGUAGE = 1015;
+inline constexpr int IMAGE_SIZE = 1016;
+inline constexpr int VIDEO_SIZE = 1017;
+inline constexpr int SHOT_NUMBER = 1018;
+inline constexpr int INTERVAL_UNIT = 1020;
+inline constexpr int PIR_SENSITIVITY = 1021;
+inline constexpr int DATE_STAMP = 1022;
+inline constexpr int RECORD_AUDIO = 1024;
+inline constexpr int VIDEO_LENGTH = 1035;
+inline constexpr int INTERVAL = 1040;
+inline constexpr int DEFAULT_CONFIG = 1013;
+inline constexpr int TIMER = 1026;
+inline constexpr int SETUP_4G = 1031;
+inline constexpr int LOAD_CONFIG = 1116;
+inline constexpr int SAVE_CONFIG = 1117;
+inline constexpr int EXIT = 2;
+inline constexpr int PASSWORD_ON = 1103;
+inline constexpr int PASSWORD_OFF = 1104;
+inline constexpr int SERIAL_NO_ON = 1105;
+inline constexpr int SERIAL_NO_OFF = 1106;
+inline constexpr int TIME_LAPSE_ON = 1107;
+inline constexpr int TIME_LAPSE_OFF = 1108;
+inline constexpr int ORG_NAME_ON = 1109;
+inline constexpr int ORG_NAME_OFF = 1110;
+} // namespace main_ids
+
+struct MainWindowList {
+    int id;
+    std::u16string_view label;
+    std::span<const std::u16string_view> entries;
+    // The field shown and stored; nullptr for the interval's unit, which goes through intervalCode.
+    const Uint32Field* field;
+};
+
+namespace main_window_entries {
+// The texts as the camera's own menu spells them.
+inline constexpr std::u16string_view MODE[] = {u"Picture", u"Video", u"Picture+Video"};
+inline constexpr std::u16string_view LANGUAGE[] = {u"English",  u"French",    u"Spanish", u"Portugues",
+                                                   u"Dutch",    u"Italian",   u"Chinese", u"Russian",
+                                                   u"Japenese", u"Hungarian", u"Swedish"};
+inline constexpr std::u16string_view IMAGE_SIZE[] = {u"12M 4032x3024", u"8M  3264x2448", u"5M  2592x1944",
+                                                     u"1.3M 1280x960"};
+inline constexpr std::u16string_view VIDEO_SIZE[] = {u"FHD 1920x1080", u"HD  1280x720", u"VGA 640x480"};
+inline constexpr std::u16string_view SHOT_NUMBER[] = {u"1 Photo", u"2 Photos", u"3 Photos"};
+inline constexpr std::u16string_view PIR_SENSITIVITY[] = {u"High", u"Medium", u"Low"};
+inline constexpr std::u16string_view DATE_STAMP[] = {u"Off", u"Date", u"Date/Time"};
+inline constexpr std::u16string_view INTERVAL_UNIT[] = {u"sec", u"min"};
+inline constexpr std::u16string_view RECORD_AUDIO[] = {u"Off", u"On"};
+} // namespace main_window_entries
+
+// In the order the window fills them.
+inline constexpr std::array<MainWindowList, 9> MAIN_WINDOW_LISTS{{
+    {main_ids::MODE, u"Mode", main_window_entries::MODE, &fields::captureMode},
+    {main_ids::LANGUAGE, u"Language", main_window_entries::LANGUAGE, &fields::language},
+    {main_ids::IMAGE_SIZE, u"Image Size", main_window_entries::IMAGE_SIZE, &fields::imageSize},
+    {main_ids::VIDEO_SIZE, u"Video Size", main_window_entries::VIDEO_SIZE, &fields::videoSize},
+    // Stored into shotNumberMirror as well.
+    {main_ids::SHOT_NUMBER, u"Shot Number", main_window_entries::SHOT_NUMBER, &fields::shotNumber},
+    {main_ids::PIR_SENSITIVITY, u"PIR Sensitivity", main_window_entries::PIR_SENSITIVITY,
+     &fields::pirSensitivity},
+    {main_ids::DATE_STAMP, u"Date Stamp", main_window_entries::DATE_STAMP, &fields::dateStamp},
+    {main_ids::INTERVAL_UNIT, u"Interval", main_window_entries::INTERVAL_UNIT, nullptr},
+    {main_ids::RECORD_AUDIO, u"Record Audio", main_window_entries::RECORD_AUDIO, &fields::recordAudio},
+}};
+
+// The row of a list by its control id; an id without a list is a programming error.
+const MainWindowList& mainWindowList(int id);
+
+int listPositionOf(std::uint32_t value, std::size_t entryCount);
+std::uint32_t storedListPosition(int selection);
+
+enum class Switch { Password, SerialNo, TimeLapse, OrgName };
+
+struct SwitchPair {
+    Switch which;
+    int onId;
+    int offId;
+    const Uint32Field* offField; // 0 on, 1 off
+};
+
+inline constexpr std::array<SwitchPair, 4> SWITCH_PAIRS{{
+    {Switch::Password, main_ids::PASSWORD_ON, main_ids::PASSWORD_OFF, &fields::passwordOff},
+    {Switch::SerialNo, main_ids::SERIAL_NO_ON, main_ids::SERIAL_NO_OFF, &fields::serialNoOff},
+    {Switch::TimeLapse, main_ids::TIME_LAPSE_ON, main_ids::TIME_LAPSE_OFF, &fields::timeLapseOff},
+    {Switch::OrgName, main_ids::ORG_NAME_ON, main_ids::ORG_NAME_OFF, &fields::orgNameOff},
+}};
+
+constexpr bool switchShownOn(std::uint32_t stored) {
+    return stored == 0;
+}
+
+// A switch that is off loses its value (password digits, serial digits, time-lapse period), so that
+// the camera never sees a stale one; the organisation name is kept, whatever the switch says.
+void storeSwitch(CameraSettings& s, const SwitchPair& pair, bool on);

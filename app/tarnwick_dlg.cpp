@@ -1,0 +1,237 @@
+#include "app/tarnwick_dlg.h"
+
+#include "app/about_dlg.h"
+#include "app/appearance.h"
+#include "app/interval_code.h"
+#include "app/main_window_rules.h"
+#include "dialogs/digit_dialog.h"
+#include "dialogs/org_name_dlg.h"
+#include "dialogs/time_lapse_dlg.h"
+#include "dialogs/timer_setting_dlg.h"
+#include "network/mms_setup_dlg.h"
+#include "platform/ddx.h"
+#include "platform/file.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "resources/dialog_templates.h"
+#include "resources/icon.h"
+#include "resources/string_table.h"
+#include "settings/config_file.h"
+#include "settings/defaults.h"
+
+namespace {
+
+constexpr std::u16string_view CONFIG_EXTENSION = u"cfg";
+constexpr std::u16string_view CONFIG_INITIAL_NAME = u"menu";
+constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
+
+// Position of a list's handle in lists_, which follows MAIN_WINDOW_LISTS.
+std::size_t listIndex(int id) {
+    return static_cast<std::size_t>(&mainWindowList(id) - MAIN_WINDOW_LISTS.data());
+}
+
+} // namespace
+
+CTarnwickDlg::CTarnwickDlg(CDialogEx* parent)
+    : CDialogEx(dialogTemplate(IDD_TARNWICK_DIALOG), parent), icon_(&appIcon()) {
+    using namespace main_ids;
+    onCommand(DEFAULT_CONFIG, Notify::Clicked, &CTarnwickDlg::OnDefaultConfig);
+    onCommand(SETUP_4G, Notify::Clicked, &CTarnwickDlg::On4GSetup);
+    onCommand(TIMER, Notify::Clicked, &CTarnwickDlg::OnTimerSetting);
+    onCommand(PASSWORD_ON, Notify::Clicked, &CTarnwickDlg::OnPasswordOn);
+    onCommand(SERIAL_NO_ON, Notify::Clicked, &CTarnwickDlg::OnSerialNoOn);
+    onCommand(TIME_LAPSE_ON, Notify::Clicked, &CTarnwickDlg::OnTimeLapseOn);
+    onCommand(ORG_NAME_ON, Notify::Clicked, &CTarnwickDlg::OnOrgNameOn);
+    onCommand(LOAD_CONFIG, Notify::Clicked, &CTarnwickDlg::OnLoadConfigFile);
+    onCommand(SAVE_CONFIG, Notify::Clicked, &CTarnwickDlg::OnSaveConfigFile);
+    // Exit (id 2), Escape and the close box are the platform's OnCancel; Enter is its OnOK.
+}
+
+CComboBox& CTarnwickDlg::list(int id) {
+    return lists_[listIndex(id)];
+}
+
+void CTarnwickDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialogEx::DoDataExchange(pDX);
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
+        DDX_Control(pDX, MAIN_WINDOW_LISTS[i].id, lists_[i]);
+    DDX_Text(pDX, main_ids::VIDEO_LENGTH, videoLength_);
+    DDX_Text(pDX, main_ids::INTERVAL, interval_);
+}
+
+bool CTarnwickDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+
+    std::u16string about = loadString(IDS_ABOUTBOX);
+    if (!about.empty()) {
+        CMenu* menu = GetSystemMenu();
+        menu->AppendSeparator();
+        menu->AppendItem(ABOUT_COMMAND_ID, std::move(about));
+    }
+
+    SetIcon(icon_, true);
+    SetIcon(icon_, false);
+    SetWindowText(std::u16string(MAIN_WINDOW_TITLE));
+
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
+        for (std::u16string_view entry : MAIN_WINDOW_LISTS[i].entries)
+            lists_[i].AddString(std::u16string(entry));
+
+    applyDefaults();
+    LoadControlsFromImage();
+    return true; // the focus goes to the first tab stop, "Load Config File"
+}
+
+void CTarnwickDlg::showInterval(std::uint32_t code) {
+    IntervalShown shown = decodeInterval(code);
+    interval_ = shown.number;
+    list(main_ids::INTERVAL_UNIT).SetCurSel(shown.unit);
+}
+
+void CTarnwickDlg::LoadControlsFromImage() {
+    const CameraSettings& s = cameraSettings();
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
+        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
+        if (l.field) lists_[i].SetCurSel(listPositionOf(s.get(*l.field), l.entries.size()));
+    }
+    videoLength_ = s.get(fields::videoLength);
+    showInterval(s.get(fields::intervalCode));
+    for (const SwitchPair& pair : SWITCH_PAIRS) {
+        bool on = switchShownOn(s.get(*pair.offField));
+        CheckDlgButton(pair.onId, on ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(pair.offId, on ? BST_UNCHECKED : BST_CHECKED);
+    }
+    UpdateData(false);
+}
+
+bool CTarnwickDlg::StoreControlsToImage() {
+    if (!UpdateData(true)) return false;
+
+    CameraSettings& s = cameraSettings();
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
+        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
+        if (l.field) s.set(*l.field, storedListPosition(lists_[i].GetCurSel()));
+    }
+    s.set(fields::shotNumberMirror, s.get(fields::shotNumber));
+    s.set(fields::videoLength, videoLength_);
+    s.set(fields::intervalCode, encodeInterval(interval_, list(main_ids::INTERVAL_UNIT).GetCurSel()));
+    // Only the "On" buttons count: a pair with neither checked is Off.
+    for (const SwitchPair& pair : SWITCH_PAIRS)
+        storeSwitch(s, pair, IsDlgButtonChecked(pair.onId) == BST_CHECKED);
+
+    // Show the interval as it was stored (seconds past a minute are cut, minutes capped).
+    showInterval(s.get(fields::intervalCode));
+    UpdateData(false);
+    return true;
+}
+
+void CTarnwickDlg::OnDefaultConfig() {
+    // The controls are not stored first: unsaved changes give way to the defaults.
+    int answer = MessageBox(
+        {u"Restore default config,are you sure?", u"Default", MbButtons::YesNo, MbIcon::Question, nullptr});
+    if (answer != IDYES) return;
+    applyDefaults();
+    LoadControlsFromImage();
+}
+
+bool CTarnwickDlg::askConfigPath(bool open) {
+    CFileDialog dlg(open, std::u16string(CONFIG_EXTENSION), std::u16string(CONFIG_INITIAL_NAME),
+                    CONFIG_FILTER, this);
+    if (dlg.DoModal() != IDOK) return false;
+    lastPath_ = dlg.GetPathName();
+    return true;
+}
+
+void CTarnwickDlg::OnLoadConfigFile() {
+    if (!askConfigPath(true)) return;
+    LoadResult result = loadConfigFile(lastPath_);
+    switch (result.outcome) {
+    case LoadOutcome::Loaded:
+        LoadControlsFromImage();
+        break;
+    case LoadOutcome::NotOpened:
+        showMessage(u"No Config File!", MbIcon::Information);
+        break;
+    case LoadOutcome::TooShort:
+        showMessage(u"File Size Error!", MbIcon::Information);
+        break;
+    case LoadOutcome::FileError:
+        reportFileError(result.error);
+        break;
+    }
+}
+
+void CTarnwickDlg::OnSaveConfigFile() {
+    // The controls go into the image before any file is asked for, so a cancelled dialog keeps them.
+    if (!StoreControlsToImage()) return;
+    if (!askConfigPath(false)) return;
+    SaveResult result = saveConfigFile(lastPath_);
+    if (result.outcome == SaveOutcome::Saved)
+        showMessage(u"Save Config File OK!", MbIcon::Information);
+    else
+        reportFileError(result.error);
+}
+
+void CTarnwickDlg::OnTimerSetting() {
+    CTimerSettingDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CTarnwickDlg::On4GSetup() {
+    // None of the fields it edits is shown here, so the window needs no refresh.
+    CMmsSetupDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CTarnwickDlg::showSwitchResult(int onId, int result) {
+    for (const SwitchPair& pair : SWITCH_PAIRS)
+        if (pair.onId == onId) {
+            bool on = result == IDOK;
+            CheckDlgButton(pair.onId, on ? BST_CHECKED : BST_UNCHECKED);
+            CheckDlgButton(pair.offId, on ? BST_UNCHECKED : BST_CHECKED);
+        }
+}
+
+void CTarnwickDlg::OnPasswordOn() {
+    CPasswordDlg dlg(this);
+    showSwitchResult(main_ids::PASSWORD_ON, dlg.DoModal());
+}
+
+void CTarnwickDlg::OnSerialNoOn() {
+    CSerialNoDlg dlg(this);
+    showSwitchResult(main_ids::SERIAL_NO_ON, dlg.DoModal());
+}
+
+void CTarnwickDlg::OnTimeLapseOn() {
+    CTimeLapseDlg dlg(this);
+    showSwitchResult(main_ids::TIME_LAPSE_ON, dlg.DoModal());
+}
+
+void CTarnwickDlg::OnOrgNameOn() {
+    COrgNameDlg dlg(this);
+    showSwitchResult(main_ids::ORG_NAME_ON, dlg.DoModal());
+}
+
+void CTarnwickDlg::OnSysCommand(unsigned command, long parameter) {
+    if ((command & 0xFFF0) == ABOUT_COMMAND_ID) {
+        CAboutDlg about(this);
+        about.DoModal();
+        return;
+    }
+    CDialogEx::OnSysCommand(command, parameter);
+}
+
+void CTarnwickDlg::OnPaint(CDC& dc) {
+    if (IsIconic()) {
+        // The window system erases a minimised window's background itself; only the icon is drawn.
+        IconPosition at = minimisedIconPosition(GetClientRect(), SM_CXICON, SM_CYICON);
+        dc.DrawIcon(at.x, at.y, *icon_);
+        return;
+    }
+    paintSolid(*this, dc, MAIN_WINDOW_COLOUR);
+    CDialogEx::OnPaint(dc);
+}
+
+BrushRef CTarnwickDlg::OnCtlColor(CtlColorDC& dc, Control& c, CtlColor category) {
+    return sharedCtlColor(dc, category, CDialogEx::OnCtlColor(dc, c, category));
+}

@@ -1,0 +1,93 @@
+// Runs the main settings window headless: a fresh image, a scripted window system, and a temporary
+// folder of its own for the config files of one test.
+#pragma once
+
+#include "app/tarnwick_dlg.h"
+#include "platform/scripted/scripted_window_system.h"
+#include "resources/dialog_templates.h"
+#include "settings/camera_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        std::ranges::replace(name, '/', '_');
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tarnwick-app-" + std::to_string(getpid()) + "-" + name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the main window modally; the script acts on it after its initialisation, and a window it
+    // leaves open ends with Cancel. Returns the modal result.
+    int run(const std::function<void(CTarnwickDlg&)>& script) {
+        ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
+        CTarnwickDlg dlg;
+        return dlg.DoModal();
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // The entry a list shows, or nothing when it has no selection.
+    static std::u16string shown(CDialogEx& d, int listId) {
+        const Control& c = d.item(listId);
+        return c.curSel() < 0 ? std::u16string() : c.items().at(static_cast<std::size_t>(c.curSel()));
+    }
+    static bool shownOn(CDialogEx& d, int onId, int offId) {
+        bool on = d.IsDlgButtonChecked(onId) == BST_CHECKED;
+        EXPECT_NE(on, d.IsDlgButtonChecked(offId) == BST_CHECKED) << "exactly one of a pair is checked";
+        return on;
+    }
+
+    static std::vector<std::uint8_t> imageBytes() {
+        auto b = cameraSettings().bytes();
+        return {b.begin(), b.end()};
+    }
+    static std::vector<std::uint8_t> negated(std::vector<std::uint8_t> bytes) {
+        for (std::uint8_t& b : bytes)
+            b = static_cast<std::uint8_t>(256 - b);
+        return bytes;
+    }
+    static void writeFile(const std::string& p, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(p, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<std::uint8_t> readFile(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // A config file holding this image.
+    void writeConfig(const std::string& p, const CameraSettings& image) {
+        writeFile(p, negated({image.bytes().begin(), image.bytes().end()}));
+    }
+    // Loads a file through the window's own command, the way a user does.
+    void userLoads(CTarnwickDlg& d, const std::string& p) {
+        ws.answerFileDialog(p);
+        d.userClick(1116); // "Load Config File"
+    }
+    void userSaves(CTarnwickDlg& d, const std::string& p) {
+        ws.answerFileDialog(p);
+        d.userClick(1117); // "Save Config File"
+    }
+
+    ScriptedWindowSystem ws;
+    ScopedWindowSystem use{ws};
+
+  private:
+    std::filesystem::path dir_;
+};
