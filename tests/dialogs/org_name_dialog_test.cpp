@@ -1,0 +1,133 @@
+// The organisation-name dialog, headless.
+#include "dialog_fixture.h"
+#include "dialogs/org_name_dlg.h"
+#include "platform/ddx.h"
+#include "resources/dialog_templates.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int EDIT = 1079;
+using NameBytes = std::array<std::uint8_t, 8>;
+
+class OrgNameDialog : public DialogTest {
+  protected:
+    NameBytes stored() {
+        NameBytes b{};
+        std::memcpy(b.data(), image().field(fields::orgName), b.size());
+        return b;
+    }
+    void store(NameBytes b) { std::memcpy(image().field(fields::orgName), b.data(), b.size()); }
+    std::string opensWith() {
+        std::string text;
+        run<COrgNameDlg>([&](COrgNameDlg& d) { text = toUtf8(d.GetDlgItemText(EDIT)); });
+        return text;
+    }
+};
+
+NameBytes bytesOf(const char* s) {
+    NameBytes b{};
+    std::memcpy(b.data(), s, std::min(std::strlen(s), b.size()));
+    return b;
+}
+
+TEST_F(OrgNameDialog, TypedNames) {
+    struct Case {
+        std::u16string typed;
+        NameBytes bytes;
+        const char* reopens;
+    };
+    const Case cases[] = {
+        {u"ABCDEFGH", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, "ABCDEFGH"},
+        {u"abc", {'a', 'b', 'c', 0, 0, 0, 0, 0}, "abc"},
+        {u"  ab", {' ', ' ', 'a', 'b', 0, 0, 0, 0}, "  ab"},
+        {u"ab   ", {'a', 'b', 0, 0, 0, 0, 0, 0}, "ab"},
+        {u" a b  ", {' ', 'a', ' ', 'b', 0, 0, 0, 0}, " a b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + toUtf8(c.typed) + '"');
+        store(bytesOf("zzzzzzzz"));
+        int result = run<COrgNameDlg>([&](COrgNameDlg& d) {
+            d.userType(EDIT, c.typed);
+            d.userEnter();
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(stored(), c.bytes);
+        EXPECT_EQ(opensWith(), c.reopens);
+    }
+    EXPECT_TRUE(ws.messages.empty());
+}
+
+TEST_F(OrgNameDialog, BlanksAloneAreAnEmptyName) {
+    for (const char16_t* typed : {u"", u" ", u"        "}) {
+        SCOPED_TRACE('"' + toUtf8(typed) + '"');
+        store(bytesOf("Tarn"));
+        ws.messages.clear();
+        run<COrgNameDlg>([&](COrgNameDlg& d) {
+            d.userType(EDIT, typed);
+            d.userEnter();
+            EXPECT_FALSE(d.isEnded());
+        });
+        ASSERT_EQ(ws.messages.size(), 1u);
+        expectOwnMessage(0, u"Empty name!");
+        EXPECT_EQ(stored(), bytesOf("Tarn"));
+    }
+}
+
+TEST_F(OrgNameDialog, DefaultOpensEmptyAndIsRefused) {
+    ASSERT_EQ(stored(), bytesOf("        "));
+    run<COrgNameDlg>([&](COrgNameDlg& d) {
+        EXPECT_EQ(toUtf8(d.GetDlgItemText(EDIT)), "");
+        EXPECT_EQ(d.focusId(), EDIT);
+        d.userEnter();
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    expectOwnMessage(0, u"Empty name!");
+}
+
+TEST_F(OrgNameDialog, LoadedNameWithZeroBytesInsideClosesUp) {
+    store({'a', 'b', 0, 0, 'c', 'd', ' ', ' '});
+    run<COrgNameDlg>([&](COrgNameDlg& d) {
+        EXPECT_EQ(toUtf8(d.GetDlgItemText(EDIT)), "abcd");
+        d.userEnter();
+    });
+    EXPECT_EQ(stored(), bytesOf("abcd"));
+}
+
+TEST_F(OrgNameDialog, BytesAbove127SurviveTheRoundTrip) {
+    store({'C', 0xE9, 'l', 'e', 0, 0, 0, 0});
+    run<COrgNameDlg>([&](COrgNameDlg& d) { d.userEnter(); });
+    EXPECT_EQ(stored(), (NameBytes{'C', 0xE9, 'l', 'e', 0, 0, 0, 0}));
+}
+
+TEST_F(OrgNameDialog, ANinthCharacterIsNotTakenAndRefusedWhenItCameIn) {
+    store(bytesOf("Tarn"));
+    run<COrgNameDlg>([&](COrgNameDlg& d) {
+        EXPECT_EQ(d.item(EDIT).limitText(), 8);
+        d.userType(EDIT, u"ABCDEFGHI");
+        EXPECT_EQ(toUtf8(d.GetDlgItemText(EDIT)), "ABCDEFGH");
+        // A text put in past the limit (not by typing) is refused by the exchange.
+        d.item(EDIT).setText(u"ABCDEFGHI");
+        d.userEnter();
+        EXPECT_FALSE(d.isEnded());
+        EXPECT_EQ(d.focusId(), EDIT);
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    expectExchangeMessage(0, ddxMaxCharsMessage(8), IDD_ORG_NAME);
+    EXPECT_EQ(toUtf8(ws.messages[0].text), "输入的字符请不要多于 8 个。");
+    EXPECT_EQ(stored(), bytesOf("Tarn"));
+}
+
+TEST_F(OrgNameDialog, CancelStoresNothing) {
+    store(bytesOf("Tarn"));
+    run<COrgNameDlg>([&](COrgNameDlg& d) {
+        d.userType(EDIT, u"Other");
+        d.userCancel();
+    });
+    EXPECT_EQ(stored(), bytesOf("Tarn"));
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+// The timer dialog, headless: what it shows, what OK stores, and what it refuses in which order.
+#include "dialog_fixture.h"
+#include "dialogs/timer_setting_dlg.h"
+#include "platform/ddx.h"
+#include "resources/dialog_templates.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+struct TimerIds {
+    int onBox, startHours, startMinutes, stopHours, stopMinutes;
+};
+// The controls of the three timers, as the template lays them out.
+constexpr TimerIds TIMER[3] = {
+    {1131, 1058, 1059, 1061, 1060},
+    {1132, 1063, 1064, 1066, 1067},
+    {1133, 1069, 1070, 1072, 1073},
+};
+// The order in which the fields are read, and so reported.
+constexpr std::array<int, 12> EXCHANGE_ORDER = {1058, 1059, 1061, 1060, 1063, 1069,
+                                                1064, 1070, 1066, 1072, 1067, 1073};
+
+using Times = std::array<const char16_t*, 4>; // start h, start m, stop h, stop m
+
+void typeTimes(CDialogEx& d, int timer, Times t) {
+    d.userType(TIMER[timer].startHours, t[0]);
+    d.userType(TIMER[timer].startMinutes, t[1]);
+    d.userType(TIMER[timer].stopHours, t[2]);
+    d.userType(TIMER[timer].stopMinutes, t[3]);
+}
+
+void setTicked(CDialogEx& d, int timer, bool on) {
+    if ((d.IsDlgButtonChecked(TIMER[timer].onBox) == BST_CHECKED) != on) d.userClick(TIMER[timer].onBox);
+}
+
+class TimerDialog : public DialogTest {
+  protected:
+    std::uint32_t start(std::size_t t) { return image().get(fields::timerStart, t); }
+    std::uint32_t stop(std::size_t t) { return image().get(fields::timerStop, t); }
+    std::uint32_t off(std::size_t t) { return image().get(fields::timerOff, t); }
+    void setTimer(std::size_t t, std::uint32_t offFlag, std::uint32_t startValue, std::uint32_t stopValue) {
+        image().set(fields::timerOff, t, offFlag);
+        image().set(fields::timerStart, t, startValue);
+        image().set(fields::timerStop, t, stopValue);
+    }
+    std::array<std::string, 4> shown(CDialogEx& d, int timer) {
+        const TimerIds& ids = TIMER[timer];
+        return {toUtf8(d.GetDlgItemText(ids.startHours)), toUtf8(d.GetDlgItemText(ids.startMinutes)),
+                toUtf8(d.GetDlgItemText(ids.stopHours)), toUtf8(d.GetDlgItemText(ids.stopMinutes))};
+    }
+};
+
+TEST_F(TimerDialog, OpensFromTheImage) {
+    setTimer(0, 0, 7 * 256 + 30, 18 * 256 + 5);
+    setTimer(1, 1, 0, 23 * 256 + 59);
+    setTimer(2, 0, 22 * 256, 6 * 256);
+    run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        EXPECT_EQ(shown(d, 0), (std::array<std::string, 4>{"7", "30", "18", "5"}));
+        EXPECT_EQ(shown(d, 1), (std::array<std::string, 4>{"0", "0", "23", "59"}));
+        EXPECT_EQ(shown(d, 2), (std::array<std::string, 4>{"22", "0", "6", "0"}));
+        EXPECT_EQ(d.IsDlgButtonChecked(1131), BST_CHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(1132), BST_UNCHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(1133), BST_CHECKED);
+        EXPECT_EQ(d.focusId(), 1131);
+        // The boxes have no handlers: the fields of a cleared timer stay editable.
+        d.userClick(1131);
+        EXPECT_TRUE(d.item(1058).isEnabled());
+    });
+    EXPECT_TRUE(ws.messages.empty());
+}
+
+// One ticked timer with the times typed; the outcome of OK.
+TEST_F(TimerDialog, ChecksOfATickedTimer) {
+    struct Case {
+        Times typed;
+        const char16_t* message; // nullptr: accepted
+        std::uint32_t start, stop;
+    };
+    const Case cases[] = {
+        {{u"23", u"59", u"0", u"0"}, nullptr, 23 * 256 + 59, 0},
+        {{u"0", u"0", u"23", u"59"}, nullptr, 0, 23 * 256 + 59},
+        {{u"22", u"0", u"6", u"0"}, nullptr, 22 * 256, 6 * 256},
+        {{u"24", u"0", u"1", u"0"}, u"Illegal time!", 0, 0},
+        {{u"1", u"60", u"2", u"0"}, u"Illegal time!", 0, 0},
+        {{u"1", u"0", u"24", u"0"}, u"Illegal time!", 0, 0},
+        {{u"1", u"0", u"2", u"60"}, u"Illegal time!", 0, 0},
+        {{u"255", u"255", u"255", u"255"}, u"Illegal time!", 0, 0},
+        {{u"7", u"30", u"7", u"30"}, u"Invalid timer!", 0, 0},
+        {{u"0", u"0", u"0", u"0"}, u"Invalid timer!", 0, 0},
+    };
+    for (std::size_t timer = 0; timer < 3; ++timer)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "timer " << timer + 1 << " " << toUtf8(c.typed[0]) << ":" << toUtf8(c.typed[1])
+                         << "-" << toUtf8(c.typed[2]) << ":" << toUtf8(c.typed[3]));
+            for (std::size_t t = 0; t < 3; ++t)
+                setTimer(t, 1, 0, 0);
+            ws.messages.clear();
+            int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+                typeTimes(d, static_cast<int>(timer), c.typed);
+                setTicked(d, static_cast<int>(timer), true);
+                d.userEnter();
+            });
+            if (c.message) {
+                EXPECT_EQ(result, IDCANCEL); // stayed open until the script gave up
+                ASSERT_EQ(ws.messages.size(), 1u);
+                expectOwnMessage(0, c.message);
+                EXPECT_EQ(off(timer), 1u);
+            } else {
+                EXPECT_EQ(result, IDOK);
+                EXPECT_TRUE(ws.messages.empty());
+                EXPECT_EQ(off(timer), 0u);
+            }
+            EXPECT_EQ(start(timer), c.start);
+            EXPECT_EQ(stop(timer), c.stop);
+        }
+}
+
+TEST_F(TimerDialog, DefaultTimerTickedIsInvalid) {
+    run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        d.userClick(1132);
+        d.userEnter();
+        EXPECT_FALSE(d.isEnded());
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    expectOwnMessage(0, u"Invalid timer!");
+}
+
+TEST_F(TimerDialog, NumberFieldFormsReadAsTheirLeadingNumber) {
+    for (const char16_t* form : {u"7", u"07", u" 7", u"7 ", u"7x", u"+7"}) {
+        SCOPED_TRACE(toUtf8(form));
+        setTimer(0, 1, 0, 0);
+        int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+            typeTimes(d, 0, {form, form, u"8", u"0"});
+            d.userClick(1131);
+            d.userEnter();
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(start(0), 7u * 256 + 7);
+        run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+            EXPECT_EQ(toUtf8(d.GetDlgItemText(1058)), "7");
+            EXPECT_EQ(toUtf8(d.GetDlgItemText(1059)), "7");
+        });
+    }
+    EXPECT_TRUE(ws.messages.empty());
+}
+
+// A field that holds no number from 0 to 255 is refused by the exchange, whether or not its timer is
+// ticked, and nothing at all is stored.
+TEST_F(TimerDialog, ExchangeRefusesBadFieldsEvenInAClearedTimer) {
+    for (const char16_t* bad : {u"", u"  ", u"x7", u"-1", u"256", u"99999999999"}) {
+        SCOPED_TRACE(toUtf8(bad));
+        setTimer(0, 1, 0x0102, 0x0304);
+        setTimer(1, 1, 0x0506, 0x0708);
+        ws.messages.clear();
+        run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+            typeTimes(d, 0, {u"6", u"0", u"18", u"0"});
+            d.userClick(1131);                   // timer 1 ticked and valid
+            d.userType(TIMER[1].stopHours, bad); // timer 2 left cleared
+            d.userEnter();
+            EXPECT_FALSE(d.isEnded());
+            EXPECT_EQ(d.focusId(), TIMER[1].stopHours);
+            EXPECT_EQ(d.item(TIMER[1].stopHours).selEnd(),
+                      static_cast<int>(d.GetDlgItemText(TIMER[1].stopHours).size()));
+        });
+        ASSERT_EQ(ws.messages.size(), 1u);
+        expectExchangeMessage(0, DDX_MSG_BYTE, IDD_TIMER);
+        EXPECT_EQ(start(0), 0x0102u);
+        EXPECT_EQ(stop(0), 0x0304u);
+        EXPECT_EQ(off(0), 1u);
+    }
+}
+
+// With two bad fields, the one earlier in the exchange order is reported and focused; once it is
+// mended, the other is.
+TEST_F(TimerDialog, ExchangeReportsTheFirstBadFieldInItsOrder) {
+    for (std::size_t i = 0; i < EXCHANGE_ORDER.size(); ++i)
+        for (std::size_t j = i + 1; j < EXCHANGE_ORDER.size(); ++j) {
+            const int first = EXCHANGE_ORDER[i];
+            const int second = EXCHANGE_ORDER[j];
+            SCOPED_TRACE(testing::Message() << first << " before " << second);
+            ws.messages.clear();
+            run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+                d.userType(second, u"-1");
+                d.userType(first, u"x");
+                d.userEnter();
+                EXPECT_EQ(d.focusId(), first);
+                d.userType(first, u"1");
+                d.userEnter();
+                EXPECT_EQ(d.focusId(), second);
+            });
+            ASSERT_EQ(ws.messages.size(), 2u);
+        }
+}
+
+TEST_F(TimerDialog, Timer3StartHoursIsReportedBeforeTimer2StartMinutes) {
+    run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        d.userType(1064, u"x"); // timer 2 start minutes
+        d.userType(1069, u"x"); // timer 3 start hours
+        d.userEnter();
+        EXPECT_EQ(d.focusId(), 1069);
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    expectExchangeMessage(0, DDX_MSG_BYTE, IDD_TIMER);
+}
+
+// A refused timer leaves the timers before it stored, also through Cancel; the flags stay unwritten.
+TEST_F(TimerDialog, TimersBeforeARefusalStayStoredAfterCancel) {
+    setTimer(2, 1, 0x0A0B, 0x0C0D);
+    int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        typeTimes(d, 0, {u"6", u"0", u"18", u"30"});
+        typeTimes(d, 1, {u"25", u"0", u"3", u"0"});
+        typeTimes(d, 2, {u"1", u"0", u"2", u"0"});
+        d.userClick(1131);
+        d.userClick(1132);
+        d.userClick(1133);
+        d.userEnter();
+        d.userCancel();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(ws.messages.size(), 1u);
+    expectOwnMessage(0, u"Illegal time!");
+    EXPECT_EQ(start(0), 6u * 256);
+    EXPECT_EQ(stop(0), 18u * 256 + 30);
+    EXPECT_EQ(start(1), 0u);
+    EXPECT_EQ(start(2), 0x0A0Bu); // after the refused timer: not reached
+    EXPECT_EQ(stop(2), 0x0C0Du);
+    for (std::size_t t = 0; t < 3; ++t)
+        EXPECT_EQ(off(t), 1u) << t;
+}
+
+TEST_F(TimerDialog, TimesTypedIntoAClearedTimerAreDropped) {
+    setTimer(1, 1, 0x0102, 0x0304);
+    int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        typeTimes(d, 0, {u"6", u"0", u"7", u"0"});
+        typeTimes(d, 1, {u"5", u"0", u"6", u"0"});
+        d.userClick(1131);
+        d.userEnter();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(start(1), 0x0102u);
+    EXPECT_EQ(stop(1), 0x0304u);
+    EXPECT_EQ(off(0), 0u);
+    EXPECT_EQ(off(1), 1u);
+}
+
+TEST_F(TimerDialog, HighBitsOfAStoredTimeShowNotAndAreDroppedOnceStored) {
+    setTimer(0, 0, 0xABCD0730u, 0x12340800u); // 7:48 - 8:00
+    setTimer(1, 1, 0xFFFF0102u, 0xFFFF0304u); // cleared: never stored, keeps its bits
+    int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        EXPECT_EQ(shown(d, 0), (std::array<std::string, 4>{"7", "48", "8", "0"}));
+        d.userEnter();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(start(0), 0x0730u);
+    EXPECT_EQ(stop(0), 0x0800u);
+    EXPECT_EQ(start(1), 0xFFFF0102u);
+    EXPECT_EQ(stop(1), 0xFFFF0304u);
+}
+
+TEST_F(TimerDialog, StoredHourAbove23IsRefusedOnlyWhileTicked) {
+    setTimer(1, 0, 30 * 256, 6 * 256);
+    run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        EXPECT_EQ(toUtf8(d.GetDlgItemText(1063)), "30");
+        d.userEnter();
+        EXPECT_FALSE(d.isEnded());
+        d.userClick(1132);
+        d.userEnter();
+        EXPECT_EQ(d.result(), IDOK);
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    expectOwnMessage(0, u"Illegal time!");
+    EXPECT_EQ(start(1), 30u * 256);
+    EXPECT_EQ(off(1), 1u);
+}
+
+TEST_F(TimerDialog, FlagsOtherThan0And1ShowClearedAndAreWrittenAs0Or1) {
+    setTimer(0, 2, 0x0100, 0x0200);
+    setTimer(1, 0xFFFFFFFFu, 0x0100, 0x0200);
+    setTimer(2, 0x100, 0x0100, 0x0200); // its low byte is 0, the value is not
+    run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(d.IsDlgButtonChecked(TIMER[t].onBox), BST_UNCHECKED) << t;
+        d.userClick(1133);
+        d.userEnter();
+    });
+    EXPECT_EQ(off(0), 1u);
+    EXPECT_EQ(off(1), 1u);
+    EXPECT_EQ(off(2), 0u);
+}
+
+TEST_F(TimerDialog, CancelWritesNothing) {
+    setTimer(0, 1, 0x0102, 0x0304);
+    const auto before = std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end());
+    run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
+        typeTimes(d, 0, {u"6", u"0", u"7", u"0"});
+        d.userClick(1131);
+        d.userCancel();
+    });
+    EXPECT_EQ(std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end()), before);
+}
+
+} // namespace
