@@ -1,0 +1,24 @@
+// One widget per control kind, and the mirror of a control's state into its widget.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/qt/dialog_units.h"
+
+#include <QString>
+
+class QWidget;
+
+// Creates the widget of a control at its place in pixels; the caller connects its input.
+QWidget* createControlWidget(const Control& c, const DialogBaseUnits& base, QWidget* parent);
+
+// Copies texts, checks, entries, selection, limits, password mode and the enabled state into the
+// widget. Returns nothing; signals the widget raises meanwhile are the caller's to ignore.
+void mirrorControlState(const Control& c, QWidget& w);
+
+// The name a screen reader gives an edit or a list: the text of the label just before it in template
+// order, when that label says something (not a bare ":").
+QString accessibleNameFromLabel(const Control* previous);
+
+// Lists show at least this many entries when dropped down, as the common controls the program was
+// designed with do whatever height the template gives.
+inline constexpr int MIN_VISIBLE_LIST_ITEMS = 30;

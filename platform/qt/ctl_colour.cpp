@@ -1,0 +1,56 @@
+#include "platform/qt/ctl_colour.h"
+
+#include "platform/qt/qt_paint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+void setForActiveGroups(QPalette& p, QPalette::ColorRole role, const QBrush& brush) {
+    p.setBrush(QPalette::Active, role, brush);
+    p.setBrush(QPalette::Inactive, role, brush);
+}
+
+} // namespace
+
+WidgetLook lookOf(const QWidget& w) {
+    return {w.palette(), w.autoFillBackground()};
+}
+
+void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, const BrushRef& brush,
+                       const CtlColorDC& dc) {
+    QPalette p = original.palette;
+    bool fill = false;
+    switch (brush.kind) {
+    case BrushRef::Kind::Hollow:
+        p.setBrush(QPalette::Base, Qt::transparent); // read-only or disabled edits
+        break;
+    case BrushRef::Kind::Solid: {
+        const QColor c =
+            brush.brush ? toQColor(brush.brush->colour()) : QApplication::palette().color(QPalette::Window);
+        p.setColor(QPalette::Window, c);
+        p.setColor(QPalette::Base, c);
+        fill = true;
+        break;
+    }
+    case BrushRef::Kind::Default:
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        fill = true;
+        break;
+    }
+    if (dc.textColourSet) {
+        const QBrush text(toQColor(dc.textColour));
+        setForActiveGroups(p, QPalette::WindowText, text);
+        setForActiveGroups(p, QPalette::Text, text);
+        setForActiveGroups(p, QPalette::ButtonText, text);
+    }
+    // A group box never fills its inside: the controls it frames sit on the window's colour.
+    w.setAutoFillBackground(fill && !isGroupBox);
+    w.setPalette(p);
+}
+
+void restoreLook(QWidget& w, const WidgetLook& original) {
+    w.setAutoFillBackground(original.autoFill);
+    w.setPalette(original.palette);
+}

@@ -1,0 +1,26 @@
+// Control colours on widgets: how a control-colour handler's answer shows on Qt.
+#pragma once
+
+#include "platform/paint.h"
+
+#include <QPalette>
+
+class QWidget;
+
+// The widget's look before any answer was applied, so that each answer starts from it.
+struct WidgetLook {
+    QPalette palette;
+    bool autoFill = false;
+};
+
+WidgetLook lookOf(const QWidget& w);
+
+// Applies the answer for a control of the static category. Hollow: no background of its own, the
+// window's painted colour shows behind the text (editable-looking edits lose their base colour).
+// Solid: the brush's colour behind the text. Default: the platform's dialog colour behind the text.
+// A text colour set on the device context colours enabled text; disabled text keeps its grey.
+void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, const BrushRef& brush,
+                       const CtlColorDC& dc);
+
+// Back to the widget's own look (a control that left the static category, such as a re-enabled edit).
+void restoreLook(QWidget& w, const WidgetLook& original);

@@ -1,0 +1,61 @@
+#include "platform/qt/dialog_font.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+bool installed(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+bool hasHanCharacters(const QString& s) {
+    for (const QChar ch : s)
+        if (ch.script() == QChar::Script_Han) return true;
+    return false;
+}
+
+QString firstInstalled(std::initializer_list<const char*> families) {
+    for (const char* f : families)
+        if (installed(QString::fromUtf8(f))) return QString::fromUtf8(f);
+    return {};
+}
+
+int logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInchY() + 0.5) : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
+} // namespace
+
+QString resolveFontFamily(const QString& templateName) {
+    if (installed(templateName)) return templateName;
+    const bool chinese = hasHanCharacters(templateName) ||
+                         templateName.contains("YaHei", Qt::CaseInsensitive) ||
+                         templateName.contains("SimSun", Qt::CaseInsensitive);
+    if (chinese) {
+        QString f = firstInstalled({"Microsoft YaHei", "Noto Sans CJK SC", "Source Han Sans SC",
+                                    "WenQuanYi Micro Hei", "Droid Sans Fallback"});
+        if (!f.isEmpty()) return f;
+    }
+    // "MS Shell Dlg" and any other missing font: a plain sans serif of about the same width.
+    QString f = firstInstalled({"Tahoma", "Liberation Sans", "Arimo", "DejaVu Sans", "Noto Sans"});
+    if (!f.isEmpty()) return f;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+DialogFont dialogFont(const DialogTemplate& t) {
+    DialogFont df;
+    df.font = QFont(resolveFontFamily(QString::fromUtf8(t.fontName ? t.fontName : "")));
+    df.font.setPixelSize(mulDiv(t.fontPoints > 0 ? t.fontPoints : 8, logicalDpi(), 72));
+    df.font.setWeight(QFont::Normal);
+    const QFontMetrics fm(df.font);
+    const int alphabet =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    df.base.x = (alphabet / 26 + 1) / 2;
+    df.base.y = fm.height();
+    return df;
+}

@@ -1,0 +1,294 @@
+#include "platform/qt/dialog_window.h"
+
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/qt_paint.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+QString qs(const std::u16string& s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+Qt::WindowFlags flagsOf(const DialogTemplate& t) {
+    Qt::WindowFlags f =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (t.frame & SystemMenu) f |= Qt::WindowSystemMenuHint;
+    if (t.frame & MinimizeBox) f |= Qt::WindowMinimizeButtonHint;
+    return f;
+}
+
+// Counts nested mirroring so that signals raised by programmatic updates are not taken as input.
+class Mirroring {
+  public:
+    explicit Mirroring(int& depth) : depth_(depth) { ++depth_; }
+    ~Mirroring() { --depth_; }
+    Mirroring(const Mirroring&) = delete;
+    Mirroring& operator=(const Mirroring&) = delete;
+
+  private:
+    int& depth_;
+};
+
+} // namespace
+
+DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
+    : QDialog(parent, flagsOf(dlg.templ())), dlg_(dlg), font_(dialogFont(dlg.templ())) {
+    setFont(font_.font);
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);
+    setFixedSize(client.Width(), client.Height());
+    setSizeGripEnabled(false);
+    buildControls();
+}
+
+DialogWindow::~DialogWindow() {
+    // Widgets go before the dialog's state does; nothing they raise on the way may reach the dialog.
+    ++mirroring_;
+}
+
+void DialogWindow::buildControls() {
+    const Control* previous = nullptr;
+    for (auto& owned : dlg_.controls()) {
+        Control& c = *owned;
+        Entry e;
+        e.control = &c;
+        e.widget = createControlWidget(c, font_.base, this);
+        e.widget->setProperty(CONTROL_INDEX_PROPERTY, c.index());
+        if (c.kind() == ControlKind::Edit || c.kind() == ControlKind::DropList) {
+            const QString name = accessibleNameFromLabel(previous);
+            if (!name.isEmpty()) e.widget->setAccessibleName(name);
+        }
+        e.look = lookOf(*e.widget);
+        entries_.push_back(e);
+        previous = &c;
+    }
+    // Group boxes frame the controls from behind and never take their clicks.
+    for (Entry& e : entries_)
+        if (e.control->kind() == ControlKind::GroupBox) e.widget->lower();
+    // Tab order is template order, over the tab stops only.
+    QWidget* last = nullptr;
+    for (Entry& e : entries_) {
+        if (!e.control->hasStyle(TabStop) || e.control->kind() == ControlKind::GroupBox) continue;
+        if (last) setTabOrder(last, e.widget);
+        last = e.widget;
+    }
+    for (Entry& e : entries_) {
+        connectInput(e);
+        e.widget->installEventFilter(this);
+    }
+}
+
+void DialogWindow::connectInput(Entry& e) {
+    Control* c = e.control;
+    switch (c->kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+        connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
+                [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); });
+        break;
+    case ControlKind::DropList:
+        connect(static_cast<QComboBox*>(e.widget), &QComboBox::activated, this,
+                [this, c](int index) { deliver([this, c, index] { dlg_.userSelect(c->id(), index); }); });
+        break;
+    case ControlKind::Edit:
+        connect(static_cast<QLineEdit*>(e.widget), &QLineEdit::textEdited, this,
+                [this, c](const QString& text) {
+                    deliver([this, c, &text] { dlg_.userType(c->id(), text.toStdU16String()); });
+                });
+        break;
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+        break;
+    }
+}
+
+QWidget* DialogWindow::widgetAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
+    return entries_[static_cast<std::size_t>(index)].widget;
+}
+
+QWidget* DialogWindow::widgetFor(int id) const {
+    for (const Entry& e : entries_)
+        if (e.control->id() == id) return e.widget;
+    return nullptr;
+}
+
+int DialogWindow::indexOf(const QObject* widget) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].widget == widget) return static_cast<int>(i);
+    return -1;
+}
+
+void DialogWindow::mirrorAll() {
+    Mirroring guard(mirroring_);
+    for (Entry& e : entries_)
+        mirrorControl(*e.control);
+    mirrorDialog();
+}
+
+void DialogWindow::mirrorControl(Control& c) {
+    if (c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
+    Entry& e = entries_[static_cast<std::size_t>(c.index())];
+    if (e.control != &c) return;
+    Mirroring guard(mirroring_);
+    mirrorControlState(c, *e.widget);
+    applyColour(e);
+    applySelection(e, false);
+}
+
+void DialogWindow::mirrorDialog() {
+    Mirroring guard(mirroring_);
+    const QString title = qs(dlg_.windowText());
+    if (windowTitle() != title) setWindowTitle(title);
+    const Icon* big = dlg_.icon(true);
+    const Icon* small = dlg_.icon(false);
+    if ((big || small) && (big != shownBigIcon_ || small != shownSmallIcon_)) {
+        setWindowIcon(toQIcon(big, small));
+        shownBigIcon_ = big;
+        shownSmallIcon_ = small;
+    }
+    applyFocus();
+    update();
+}
+
+void DialogWindow::applyColour(Entry& e) {
+    Control& c = *e.control;
+    if (CDialogEx::ctlColorCategory(c) != CtlColor::Static) {
+        restoreLook(*e.widget, e.look);
+        return;
+    }
+    CtlColorDC dc;
+    const BrushRef brush = dlg_.ctlColorFor(c, dc);
+    applyStaticColour(*e.widget, c.kind() == ControlKind::GroupBox, e.look, brush, dc);
+}
+
+void DialogWindow::applySelection(Entry& e, bool force) {
+    if (e.control->kind() != ControlKind::Edit) return;
+    const int start = e.control->selStart();
+    const int end = e.control->selEnd();
+    if (!force && start == e.selStart && end == e.selEnd) return;
+    e.selStart = start;
+    e.selEnd = end;
+    auto* edit = static_cast<QLineEdit*>(e.widget);
+    // An empty selection is where the core left the caret after a text change: the widget's own caret
+    // is the better one then.
+    if (end < 0)
+        edit->selectAll();
+    else if (end > start)
+        edit->setSelection(start, end - start);
+}
+
+void DialogWindow::applyFocus() {
+    QWidget* w = widgetFor(dlg_.focusId());
+    if (!w || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus || focusWidget() == w) return;
+    w->setFocus(Qt::OtherFocusReason);
+    const int index = indexOf(w);
+    if (index >= 0) applySelection(entries_[static_cast<std::size_t>(index)], true);
+}
+
+void DialogWindow::deliver(const std::function<void()>& input) {
+    if (mirroring_ > 0 || dlg_.isEnded()) return;
+    input();
+    // The dialog may have changed state that it did not report (a radio button clicked while checked
+    // stays checked): mirror everything, so the widgets show the dialog's truth.
+    mirrorAll();
+    if (dlg_.isEnded()) quitModal();
+}
+
+void DialogWindow::runModal() {
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    while (!dlg_.isEnded())
+        loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    hide();
+}
+
+void DialogWindow::quitModal() {
+    if (loop_) loop_->quit();
+}
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QtPainterDC dc(painter);
+    dlg_.OnPaint(dc);
+}
+
+bool DialogWindow::handleKey(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        deliver([this] { dlg_.userEnter(); });
+        return true;
+    case Qt::Key_Escape:
+        deliver([this] { dlg_.userCancel(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event)) event->ignore(); // not QDialog's: it would accept or reject on its own
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore(); // the dialog decides whether it ends
+    deliver([this] { dlg_.userCancel(); });
+}
+
+void DialogWindow::reject() {
+    deliver([this] { dlg_.userCancel(); });
+}
+
+// The system menu's own items have no counterpart here; the items a dialog appends to it are offered
+// on the window's context menu.
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const auto& items = dlg_.GetSystemMenu()->items();
+    bool any = false;
+    for (const SystemMenuItem& item : items)
+        any = any || !item.separator;
+    if (!any) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    for (const SystemMenuItem& item : items) {
+        if (item.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(qs(item.text));
+        action->setData(item.id);
+    }
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (!chosen) return;
+    const unsigned id = chosen->data().toUInt();
+    deliver([this, id] { dlg_.userSystemCommand(id); });
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const int index = indexOf(watched);
+    if (index < 0) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::FocusIn && mirroring_ == 0) {
+        const int id = entries_[static_cast<std::size_t>(index)].control->id();
+        deliver([this, id] { dlg_.userFocus(id); });
+    }
+    return QDialog::eventFilter(watched, event);
+}

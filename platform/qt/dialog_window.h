@@ -1,0 +1,79 @@
+// The real window of one modal run: built from the dialog's template, it mirrors the dialog's state into
+// its widgets and turns the user's input into the dialog's user* calls. It keeps no control state.
+#pragma once
+
+#include "platform/dialog.h"
+#include "platform/qt/ctl_colour.h"
+#include "platform/qt/dialog_font.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+
+class DialogWindow : public QDialog {
+  public:
+    DialogWindow(CDialogEx& dlg, QWidget* parent);
+    ~DialogWindow() override;
+
+    CDialogEx& dialog() const { return dlg_; }
+    const DialogBaseUnits& baseUnits() const { return font_.base; }
+    // The widget of the control at this template position, or nullptr.
+    QWidget* widgetAt(int index) const;
+    // The widget of the first control with this id, or nullptr.
+    QWidget* widgetFor(int id) const;
+    // The template position of a control's widget, or -1.
+    int indexOf(const QObject* widget) const;
+
+    // Mirrors of the dialog's state; programmatic updates never come back as user input.
+    void mirrorAll();
+    void mirrorControl(Control& c);
+    void mirrorDialog();
+
+    // Shows the window and runs until the dialog has ended.
+    void runModal();
+    void quitModal();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public:
+    void reject() override;
+    void accept() override {}
+    void done(int) override {}
+
+  private:
+    struct Entry {
+        Control* control = nullptr;
+        QWidget* widget = nullptr;
+        WidgetLook look;
+        int selStart = 0; // the core's selection as last mirrored
+        int selEnd = 0;
+    };
+
+    void buildControls();
+    void connectInput(Entry& e);
+    void applyColour(Entry& e);
+    void applyFocus();
+    void applySelection(Entry& e, bool force);
+    // Delivers one piece of user input, then mirrors what it changed.
+    void deliver(const std::function<void()>& input);
+    bool handleKey(QKeyEvent* event);
+
+    CDialogEx& dlg_;
+    DialogFont font_;
+    std::vector<Entry> entries_; // in template order
+    int mirroring_ = 0;
+    QEventLoop* loop_ = nullptr;
+    const Icon* shownBigIcon_ = nullptr;
+    const Icon* shownSmallIcon_ = nullptr;
+};
+
+// Marks a widget as one of ours: a QObject property holding the control's template position.
+inline constexpr const char* CONTROL_INDEX_PROPERTY = "tarnwickControlIndex";

@@ -1,0 +1,19 @@
+#include "platform/qt/qt_main.h"
+
+#include "platform/qt/qt_paint.h"
+#include "platform/qt/qt_window_system.h"
+#include "resources/icon.h"
+
+#include <QApplication>
+
+int runWithQt(int argc, char** argv, const std::function<void()>& start) {
+    QApplication app(argc, argv);
+    // The program ends when the main window's modal run returns, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(toQIcon(&appIcon(), nullptr));
+    QtWindowSystem windows;
+    WindowSystem* previous = setWindowSystem(&windows);
+    start();
+    setWindowSystem(previous);
+    return 0;
+}

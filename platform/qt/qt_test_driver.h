@@ -1,0 +1,126 @@
+// Drives real Qt windows from tests, as a user would: each modal dialog that opens runs the script queued
+// for its template, which clicks, types and picks on the real widgets and reads them back. Message boxes
+// are answered on their real buttons and recorded. No Qt types here: tests need no Qt headers.
+//
+// Runs offscreen unless QT_QPA_PLATFORM names another platform.
+#pragma once
+
+#include "platform/message_box.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/types.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDialogEx;
+class DialogWindow;
+
+// A handle on the window of one modal run, valid while its script runs.
+class QtDialogHandle {
+  public:
+    explicit QtDialogHandle(DialogWindow& window);
+
+    CDialogEx& dialog() const;
+    int templateId() const;
+
+    // --- as a user: mouse and keyboard on the real widgets ---
+    void click(int id);                                // mouse press and release at the widget's centre
+    void typeText(int id, const std::string& utf8);    // focus the edit, caret to the end, type
+    void replaceText(int id, const std::string& utf8); // focus the edit, select all, type (or delete)
+    void pick(int id, int index);                      // open the list and choose an entry
+    void pressEnter();
+    void pressEscape();
+    void pressTab(bool backwards = false);
+    void closeWindow(); // the close box
+    // Right-click on the window's background and choose the item with this command id; false when the
+    // menu offers no such item (the menu is then dismissed).
+    bool chooseSystemMenuItem(unsigned id);
+    // The texts of the context menu's items as shown ("" for a separator); empty when there is no menu.
+    std::vector<std::string> systemMenuTexts();
+
+    // --- what the widgets show ---
+    bool exists(int id) const;
+    std::string text(int id) const;      // label, button, edit (unmasked), current list entry, group title
+    std::string shownText(int id) const; // as drawn: an edit's masked text
+    bool checked(int id) const;
+    bool enabled(int id) const;
+    int currentIndex(int id) const;
+    std::vector<std::string> items(int id) const;
+    int maxLength(int id) const;
+    bool isDefaultButton(int id) const;
+    std::string accessibleName(int id) const;
+    int focusedId() const; // 0 when no control has the focus
+    std::string title() const;
+
+    // --- geometry and pixels ---
+    DialogBaseUnits baseUnits() const;
+    CSize clientSize() const;
+    int controlCount() const;
+    std::optional<CRect> geometryAt(int index) const; // the widget of the control at this template position
+    std::string widgetClassAt(int index) const;       // "QPushButton", "QLabel", ...
+    COLORREF pixel(int x, int y) const;               // of the window as shown, client coordinates
+    bool saveImage(const std::string& path) const;    // the window as PNG
+
+  private:
+    DialogWindow* window_;
+};
+
+struct RecordedMessageBox {
+    std::u16string text;
+    std::u16string caption;
+    MbButtons buttons;
+    MbIcon icon;
+    int ownerTemplate; // 0: no owner window
+};
+
+class QtTestDriver {
+  public:
+    using Script = std::function<void(QtDialogHandle&)>;
+
+    // Creates the application object once per process and installs a Qt window system for the
+    // driver's lifetime.
+    QtTestDriver();
+    ~QtTestDriver();
+    QtTestDriver(const QtTestDriver&) = delete;
+    QtTestDriver& operator=(const QtTestDriver&) = delete;
+
+    // The next dialog to open must be of this template; the script runs once it is shown. A dialog
+    // nobody expected, and a dialog its script leaves open, are cancelled and noted as problems.
+    void expectDialog(int templateId, Script script);
+    // Answers in order, on the box's real buttons; without a queued answer an OK box answers IDOK and
+    // a Yes/No box IDNO.
+    void answerMessageBox(int answer);
+    // nullopt: the user cancels. Without a queued answer the file dialog is cancelled, noted as a problem.
+    void answerFileDialog(std::optional<std::string> path);
+
+    std::vector<RecordedMessageBox> messageBoxes;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::vector<int> opened;           // templates in the order their windows were shown
+    std::vector<std::string> problems; // unexpected dialogs, boxes and menus; scripts that left a dialog open
+    int pendingScripts() const { return static_cast<int>(scripts_.size()); }
+
+    QtWindowSystem& windows() { return windows_; }
+
+    struct Hooks;
+
+  private:
+    struct Expected {
+        int templateId;
+        Script script;
+    };
+    friend struct Hooks;
+
+    QtWindowSystem windows_;
+    WindowSystem* previous_;
+    std::deque<Expected> scripts_;
+    std::deque<int> messageAnswers_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+    Hooks* hooks_;
+};
+
+// Creates the application object once per process if there is none (offscreen unless told otherwise).
+void ensureQtApplication();

@@ -1,0 +1,37 @@
+// The window system on Qt Widgets. It holds no state of the controls: it builds one window per modal
+// run, mirrors the dialog's state into widgets and delivers the user's input back to the dialog.
+// A QApplication must exist while it is used.
+#pragma once
+
+#include "platform/window_system.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QtWindowSystem : public WindowSystem {
+  public:
+    QtWindowSystem();
+    ~QtWindowSystem() override;
+    QtWindowSystem(const QtWindowSystem&) = delete;
+    QtWindowSystem& operator=(const QtWindowSystem&) = delete;
+
+    void runModal(CDialogEx& dlg) override;
+    void endModal(CDialogEx& dlg) override;
+    void controlChanged(CDialogEx& dlg, Control& c) override;
+    void dialogChanged(CDialogEx& dlg) override;
+    int messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    CSize clientSize(const CDialogEx& dlg) const override;
+    bool isIconic(const CDialogEx& dlg) const override;
+
+    // Replaces the real file dialog (end-to-end tests); an empty function brings the real one back.
+    using FileDialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
+    void setFileDialogAnswer(FileDialogAnswer answer);
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
