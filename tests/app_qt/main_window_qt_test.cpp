@@ -1,0 +1,93 @@
+// The program's start-up on real Qt widgets, offscreen: the main window opens showing the defaults, a
+// changed list and number reach the saved file, and the About box opens from the window's menu.
+#include "app/appearance.h"
+#include "app/tarnwick_app.h"
+#include "platform/qt/qt_test_driver.h"
+#include "resources/dialog_templates.h"
+#include "settings/camera_settings.h"
+#include "settings/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MainWindowOnQt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        dir_ = std::filesystem::temp_directory_path() / ("tarnwick-app-qt-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(MainWindowOnQt, StartsChangesAListAndSavesThroughTheFileDialog) {
+    QtTestDriver driver;
+    const std::filesystem::path saved = dir_ / "camera";
+    const std::filesystem::path screenshot = dir_ / "main_window.png";
+    driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& w) {
+        EXPECT_EQ(w.title(), "Fernhollow-Pellador V2.10");
+        EXPECT_EQ(w.text(1000), "Picture");
+        EXPECT_EQ(w.text(1016), "5M  2592x1944");
+        EXPECT_EQ(w.text(1035), "60");
+        EXPECT_EQ(w.text(1020), "sec");
+        EXPECT_TRUE(w.checked(1104));
+        EXPECT_FALSE(w.checked(1103));
+        EXPECT_EQ(w.focusedId(), 1116);
+        // Where no control sits, the window's own colour shows.
+        EXPECT_EQ(w.pixel(2, 2), MAIN_WINDOW_COLOUR);
+        EXPECT_TRUE(w.saveImage(screenshot.string()));
+
+        w.pick(1000, 1); // "Video"
+        w.replaceText(1035, "30");
+        driver.answerFileDialog(saved.string());
+        w.click(1117);
+        EXPECT_EQ(w.text(1000), "Video");
+
+        driver.expectDialog(IDD_ABOUTBOX, [](QtDialogHandle& about) { about.click(IDOK); });
+        EXPECT_TRUE(w.chooseSystemMenuItem(16));
+        w.click(2); // Exit
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+
+    EXPECT_TRUE(driver.problems.empty()) << driver.problems.front();
+    EXPECT_EQ(driver.opened, (std::vector<int>{IDD_TARNWICK_DIALOG, IDD_ABOUTBOX}));
+    ASSERT_EQ(driver.fileDialogs.size(), 1u);
+    EXPECT_FALSE(driver.fileDialogs[0].open);
+    ASSERT_EQ(driver.messageBoxes.size(), 1u);
+    EXPECT_EQ(driver.messageBoxes[0].text, u"Save Config File OK!");
+
+    // The defaults with the two changes, every byte negated, ".cfg" appended to the typed name.
+    CameraSettings expected;
+    applyDefaults(expected);
+    expected.set(fields::captureMode, 1);
+    expected.set(fields::videoLength, 30);
+    std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
+    for (std::uint8_t& b : want)
+        b = static_cast<std::uint8_t>(256 - b);
+    EXPECT_EQ(readFile(dir_ / "camera.cfg"), want);
+
+    EXPECT_GT(std::filesystem::file_size(screenshot), 0u);
+    // TARNWICK_KEEP_SCREENSHOTS=<folder> keeps the picture for a look by eye.
+    if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
+        std::filesystem::copy_file(screenshot, std::filesystem::path(keep) / "main_window.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
