@@ -9,11 +9,12 @@ CTarnwickApp theApp;
 CTarnwickApp::CTarnwickApp() {
     // Restart support only: no autosave, no recovery of data.
     restartManagerSupport = 1;
+    // The standard Help command (57670) maps to nothing: the program has no help content of its own.
 }
 
 bool CTarnwickApp::InitInstance() {
-    // The common controls, hosted controls and the shell manager of the original start-up have no
-    // counterpart here: the window system provides every control the windows use.
+    // Common-controls initialisation, hosted-control support and a shell manager have no counterpart
+    // on this desktop: the window system provides every control the windows use.
     SetRegistryKey(std::u16string(APP_REGISTRY_KEY));
 
     CTarnwickDlg dlg;
