@@ -30,12 +30,14 @@ void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, 
         const QColor c =
             brush.brush ? toQColor(brush.brush->colour()) : QApplication::palette().color(QPalette::Window);
         p.setColor(QPalette::Window, c);
+        p.setColor(w.backgroundRole(), c); // buttons fill with their own role
         p.setColor(QPalette::Base, c);
         fill = true;
         break;
     }
     case BrushRef::Kind::Default:
         p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        p.setColor(w.backgroundRole(), QApplication::palette().color(QPalette::Window));
         fill = true;
         break;
     }

@@ -208,7 +208,6 @@ void DialogWindow::deliver(const std::function<void()>& input) {
 
 void DialogWindow::runModal() {
     show();
-    raise();
     activateWindow();
     QEventLoop loop;
     loop_ = &loop;

@@ -1,3 +1,4 @@
+#include "platform/qt/name_filter.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/qt_window_system_impl.h"
 
@@ -7,17 +8,6 @@ namespace {
 
 QString qs(const std::u16string& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// "Config file(*.cfg)" with "*.cfg" stays as it is: the label already names its pattern the way Qt
-// reads filters. Other labels get the pattern appended; ";" separates patterns on the other platform.
-QString qtFilter(const FileFilter& f) {
-    const QString label = qs(f.label).trimmed();
-    const QString pattern = qs(f.pattern).trimmed();
-    if (label.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) return label;
-    QString patterns = pattern;
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    return label + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
 } // namespace
@@ -32,7 +22,7 @@ std::optional<std::string> QtWindowSystem::fileDialog(const FileDialogRequest& r
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
     for (const FileFilter& f : request.filters)
-        filters << qtFilter(f);
+        filters << qs(qtNameFilter(f));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const int selected = request.selectedFilter >= 0 && request.selectedFilter < filters.size()

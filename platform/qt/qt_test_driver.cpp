@@ -161,9 +161,23 @@ namespace {
 QtTestDriver::Hooks* activeHooks = nullptr;
 } // namespace
 
+namespace {
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// The offscreen platform reports each window feature it lacks (raising, keyboard grabs); tests do not
+// need them, and the reports would bury what matters.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (defaultMessageHandler) defaultMessageHandler(type, context, message);
+}
+
+} // namespace
+
 void ensureQtApplication() {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultMessageHandler = qInstallMessageHandler(quietOffscreenNotes);
     static int argc = 1;
     static char name[] = "tarnwick-tests";
     static char* argv[] = {name, nullptr};
@@ -359,6 +373,11 @@ std::string QtDialogHandle::text(int id) const {
 std::string QtDialogHandle::shownText(int id) const {
     if (const auto* e = qobject_cast<const QLineEdit*>(window_->widgetFor(id))) return utf8(e->displayText());
     return text(id);
+}
+
+std::string QtDialogHandle::selectedText(int id) const {
+    const auto* e = qobject_cast<const QLineEdit*>(window_->widgetFor(id));
+    return e ? utf8(e->selectedText()) : std::string();
 }
 
 bool QtDialogHandle::checked(int id) const {

@@ -44,8 +44,9 @@ class QtDialogHandle {
 
     // --- what the widgets show ---
     bool exists(int id) const;
-    std::string text(int id) const;      // label, button, edit (unmasked), current list entry, group title
-    std::string shownText(int id) const; // as drawn: an edit's masked text
+    std::string text(int id) const;         // label, button, edit (unmasked), current list entry, group title
+    std::string shownText(int id) const;    // as drawn: an edit's masked text
+    std::string selectedText(int id) const; // an edit's selection
     bool checked(int id) const;
     bool enabled(int id) const;
     int currentIndex(int id) const;

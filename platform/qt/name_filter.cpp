@@ -1,0 +1,23 @@
+#include "platform/qt/name_filter.h"
+
+namespace {
+
+std::u16string trimmed(const std::u16string& s) {
+    const auto first = s.find_first_not_of(u" \t");
+    if (first == std::u16string::npos) return {};
+    return s.substr(first, s.find_last_not_of(u" \t") - first + 1);
+}
+
+} // namespace
+
+std::u16string qtNameFilter(const FileFilter& filter) {
+    const std::u16string label = trimmed(filter.label);
+    const std::u16string pattern = trimmed(filter.pattern);
+    const std::u16string own = u"(" + pattern + u")";
+    if (label.size() >= own.size() && label.compare(label.size() - own.size(), own.size(), own) == 0)
+        return label;
+    std::u16string patterns = pattern;
+    for (char16_t& c : patterns)
+        if (c == u';') c = u' ';
+    return label + u" (" + patterns + u")";
+}

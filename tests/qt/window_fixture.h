@@ -1,0 +1,99 @@
+// Small dialogs for the real-window tests: one template with one control of each kind, and a dialog
+// whose painting, colouring and handlers a test sets.
+#pragma once
+
+#include "platform/ddx.h"
+#include "platform/dialog.h"
+#include "platform/qt/qt_test_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qt_fixture {
+
+inline constexpr int kLabel = 10, kEdit = 11, kList = 12, kOn = 13, kOff = 14, kCheck = 15, kGroup = 16,
+                     kSecondEdit = 17, kAction = 20;
+
+inline constexpr ControlTemplate kControls[] = {
+    {kGroup, ControlKind::GroupBox, "Frame", 4, 4, 150, 100, Group},
+    {kLabel, ControlKind::Label, "Name", 10, 18, 40, 8, Group},
+    {kEdit, ControlKind::Edit, "", 60, 16, 80, 14, TabStop | Group},
+    {-1, ControlKind::Label, "Kind", 10, 36, 40, 8, Group},
+    {kList, ControlKind::DropList, "", 60, 34, 80, 40, TabStop | Group},
+    {kOn, ControlKind::RadioButton, "On", 10, 54, 30, 10, TabStop | Group},
+    {kOff, ControlKind::RadioButton, "Off", 60, 54, 30, 10, 0}, // reached by clicks, not by Tab
+    {kCheck, ControlKind::CheckBox, "Check", 10, 70, 60, 10, TabStop | Group},
+    {kSecondEdit, ControlKind::Edit, "", 60, 84, 80, 14, TabStop | Password},
+    {kAction, ControlKind::PushButton, "Action", 10, 110, 50, 14, TabStop | Group},
+    {IDOK, ControlKind::PushButton, "OK", 70, 110, 40, 14, TabStop | DefaultButton},
+    {IDCANCEL, ControlKind::PushButton, "Cancel", 114, 110, 40, 14, TabStop},
+};
+inline constexpr DialogTemplate kTemplate = {
+    950, 160, 130, "Fixture", "MS Shell Dlg", 8, CaptionBar | SystemMenu | ModalFrame, kControls};
+
+inline constexpr ControlTemplate kChildControls[] = {
+    {IDOK, ControlKind::PushButton, "OK", 10, 10, 40, 14, TabStop | DefaultButton},
+};
+inline constexpr DialogTemplate kChildTemplate = {
+    951, 60, 30, "Child", "MS Shell Dlg", 8, CaptionBar | ModalFrame, kChildControls};
+
+// A dialog whose behaviour each test sets through its members.
+class FixtureDlg : public CDialogEx {
+  public:
+    explicit FixtureDlg(const DialogTemplate& t = kTemplate, CDialogEx* parent = nullptr)
+        : CDialogEx(t, parent) {
+        onCommand(kAction, Notify::Clicked, &FixtureDlg::OnAction);
+        onCommand(kList, Notify::SelChange, &FixtureDlg::OnListChange);
+        onCommand(kOn, Notify::Clicked, &FixtureDlg::OnOnClicked);
+    }
+
+    std::function<void(FixtureDlg&)> init;
+    std::function<void(FixtureDlg&)> action;
+    std::function<void(CDataExchange*)> exchange;
+    std::optional<COLORREF> paintColour;
+    std::function<BrushRef(CtlColorDC&, Control&, CtlColor)> colour;
+
+    std::vector<int> selections; // list positions seen by the selection-change handler
+    int onClicks = 0;
+    std::vector<unsigned> sysCommands;
+
+    bool OnInitDialog() override {
+        const bool focusFirst = CDialogEx::OnInitDialog();
+        if (init) init(*this);
+        return focusFirst;
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        if (exchange) exchange(pDX);
+    }
+    void OnPaint(CDC& dc) override {
+        if (paintColour) dc.FillSolidRect(GetClientRect(), *paintColour);
+    }
+    BrushRef OnCtlColor(CtlColorDC& dc, Control& c, CtlColor category) override {
+        return colour ? colour(dc, c, category) : CDialogEx::OnCtlColor(dc, c, category);
+    }
+    void OnSysCommand(unsigned id, long param) override {
+        sysCommands.push_back(id);
+        CDialogEx::OnSysCommand(id, param);
+    }
+    void OnAction() {
+        if (action) action(*this);
+    }
+    void OnListChange() { selections.push_back(item(kList).curSel()); }
+    void OnOnClicked() { ++onClicks; }
+};
+
+// Every test gets a fresh driver; problems it noted fail the test.
+class RealWindows : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        for (const std::string& p : driver.problems)
+            ADD_FAILURE() << p;
+        EXPECT_EQ(driver.pendingScripts(), 0);
+    }
+    QtTestDriver driver;
+};
+
+} // namespace qt_fixture
