@@ -21,9 +21,9 @@ struct DigitDialogKind {
 };
 
 inline constexpr DigitDialogKind PASSWORD_DIALOG{IDD_PASSWORD, fields::passwordDigits, 1064,
-                                                 u"Null password!", u"Invalid password!"};
+                                                 NULL_PASSWORD_MESSAGE, INVALID_PASSWORD_MESSAGE};
 inline constexpr DigitDialogKind SERIAL_NO_DIALOG{IDD_SERIAL_NO, fields::serialDigits, 1069,
-                                                  u"Null serial number!", u"Invalid serial number!"};
+                                                  NULL_SERIAL_NO_MESSAGE, INVALID_SERIAL_NO_MESSAGE};
 
 class CDigitDialog : public CFeatureDialog {
   public:

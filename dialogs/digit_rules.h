@@ -27,6 +27,12 @@ using FourDigits = std::array<std::uint8_t, 4>;
 
 inline constexpr int DIGIT_TEXT_MAX_CHARS = 4;
 
+// What each dialog says when it refuses a Null or a Negative text.
+inline constexpr std::u16string_view NULL_PASSWORD_MESSAGE = u"Null password!";
+inline constexpr std::u16string_view INVALID_PASSWORD_MESSAGE = u"Invalid password!";
+inline constexpr std::u16string_view NULL_SERIAL_NO_MESSAGE = u"Null serial number!";
+inline constexpr std::u16string_view INVALID_SERIAL_NO_MESSAGE = u"Invalid serial number!";
+
 std::int16_t digitsNumber(const FourDigits& digits);
 std::u16string digitsOpeningText(const FourDigits& digits);
 

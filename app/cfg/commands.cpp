@@ -1,0 +1,155 @@
+#include "app/cfg/commands.h"
+
+#include "app/cfg/config_io.h"
+#include "app/cfg/field_edit.h"
+#include "app/cfg/field_view.h"
+#include "app/cfg/fresh_image.h"
+#include "app/cfg/json_form.h"
+#include "app/cfg/presentation.h"
+#include "app/cfg/text_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+int refused(const Refusal& r, std::ostream& err) {
+    err << "tarnwick-cfg: " << describe(r) << "\n";
+    return EXIT_REFUSED;
+}
+
+bool readWhole(const std::string& path, std::string& text, std::ostream& err) {
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "tarnwick-cfg: cannot open " << path << "\n";
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        err << "tarnwick-cfg: cannot read " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams io) {
+    const auto image = loadImage(file, io.err);
+    if (!image) return EXIT_REFUSED;
+    if (json) {
+        io.out << toJson(*image, showSecrets).dump(2) << "\n";
+        return EXIT_DONE;
+    }
+    printFields(io.out, *image, showSecrets);
+    std::size_t carried = 0, carriedNonZero = 0;
+    for (const ByteRange& r : carriedRanges())
+        for (std::size_t i = r.offset; i < r.end(); ++i, ++carried)
+            if (image->bytes()[i] != 0) ++carriedNonZero;
+    io.out << carried << " bytes belong to no field (" << carriedNonZero
+           << " of them non-zero); they are kept as they are\n";
+    if (const auto after = bytesAfterImage(file))
+        io.out << after << " bytes after the first " << SETTINGS_IMAGE_SIZE
+               << " are ignored (a save drops them)\n";
+    if (const auto problems = outOfRange(*image); !problems.empty())
+        io.out << problems.size() << " value(s) out of range, marked !!\n";
+    return EXIT_DONE;
+}
+
+int runNew(const std::string& file, bool force, CommandStreams io) {
+    std::error_code ec;
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        io.err << "tarnwick-cfg: " << file << " exists (--force replaces it)\n";
+        return EXIT_REFUSED;
+    }
+    return saveImage(file, freshImage(), io.err) ? EXIT_DONE : EXIT_REFUSED;
+}
+
+int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io) {
+    for (const std::string& a : assignments)
+        if (a.find('=') == std::string::npos) {
+            io.err << "tarnwick-cfg: set: \"" << a
+                   << "\" is not NAME=VALUE\nRun with --help for more information.\n";
+            return EXIT_USAGE;
+        }
+    auto image = loadImage(file, io.err);
+    if (!image) return EXIT_REFUSED;
+    Editor editor(*image);
+    for (const std::string& a : assignments) {
+        const std::size_t eq = a.find('=');
+        if (auto r = editor.assign(std::string_view(a).substr(0, eq), std::string_view(a).substr(eq + 1)))
+            return refused(*r, io.err);
+    }
+    if (auto r = editor.finish()) return refused(*r, io.err);
+    return saveImage(file, *image, io.err) ? EXIT_DONE : EXIT_REFUSED;
+}
+
+int runApply(const std::string& file, const std::string& formFile, CommandStreams io) {
+    std::string text;
+    if (!readWhole(formFile, text, io.err)) return EXIT_REFUSED;
+    nlohmann::json form;
+    try {
+        form = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        io.err << "tarnwick-cfg: " << formFile << " is not JSON: " << e.what() << "\n";
+        return EXIT_REFUSED;
+    }
+    auto image = loadImage(file, io.err);
+    if (!image) return EXIT_REFUSED;
+    if (auto r = applyJson(*image, form)) return refused(*r, io.err);
+    return saveImage(file, *image, io.err) ? EXIT_DONE : EXIT_REFUSED;
+}
+
+int runCheck(const std::string& file, CommandStreams io) {
+    const auto image = loadImage(file, io.err);
+    if (!image) return EXIT_REFUSED;
+    const auto problems = outOfRange(*image);
+    for (const RangeProblem& p : problems)
+        io.out << file << ": " << p.element->name << " (offset " << p.element->offset << "): " << p.problem
+               << "\n";
+    if (!problems.empty()) return EXIT_REFUSED;
+    io.out << file << ": every value in range\n";
+    return EXIT_DONE;
+}
+
+int runDiff(const std::string& a, const std::string& b, bool showSecrets, CommandStreams io) {
+    const auto imageA = loadImage(a, io.err);
+    const auto imageB = imageA ? loadImage(b, io.err) : std::nullopt;
+    if (!imageA || !imageB) return EXIT_USAGE;
+    const auto side = [&](const CameraSettings& s, const FieldElement& e) {
+        std::string raw = humanRaw(s, e, showSecrets);
+        std::string meaning = humanMeaning(s, e, showSecrets);
+        return meaning == raw || meaning == "-" ? raw : meaning + " (" + raw + ")";
+    };
+    bool different = false;
+    for (const FieldElement& e : fieldElements()) {
+        const auto x = imageA->bytes().subspan(e.offset, e.size);
+        const auto y = imageB->bytes().subspan(e.offset, e.size);
+        if (std::equal(x.begin(), x.end(), y.begin())) continue;
+        different = true;
+        io.out << e.name << ": ";
+        if (isSecret(e) && !showSecrets)
+            io.out << "differs (masked)\n";
+        else
+            io.out << side(*imageA, e) << " -> " << side(*imageB, e) << "\n";
+    }
+    std::size_t carried = 0;
+    for (const ByteRange& r : carriedRanges())
+        for (std::size_t i = r.offset; i < r.end(); ++i)
+            if (imageA->bytes()[i] != imageB->bytes()[i]) ++carried;
+    if (carried) {
+        different = true;
+        io.out << carried << " byte(s) outside the known fields differ\n";
+    }
+    return different ? EXIT_REFUSED : EXIT_DONE;
+}

@@ -1,0 +1,27 @@
+// The commands of tarnwick-cfg, apart from reading the command line. Each returns the exit status:
+//   0  done; for check: every value in range; for diff: the files are equal
+//   1  a value refused (the file is left as it was), a file that cannot be read or written; for check:
+//      values out of range; for diff: the files differ
+//   2  a usage error; for diff also a file that cannot be read, so that 1 always means "different"
+// Results go to out, messages about failures to err.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+inline constexpr int EXIT_DONE = 0;
+inline constexpr int EXIT_REFUSED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+struct CommandStreams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams io);
+int runNew(const std::string& file, bool force, CommandStreams io);
+int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io);
+int runApply(const std::string& file, const std::string& formFile, CommandStreams io);
+int runCheck(const std::string& file, CommandStreams io);
+int runDiff(const std::string& a, const std::string& b, bool showSecrets, CommandStreams io);

@@ -1,0 +1,77 @@
+// Changing settings by their meaning, with the checks and the normalisation of the windows that edit
+// them. Each change does what the window does for that control when it is confirmed, and no more:
+//
+//   main window   lists by entry text or position (shotNumber also writes shotNumberMirror); videoLength
+//                 a number; intervalCode "90 sec" or "5 min", encoded as the window encodes it; the four
+//                 switches "on" or "off" (off clears the password, serial number or time-lapse period)
+//   feature       passwordDigits and serialDigits as the dialog's text ("1234"), timeLapse "01:30:15",
+//   dialogs       orgName; each with its dialog's checks, and each turns its switch on, as confirming the
+//                 dialog does; timers by timerN ("07:30-18:00 on", "on", "off") or by timerOff[i],
+//                 timerStart[i], timerStop[i]
+//   4G setup      the lists by entry; operator (or operatorIndex) "Germany / Vodafone", "12/3" or
+//                 "Other" (Manual), countryIndex a country (its first operator); apnMode Auto applies
+//                 the stored operator's preset, Manual (from another mode) empties the nine network
+//                 texts; sendVia SMTP empties the phones, MMS the mailboxes; smtpType a mail provider,
+//                 whose row is applied; texts only where the 4G setup lets them be typed, limited to the
+//                 field's width and cleaned up as its OK does
+// A switch or timer that ends up on is checked once all changes are made (finish), as its dialog
+// checks it on OK, so that the order of the changes within one command does not matter there.
+#pragma once
+
+#include "app/cfg/field_elements.h"
+#include "app/cfg/refusal.h"
+#include "settings/camera_settings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OperatorPreset;
+
+class Editor {
+  public:
+    explicit Editor(CameraSettings& image) : s_(image) {}
+
+    std::optional<Refusal> assign(std::string_view name, std::string_view value);
+    std::optional<Refusal> finish();
+
+    // The names assign takes besides the field elements: operator, timer1, timer2, timer3.
+    static std::vector<std::string> compositeNames();
+
+  private:
+    struct Origin { // the change that asked for a later check
+        std::string name;
+        std::string value;
+    };
+    struct TimerTouch {
+        Origin origin;
+        bool timesGiven = false;
+    };
+
+    std::optional<Refusal> assignField(const FieldElement& e, std::string_view name, std::string_view value);
+    std::optional<Refusal> assignTimer(std::size_t timer, std::string_view name, std::string_view value);
+    std::optional<Refusal> assignSwitch(int which, bool on, std::string_view name, std::string_view value);
+    std::optional<Refusal> assignDigits(const FieldElement& e, std::string_view name, std::string_view value);
+    std::optional<Refusal> assignTimeLapse(std::string_view name, std::string_view value);
+    std::optional<Refusal> assignOrgName(std::string_view name, std::string_view value);
+    std::optional<Refusal> checkSwitchOn(int which, const Origin& origin);
+    std::optional<Refusal> checkTimer(std::size_t timer, const TimerTouch& touch);
+
+    // The 4G setup (network_edit.cpp).
+    std::optional<Refusal> assignNetworkList(const FieldElement& e, int position, std::string_view name,
+                                             std::string_view value);
+    std::optional<Refusal> assignNetworkText(const FieldElement& e, std::string_view name,
+                                             std::string_view value);
+    std::optional<Refusal> assignMailProvider(std::string_view name, std::string_view value);
+    std::optional<Refusal> assignCountry(std::string_view name, std::string_view value);
+    std::optional<Refusal> assignOperator(std::string_view name, std::string_view value);
+    void chooseOperator(int country, int op);
+    void applyOperatorTexts(const OperatorPreset& preset);
+    void goManual();
+
+    CameraSettings& s_;
+    std::array<std::optional<Origin>, 4> switchesOn_; // by Switch
+    std::array<std::optional<TimerTouch>, 3> timers_;
+};

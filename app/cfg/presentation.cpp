@@ -1,0 +1,53 @@
+#include "app/cfg/presentation.h"
+
+#include "app/main_window_rules.h"
+#include "network/mms_commit_rules.h"
+
+namespace {
+
+struct ListOfField {
+    std::size_t offset;
+    std::span<const std::u16string_view> entries;
+};
+
+// The 4G setup's fixed lists, by the field each one stores.
+const ListOfField MMS_LISTS[] = {
+    {fields::apnMode.offset, MODE_ENTRIES},         {fields::smtpEncrypt.offset, ENCRYPT_ENTRIES},
+    {fields::sendVia.offset, SEND_VIA_ENTRIES},     {fields::mmsStatus.offset, MMS_STATUS_ENTRIES},
+    {fields::netStatus.offset, NET_STATUS_ENTRIES},
+};
+
+std::span<const std::u16string_view> mainListEntries(std::size_t offset) {
+    for (const MainWindowList& l : MAIN_WINDOW_LISTS)
+        if (l.field && l.field->offset == offset) return l.entries;
+    return {};
+}
+
+} // namespace
+
+Presentation presentationOf(const FieldElement& e) {
+    using namespace fields;
+    if (isField(e, shotNumberMirror)) return {Shown::MirrorList, mainListEntries(shotNumber.offset)};
+    if (auto entries = mainListEntries(e.info->offset); !entries.empty()) return {Shown::List, entries};
+    for (const ListOfField& l : MMS_LISTS)
+        if (l.offset == e.info->offset) return {Shown::List, l.entries};
+    if (isField(e, videoLength)) return {Shown::Number, {}};
+    if (isField(e, intervalCode)) return {Shown::Interval, {}};
+    for (const SwitchPair& pair : SWITCH_PAIRS)
+        if (isField(e, *pair.offField)) return {Shown::Switch, {}};
+    if (isField(e, timerOff)) return {Shown::TimerFlag, {}};
+    if (isField(e, timerStart) || isField(e, timerStop)) return {Shown::TimeOfDay, {}};
+    if (isField(e, timeLapse)) return {Shown::TimeLapse, {}};
+    if (e.info->kind == FieldKind::Digits) return {Shown::Digits, {}};
+    if (e.info->kind == FieldKind::Text) return {Shown::Text, {}};
+    if (isField(e, smtpType)) return {Shown::MailProvider, {}};
+    if (isField(e, countryIndex)) return {Shown::Country, {}};
+    if (isField(e, operatorIndex)) return {Shown::Operator, {}};
+    return {Shown::NotShown, {}}; // aux192, aux300, aux308, aux836
+}
+
+bool isSecret(const FieldElement& e) {
+    using namespace fields;
+    return isField(e, mmsPassword) || isField(e, netPassword) || isField(e, smtpPassword) ||
+           isField(e, passwordDigits);
+}
