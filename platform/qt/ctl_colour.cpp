@@ -48,11 +48,11 @@ void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, 
         setForActiveGroups(p, QPalette::ButtonText, text);
     }
     // A group box never fills its inside: the controls it frames sit on the window's colour.
-    w.setAutoFillBackground(fill && !isGroupBox);
-    w.setPalette(p);
+    if (w.autoFillBackground() != (fill && !isGroupBox)) w.setAutoFillBackground(fill && !isGroupBox);
+    if (w.palette() != p) w.setPalette(p);
 }
 
 void restoreLook(QWidget& w, const WidgetLook& original) {
-    w.setAutoFillBackground(original.autoFill);
-    w.setPalette(original.palette);
+    if (w.autoFillBackground() != original.autoFill) w.setAutoFillBackground(original.autoFill);
+    if (w.palette() != original.palette) w.setPalette(original.palette);
 }

@@ -11,6 +11,8 @@ int runWithQt(int argc, char** argv, const std::function<void()>& start) {
     // The program ends when the main window's modal run returns, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(toQIcon(&appIcon(), nullptr));
+    // Ties the windows to the desktop entry of the same name (its icon, on Wayland).
+    QGuiApplication::setDesktopFileName(QString::fromStdU16String(programName()));
     QtWindowSystem windows;
     WindowSystem* previous = setWindowSystem(&windows);
     start();
