@@ -1,0 +1,108 @@
+// Runs the built tarnwick-cfg as a user does, on files in a folder of the test's own, and reads the
+// files it leaves as settings images.
+#pragma once
+
+#include "settings/camera_settings.h"
+#include "settings/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CfgTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tarnwick-cfg-" + std::to_string(getpid()) + "-" + name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string quote(const std::string& arg) {
+        std::string q = "'";
+        for (char c : arg)
+            q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    }
+
+    // tarnwick-cfg with these arguments; stdin from a file when given.
+    RunResult run(const std::vector<std::string>& args, const std::string& stdinFile = "/dev/null") const {
+        std::string cmd = quote(TARNWICK_CFG_PATH);
+        for (const std::string& a : args)
+            cmd += " " + quote(a);
+        cmd += " <" + quote(stdinFile) + " >" + quote(path(".out")) + " 2>" + quote(path(".err"));
+        const int raw = std::system(cmd.c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = readText(path(".out"));
+        r.err = readText(path(".err"));
+        return r;
+    }
+
+    static std::string readText(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static Bytes readBytes(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void writeBytes(const std::string& p, const Bytes& b) {
+        std::ofstream out(p, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    static void writeText(const std::string& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+
+    // The image a config file holds.
+    static CameraSettings image(const std::string& p) {
+        CameraSettings s;
+        EXPECT_EQ(loadConfigFile(p, s).outcome, LoadOutcome::Loaded) << p;
+        return s;
+    }
+    static void writeImage(const std::string& p, const CameraSettings& s) {
+        ASSERT_EQ(saveConfigFile(p, s).outcome, SaveOutcome::Saved);
+    }
+    // A default file made by the tool.
+    std::string freshFile(const std::string& name) const {
+        const std::string p = path(name);
+        EXPECT_EQ(run({"new", p}).status, 0);
+        return p;
+    }
+    static Bytes randomBytes(std::size_t n, unsigned seed) {
+        std::mt19937 gen(seed);
+        Bytes b(n);
+        for (auto& x : b)
+            x = static_cast<std::uint8_t>(gen());
+        return b;
+    }
+
+  private:
+    std::filesystem::path dir_;
+};

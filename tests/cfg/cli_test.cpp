@@ -1,0 +1,81 @@
+// The command line: help, version, usage errors, unreadable files, masked secrets.
+#include "cfg_fixture.h"
+
+namespace {
+
+TEST_F(CfgTest, HelpAndVersion) {
+    RunResult r = run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "tarnwick-cfg 2.10\n");
+    r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* command : {"show", "new", "set", "apply", "check", "diff"})
+        EXPECT_NE(r.out.find(command), std::string::npos) << command;
+    for (const char* command : {"show", "new", "set", "apply", "check", "diff"}) {
+        r = run({command, "--help"});
+        EXPECT_EQ(r.status, 0) << command;
+        EXPECT_NE(r.out.find("Usage:"), std::string::npos) << command;
+    }
+    r = run({"set", "--help"});
+    EXPECT_NE(r.out.find("timerStart[0]"), std::string::npos) << "set lists the settings it takes";
+    EXPECT_NE(r.out.find("\"8M  3264x2448\""), std::string::npos);
+}
+
+TEST_F(CfgTest, UsageErrorsExitTwo) {
+    const std::string f = freshFile("menu.cfg");
+    const std::vector<std::vector<std::string>> usage = {
+        {},
+        {"frobnicate", f},
+        {"show"},
+        {"show", "--colour", f},
+        {"set", f},
+        {"set", f, "imageSize"},
+        {"apply", f},
+        {"diff", f},
+        {"--mail-providers", path("none.conf"), "show", f},
+    };
+    const Bytes before = readBytes(f);
+    for (const auto& args : usage) {
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_FALSE(r.err.empty()) << ::testing::PrintToString(args);
+    }
+    EXPECT_EQ(readBytes(f), before);
+}
+
+TEST_F(CfgTest, AFileThatCannotBeReadExitsOne) {
+    writeBytes(path("short.cfg"), Bytes(SETTINGS_IMAGE_SIZE - 1, 0));
+    for (const std::string& f : {path("short.cfg"), path("missing.cfg"), path("")}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"show", f}, {"check", f}, {"set", f, "imageSize=0"}}) {
+            const RunResult r = run(args);
+            EXPECT_EQ(r.status, 1) << ::testing::PrintToString(args);
+            EXPECT_NE(r.err.find(f), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_EQ(readBytes(path("short.cfg")).size(), SETTINGS_IMAGE_SIZE - 1);
+    EXPECT_FALSE(std::filesystem::exists(path("missing.cfg")));
+}
+
+TEST_F(CfgTest, SecretsAreMaskedUnlessAskedFor) {
+    const std::string f = freshFile("menu.cfg");
+    ASSERT_EQ(run({"set", f, "passwordDigits=8642", "apnMode=Manual", "sendVia=BOTH", "mmsPassword=Mm5ecret",
+                   "netPassword=N3tsecret", "smtpType=Other", "smtpPassword=5mtpsecret"})
+                  .status,
+              0);
+    const char* secrets[] = {"8642", "Mm5ecret", "N3tsecret", "5mtpsecret", "8 6 4 2"};
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"show", f}, {"show", "--json", f}}) {
+        RunResult r = run(args);
+        ASSERT_EQ(r.status, 0);
+        for (const char* secret : secrets)
+            EXPECT_EQ(r.out.find(secret), std::string::npos) << secret;
+        std::vector<std::string> shown = args;
+        shown.insert(shown.begin() + 1, "--show-secrets");
+        r = run(shown);
+        for (const char* secret : {"8642", "Mm5ecret", "N3tsecret", "5mtpsecret"})
+            EXPECT_NE(r.out.find(secret), std::string::npos) << secret;
+    }
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// `set`: each change as its window makes it, checked and cleaned up as that window does.
+#include "cfg_fixture.h"
+
+#include "network/carrier_catalogue.h"
+#include "network/mms_commit_rules.h"
+
+namespace {
+
+class Set : public CfgTest {
+  protected:
+    void SetUp() override {
+        CfgTest::SetUp();
+        file = freshFile("menu.cfg");
+    }
+    // Sets and returns the image; the command must succeed.
+    CameraSettings set(const std::vector<std::string>& assignments) {
+        std::vector<std::string> args{"set", file};
+        args.insert(args.end(), assignments.begin(), assignments.end());
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return image(file);
+    }
+    RunResult refusedSet(const std::vector<std::string>& assignments) {
+        std::vector<std::string> args{"set", file};
+        args.insert(args.end(), assignments.begin(), assignments.end());
+        const Bytes before = readBytes(file);
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(readBytes(file), before) << "a refused set leaves the file as it was";
+        return r;
+    }
+    std::string file;
+};
+
+TEST_F(Set, IntervalIsEncodedAsTheMainWindowEncodesIt) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"0 sec", 0},      {"59 sec", 59}, {"60 sec", 61}, {"119 sec", 61}, {"120 sec", 62},
+        {"3660 sec", 121}, {"0 min", 60},  {"1 min", 61},  {"61 min", 120}, {"90sec", 61},
+    };
+    for (const auto& [typed, code] : cases)
+        EXPECT_EQ(set({std::string("intervalCode=") + typed}).get(fields::intervalCode), code) << typed;
+}
+
+TEST_F(Set, ListsTakeTheirEntryTextLooselyOrAPosition) {
+    EXPECT_EQ(set({"imageSize=8M  3264x2448"}).get(fields::imageSize), 1u);
+    EXPECT_EQ(set({"imageSize=1.3m 1280X960"}).get(fields::imageSize), 3u);
+    EXPECT_EQ(set({"language=Japenese"}).get(fields::language), 8u);
+    EXPECT_EQ(set({"pirSensitivity=2"}).get(fields::pirSensitivity), 2u);
+    EXPECT_EQ(set({"netStatus=VGA Video"}).get(fields::netStatus), 1u);
+    EXPECT_NE(refusedSet({"language=Japanese"}).err.find("language: \"Japanese\" refused"),
+              std::string::npos);
+    EXPECT_EQ(refusedSet({"pirSensitivity=3"}).status, 1);
+}
+
+TEST_F(Set, ShotNumberIsStoredTwice) {
+    const CameraSettings s = set({"shotNumber=3 Photos"});
+    EXPECT_EQ(s.get(fields::shotNumber), 2u);
+    EXPECT_EQ(s.get(fields::shotNumberMirror), 2u);
+    EXPECT_NE(refusedSet({"shotNumberMirror=1"}).err.find("shotNumber"), std::string::npos);
+}
+
+TEST_F(Set, ASwitchValueTurnsItOnAndOffClearsIt) {
+    CameraSettings s =
+        set({"passwordDigits=1234", "serialDigits=12ab", "timeLapse=23:59:59", "orgName=  Acme  "});
+    EXPECT_EQ(s.get(fields::passwordOff), 0u);
+    EXPECT_EQ(s.get(fields::serialNoOff), 0u);
+    EXPECT_EQ(s.get(fields::timeLapseOff), 0u);
+    EXPECT_EQ(s.get(fields::orgNameOff), 0u);
+    const std::uint8_t pw[] = {1, 2, 3, 4}, serial[] = {0, 0, 1, 2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.get(fields::passwordDigits, i), pw[i]);
+        EXPECT_EQ(s.get(fields::serialDigits, i), serial[i]);
+    }
+    EXPECT_EQ(s.get(fields::timeLapse), 23u << 16 | 59u << 8 | 59u);
+    EXPECT_EQ(s.readText(fields::orgName), u"  Acme");
+    EXPECT_EQ(s.field(fields::orgName)[6], 0) << "written as the dialog writes it: zero-filled";
+
+    s = set({"passwordOff=off", "serialNoOff=off", "timeLapseOff=off", "orgNameOff=off"});
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.get(fields::passwordDigits, i), 0);
+        EXPECT_EQ(s.get(fields::serialDigits, i), 0);
+    }
+    EXPECT_EQ(s.get(fields::timeLapse), 0u);
+    EXPECT_EQ(s.readText(fields::orgName), u"  Acme") << "the name is kept when its switch is off";
+    EXPECT_EQ(s.get(fields::orgNameOff), 1u);
+
+    // On again without a value: the dialog would open on the stored one and refuse it.
+    EXPECT_NE(refusedSet({"timeLapseOff=on"}).err.find("Invalid time-lapse!"), std::string::npos);
+    EXPECT_EQ(set({"orgNameOff=on"}).get(fields::orgNameOff), 0u);
+}
+
+// The dialogs' checks are made on the settings as they stand after all changes of one command.
+TEST_F(Set, ASwitchMayComeBeforeItsValue) {
+    const CameraSettings s = set({"passwordOff=on", "passwordDigits=4321"});
+    EXPECT_EQ(s.get(fields::passwordOff), 0u);
+    EXPECT_EQ(s.get(fields::passwordDigits, 0), 4);
+}
+
+TEST_F(Set, TimersAreCheckedAsTheTimerDialogChecksThem) {
+    CameraSettings s = set({"timer1=22:00-06:00 on", "timer3=07:30-18:00"});
+    EXPECT_EQ(s.get(fields::timerOff, 0), 0u);
+    EXPECT_EQ(s.get(fields::timerStart, 0), 22u << 8);
+    EXPECT_EQ(s.get(fields::timerStop, 0), 6u << 8);
+    EXPECT_EQ(s.get(fields::timerOff, 2), 1u) << "times alone leave the timer as it was";
+    EXPECT_EQ(s.get(fields::timerStart, 2), 7u << 8 | 30u);
+
+    s = set({"timer1=off"});
+    EXPECT_EQ(s.get(fields::timerOff, 0), 1u);
+    EXPECT_EQ(s.get(fields::timerStart, 0), 22u << 8) << "a timer turned off keeps its times";
+
+    // A stored time with bits 16-31 set is written back without them once its timer is stored.
+    s.set(fields::timerStart, 1, 0xABCD0000u | 8u << 8);
+    s.set(fields::timerStop, 1, 9u << 8);
+    writeImage(file, s);
+    s = set({"timerOff[1]=on"});
+    EXPECT_EQ(s.get(fields::timerStart, 1), 8u << 8);
+
+    EXPECT_NE(refusedSet({"timerStart[2]=18:00"}).err.find("Invalid timer!"), std::string::npos);
+    EXPECT_NE(refusedSet({"timerStop[0]=23:60"}).err.find("Illegal time!"), std::string::npos);
+}
+
+// The operator preset as the 4G setup's OK stores it: the nine texts cleaned up, the choice recorded.
+TEST_F(Set, AnOperatorPresetIsStoredAsTheSetupStoresIt) {
+    // A preset with a space somewhere shows the clean-up; any row does for the rest.
+    int country = 12, op = 3;
+    for (std::size_t c = 0; c < carrierCatalogue().countries.size(); ++c)
+        for (std::size_t o = 0; o < carrierCatalogue().countries[c].operators.size(); ++o)
+            for (std::size_t k = 1; k < OPERATOR_COLUMN_COUNT; ++k)
+                if (carrierCatalogue().countries[c].operators[o].columns()[k].find(u' ') !=
+                    std::u16string_view::npos) {
+                    country = static_cast<int>(c);
+                    op = static_cast<int>(o);
+                }
+    CameraSettings s =
+        set({"apnMode=Manual", "operator=" + std::to_string(country) + "/" + std::to_string(op)});
+    const OperatorPreset& p = *operatorPreset(country, op);
+    MmsTexts expected;
+    expected.mmsApn = p.mmsApn;
+    expected.mmsAccount = p.mmsAccount;
+    expected.mmsPassword = p.mmsPassword;
+    expected.netApn = p.netApn;
+    expected.netAccount = p.netAccount;
+    expected.netPassword = p.netPassword;
+    expected.mmsUrl = p.mmsUrl;
+    expected.mmsProxyIp = p.mmsProxyIp;
+    expected.mmsProxyPort = p.mmsProxyPort;
+    normaliseMmsTexts(expected);
+    const MmsTexts stored = readMmsTexts(s);
+    EXPECT_EQ(stored.mmsApn, expected.mmsApn);
+    EXPECT_EQ(stored.mmsAccount, expected.mmsAccount);
+    EXPECT_EQ(stored.mmsPassword, expected.mmsPassword);
+    EXPECT_EQ(stored.netApn, expected.netApn);
+    EXPECT_EQ(stored.netAccount, expected.netAccount);
+    EXPECT_EQ(stored.netPassword, expected.netPassword);
+    EXPECT_EQ(stored.mmsUrl, expected.mmsUrl);
+    EXPECT_EQ(stored.mmsProxyIp, expected.mmsProxyIp);
+    EXPECT_EQ(stored.mmsProxyPort, expected.mmsProxyPort);
+    EXPECT_EQ(s.get(fields::apnMode), APN_MODE_AUTO);
+    EXPECT_EQ(s.get(fields::countryIndex), country);
+    EXPECT_EQ(s.get(fields::operatorIndex), op);
+
+    s = set({"operator=Germany / Vodafone"});
+    EXPECT_EQ(s.get(fields::countryIndex), 12);
+    EXPECT_EQ(s.get(fields::operatorIndex), 3);
+    s = set({"countryIndex=United Kingdom"});
+    EXPECT_EQ(s.get(fields::countryIndex), 31);
+    EXPECT_EQ(s.get(fields::operatorIndex), 0) << "a country selects its first operator";
+
+    // Manual from Auto stores the emptied boxes; the choice stays for the next Auto.
+    s = set({"operator=Other"});
+    EXPECT_EQ(s.get(fields::apnMode), APN_MODE_MANUAL);
+    EXPECT_EQ(s.readText(fields::mmsApn), u"");
+    EXPECT_EQ(s.readText(fields::netApn), u"");
+    EXPECT_EQ(s.get(fields::countryIndex), 31);
+}
+
+TEST_F(Set, NetworkTextsAreCleanedUpWhereTheSetupLetsThemBeTyped) {
+    EXPECT_NE(refusedSet({"mmsUrl=x"}).err.find("Auto mode"), std::string::npos);
+    CameraSettings s = set({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=//http://mms.example/ a",
+                            "mmsProxyIp=10.0.0.1:8080", "mailbox[1]=a@b.c; d@e.f,", "phone[0]=+49 170 1"});
+    EXPECT_EQ(s.readText(fields::mmsUrl), u"mms.example/a");
+    EXPECT_EQ(s.readText(fields::mmsProxyIp), u"10.0.0.18080");
+    EXPECT_EQ(s.readText(fields::mailbox, 1), u"a@b.cd@e.f");
+    EXPECT_EQ(s.readText(fields::phone, 0), u"+491701");
+
+    s = set({"sendVia=SMTP"});
+    EXPECT_EQ(s.readText(fields::phone, 0), u"") << "the setup stores the phones of SMTP empty";
+    EXPECT_EQ(s.readText(fields::mailbox, 1), u"a@b.cd@e.f");
+    EXPECT_NE(refusedSet({"phone[1]=1"}).err.find("SMTP"), std::string::npos);
+    EXPECT_NE(refusedSet({"mmsApn=x"}).err.find("SMTP"), std::string::npos);
+    EXPECT_EQ(set({"netApn=internet"}).readText(fields::netApn), u"internet");
+    EXPECT_NE(refusedSet({"netApn=" + std::string(33, 'a')}).err.find("more than 32"), std::string::npos);
+}
+
+TEST_F(Set, AutoNeedsAStoredOperator) {
+    CameraSettings s = image(file);
+    s.set(fields::apnMode, APN_MODE_MANUAL);
+    s.set(fields::countryIndex, 40);
+    writeImage(file, s);
+    EXPECT_NE(refusedSet({"apnMode=Auto"}).err.find("operator"), std::string::npos);
+    EXPECT_EQ(set({"operator=France/SFR"}).get(fields::apnMode), APN_MODE_AUTO);
+}
+
+TEST_F(Set, AMailProviderRowIsApplied) {
+    const std::string presets = path("mail-providers.conf");
+    writeText(presets, "[Gmail]\naccount = cam@example.com\npassword = se cret\n");
+    const RunResult r = run({"--mail-providers", presets, "set", file, "smtpType=Gmail"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    CameraSettings s = image(file);
+    EXPECT_EQ(s.get(fields::smtpType), 0);
+    EXPECT_EQ(s.get(fields::smtpEncrypt), 1) << "SSL";
+    EXPECT_EQ(s.readText(fields::smtpServer), u"smtp.gmail.com");
+    EXPECT_EQ(s.readText(fields::smtpPort), u"465");
+    EXPECT_EQ(s.readText(fields::smtpEmail), u"cam@example.com");
+    EXPECT_EQ(s.readText(fields::smtpPassword), u"secret") << "spaces removed as the setup's OK removes them";
+    EXPECT_NE(refusedSet({"smtpServer=mail.example"}).err.find("Other"), std::string::npos);
+
+    // "Other" keeps what the image holds; its own boxes can then be typed.
+    s = set({"smtpType=Other", "smtpServer=mail.example", "smtpEncrypt=StartTLS"});
+    EXPECT_EQ(s.get(fields::smtpType), 4);
+    EXPECT_EQ(s.readText(fields::smtpEmail), u"cam@example.com");
+    EXPECT_EQ(s.readText(fields::smtpServer), u"mail.example");
+    EXPECT_EQ(s.get(fields::smtpEncrypt), 2);
+    EXPECT_NE(refusedSet({"smtpType=Outlook"}).err.find("\"Hotmail\""), std::string::npos);
+}
+
+// One refused value among several changes nothing at all.
+TEST_F(Set, ARefusalAnywhereLeavesTheFileUntouched) {
+    refusedSet({"imageSize=0", "timer2=10:00-11:00 on", "orgName="});
+    refusedSet({"imageSize=0", "passwordOff=on"});
+}
+
+} // namespace
