@@ -1,0 +1,297 @@
+// Any bytes as a config file, taken through every window headless: the main window loads the file, the
+// timer, password, serial-number, time-lapse, organisation-name and 4G dialogs open over it and are
+// confirmed (or refused, then left), the main window saves, loads the saved file and saves it again.
+//
+// The loader never reads past byte 1660, so the bytes after it are free: they choose what the user
+// picks and types. A shorter input is a file the loader refuses; the session then goes on over the
+// defaults.
+//
+// Invariants: the saved file is exactly 1660 bytes, the negated image; the bytes that belong to no
+// field and the aux fields come out as they went in; every dialog changes its own fields only, and only
+// to values in range (digits 0-9, times of day, a time-lapse period, texts within their fields); every
+// list shows an entry it has or none; a saved file loads and saves again to the same bytes.
+#include "feature_scripts.h"
+#include "mms_script.h"
+
+#include "app/interval_code.h"
+#include "app/main_window_rules.h"
+#include "app/tarnwick_dlg.h"
+#include "network/mail_providers.h"
+#include "platform/ddx.h"
+#include "platform/text.h"
+#include "resources/dialog_templates.h"
+#include "settings/config_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path scratch;
+
+// tmpfs when there is one: every save flushes to the disk, which a RAM-backed folder makes free.
+std::filesystem::path makeScratchFolder() {
+    std::string base =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+    std::string name = base + "/tarnwick-fuzz-XXXXXX";
+    FUZZ_REQUIRE(mkdtemp(name.data()) != nullptr);
+    return name;
+}
+
+void writeFile(const std::filesystem::path& p, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    FUZZ_REQUIRE(out.good());
+}
+
+Bytes readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class MainWindowSession {
+  public:
+    MainWindowSession(Session& s, const std::uint8_t* data, std::size_t size)
+        : s_(s), data_(data), size_(size) {}
+
+    void run(CTarnwickDlg& d) {
+        checkControls(d, false);
+        paintAndColour(d);
+        load(d);
+        // Once with the choices' first bytes each, then as long as choices are left.
+        const std::array<int, 6> dialogs = {main_ids::TIMER,         main_ids::SETUP_4G,
+                                            main_ids::PASSWORD_ON,   main_ids::SERIAL_NO_ON,
+                                            main_ids::TIME_LAPSE_ON, main_ids::ORG_NAME_ON};
+        for (int id : dialogs)
+            openDialog(d, id);
+        for (int steps = 0; steps < 24 && !s_.choose.empty(); ++steps)
+            act(d);
+        save(d);
+        d.userClick(main_ids::EXIT);
+        FUZZ_REQUIRE(d.isEnded() && d.result() == IDCANCEL);
+    }
+
+  private:
+    void load(CTarnwickDlg& d) {
+        const Bytes before = imageBytes();
+        const std::size_t messages = s_.ws.messages.size();
+        s_.ws.answerFileDialog((scratch / "in.cfg").string());
+        d.userClick(main_ids::LOAD_CONFIG);
+        if (size_ < SETTINGS_IMAGE_SIZE) {
+            const auto& m = onlyNewMessage(s_, messages);
+            FUZZ_REQUIRE(isOwnMessage(m, MbIcon::Information) && m.text == u"File Size Error!");
+            FUZZ_REQUIRE(imageBytes() == before);
+        } else {
+            FUZZ_REQUIRE(s_.ws.messages.size() == messages);
+            FUZZ_REQUIRE(imageBytes() == negated(Bytes(data_, data_ + SETTINGS_IMAGE_SIZE)));
+        }
+        loaded_ = imageBytes();
+        checkShown(d);
+    }
+
+    // The main window shows the image: each list its field's position or nothing, the numbers, the
+    // switches.
+    void checkShown(CTarnwickDlg& d) {
+        const CameraSettings& img = cameraSettings();
+        checkControls(d, false);
+        for (const MainWindowList& l : MAIN_WINDOW_LISTS) {
+            if (!l.field) continue;
+            const std::uint32_t v = img.get(*l.field);
+            FUZZ_REQUIRE(d.item(l.id).curSel() == (v < l.entries.size() ? static_cast<int>(v) : -1));
+        }
+        const IntervalShown interval = decodeInterval(img.get(fields::intervalCode));
+        FUZZ_REQUIRE(d.GetDlgItemText(main_ids::VIDEO_LENGTH) == decimalText(img.get(fields::videoLength)));
+        FUZZ_REQUIRE(d.GetDlgItemText(main_ids::INTERVAL) == decimalText(interval.number));
+        FUZZ_REQUIRE(d.item(main_ids::INTERVAL_UNIT).curSel() == interval.unit);
+        for (const SwitchPair& pair : SWITCH_PAIRS) {
+            const bool on = img.get(*pair.offField) == 0;
+            FUZZ_REQUIRE((d.IsDlgButtonChecked(pair.onId) == BST_CHECKED) == on);
+            FUZZ_REQUIRE((d.IsDlgButtonChecked(pair.offId) == BST_CHECKED) == !on);
+        }
+    }
+
+    void openDialog(CTarnwickDlg& d, int id) {
+        switch (id) {
+        case main_ids::TIMER:
+            expectTimerDialog(s_);
+            break;
+        case main_ids::SETUP_4G:
+            expectMmsDialog(s_);
+            break;
+        case main_ids::PASSWORD_ON:
+            expectDigitDialog(s_, true);
+            break;
+        case main_ids::SERIAL_NO_ON:
+            expectDigitDialog(s_, false);
+            break;
+        case main_ids::TIME_LAPSE_ON:
+            expectTimeLapseDialog(s_);
+            break;
+        default:
+            expectOrgNameDialog(s_);
+            break;
+        }
+        const std::size_t opened = s_.ws.opened.size();
+        const Bytes before = imageBytes();
+        d.userClick(id);
+        FUZZ_REQUIRE(s_.ws.opened.size() > opened && s_.ws.pendingScripts() == 0);
+        FUZZ_REQUIRE(carriedBytesEqual(before, imageBytes()) && auxFieldsEqual(before, imageBytes()));
+        checkControls(d, false);
+    }
+
+    // One more thing the user does in the main window.
+    void act(CTarnwickDlg& d) {
+        switch (s_.choose.below(7)) {
+        case 0:
+        case 1: {
+            static constexpr int dialogs[] = {main_ids::TIMER,         main_ids::SETUP_4G,
+                                              main_ids::PASSWORD_ON,   main_ids::SERIAL_NO_ON,
+                                              main_ids::TIME_LAPSE_ON, main_ids::ORG_NAME_ON};
+            openDialog(d, dialogs[s_.choose.below(6)]);
+            break;
+        }
+        case 2: {
+            const MainWindowList& l = MAIN_WINDOW_LISTS[static_cast<std::size_t>(s_.choose.below(9))];
+            d.userSelect(l.id, s_.choose.below(static_cast<int>(l.entries.size())));
+            break;
+        }
+        case 3:
+            d.userType(s_.choose.flip() ? main_ids::VIDEO_LENGTH : main_ids::INTERVAL,
+                       s_.choose.numberText(4000));
+            break;
+        case 4: {
+            const SwitchPair& pair = SWITCH_PAIRS[static_cast<std::size_t>(s_.choose.below(4))];
+            d.userClick(pair.offId);
+            break;
+        }
+        case 5: {
+            // Default Config, answered either way: the carried bytes stay, the aux fields may take defaults.
+            const bool yes = s_.choose.flip();
+            const Bytes before = imageBytes();
+            s_.ws.answerMessageBox(yes ? IDYES : IDNO);
+            d.userClick(main_ids::DEFAULT_CONFIG);
+            FUZZ_REQUIRE(carriedBytesEqual(before, imageBytes()));
+            if (!yes) FUZZ_REQUIRE(imageBytes() == before);
+            if (yes) {
+                checkShown(d);
+                auxAfterDefaults_ = true;
+                aux_ = imageBytes();
+            }
+            break;
+        }
+        default:
+            s_.ws.expectDialog(IDD_ABOUTBOX, [](CDialogEx& about) { about.userEnter(); });
+            d.userSystemCommand(ABOUT_COMMAND_ID);
+            FUZZ_REQUIRE(s_.ws.pendingScripts() == 0);
+            break;
+        }
+    }
+
+    // Saves, then loads the saved file and saves it again: a saved file is a fixed point.
+    void save(CTarnwickDlg& d) {
+        const std::filesystem::path first = scratch / "out.cfg", second = scratch / "again.cfg";
+        std::filesystem::remove(first);
+        std::filesystem::remove(second);
+        saveTo(d, first);
+        const Bytes saved = readFile(first);
+        const Bytes image = imageBytes();
+        FUZZ_REQUIRE(saved.size() == SETTINGS_IMAGE_SIZE && saved == negated(image));
+        FUZZ_REQUIRE(carriedBytesEqual(loaded_, image));
+        FUZZ_REQUIRE(auxFieldsEqual(auxAfterDefaults_ ? aux_ : loaded_, image));
+        checkStoredMainFields(d);
+
+        const std::size_t messages = s_.ws.messages.size();
+        s_.ws.answerFileDialog(first.string());
+        d.userClick(main_ids::LOAD_CONFIG);
+        FUZZ_REQUIRE(s_.ws.messages.size() == messages && imageBytes() == image);
+        saveTo(d, second);
+        FUZZ_REQUIRE(readFile(second) == saved);
+    }
+
+    void saveTo(CTarnwickDlg& d, const std::filesystem::path& p) {
+        const std::size_t messages = s_.ws.messages.size(), fileDialogs = s_.ws.fileDialogs.size();
+        const Bytes before = imageBytes();
+        s_.ws.answerFileDialog(p.string());
+        d.userClick(main_ids::SAVE_CONFIG);
+        if (s_.ws.fileDialogs.size() == fileDialogs) {
+            // A number box was refused: nothing stored, no file asked for. Corrected, the save goes on.
+            const auto& m = onlyNewMessage(s_, messages);
+            FUZZ_REQUIRE(isExchangeRefusal(m, IDD_TARNWICK_DIALOG) && m.text == DDX_MSG_UINT);
+            FUZZ_REQUIRE(imageBytes() == before);
+            FUZZ_REQUIRE(!parseUintField(d.GetDlgItemText(main_ids::VIDEO_LENGTH)) ||
+                         !parseUintField(d.GetDlgItemText(main_ids::INTERVAL)));
+            d.userType(main_ids::VIDEO_LENGTH, u"30");
+            d.userType(main_ids::INTERVAL, u"5");
+            d.userClick(main_ids::SAVE_CONFIG);
+        }
+        const auto& m = s_.ws.messages.back();
+        FUZZ_REQUIRE(isOwnMessage(m, MbIcon::Information) && m.text == u"Save Config File OK!");
+    }
+
+    // What the save made of the main window's own fields.
+    void checkStoredMainFields(CTarnwickDlg& d) {
+        const CameraSettings& img = cameraSettings();
+        for (const MainWindowList& l : MAIN_WINDOW_LISTS)
+            if (l.field)
+                FUZZ_REQUIRE(img.get(*l.field) < l.entries.size() || img.get(*l.field) == 0xFFFFFFFFu);
+        FUZZ_REQUIRE(img.get(fields::shotNumberMirror) == img.get(fields::shotNumber));
+        const std::uint32_t code = img.get(fields::intervalCode);
+        const IntervalShown shown = decodeInterval(code);
+        FUZZ_REQUIRE(encodeInterval(shown.number, shown.unit) == code);
+        for (const SwitchPair& pair : SWITCH_PAIRS)
+            FUZZ_REQUIRE(img.get(*pair.offField) <= 1);
+        for (std::size_t i = 0; i < 4; ++i) {
+            FUZZ_REQUIRE(img.get(fields::passwordDigits, i) <= 9);
+            FUZZ_REQUIRE(img.get(fields::serialDigits, i) <= 9);
+            if (img.get(fields::passwordOff) != 0) FUZZ_REQUIRE(img.get(fields::passwordDigits, i) == 0);
+            if (img.get(fields::serialNoOff) != 0) FUZZ_REQUIRE(img.get(fields::serialDigits, i) == 0);
+        }
+        if (img.get(fields::timeLapseOff) != 0) FUZZ_REQUIRE(img.get(fields::timeLapse) == 0);
+        checkShown(d);
+    }
+
+    Session& s_;
+    const std::uint8_t* data_;
+    std::size_t size_;
+    Bytes loaded_;
+    bool auxAfterDefaults_ = false;
+    Bytes aux_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    scratch = makeScratchFolder();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    });
+    setProgramName(u"tarnwick");
+    // Made-up sender accounts, one with blanks, so that a built-in provider's password is stored too.
+    const std::string accounts = "[Gmail]\naccount = cam@example.com\npassword = pass word 1\n"
+                                 "[Yahoo]\naccount = y@example.com\npassword = yahoo-pw\n";
+    writeFile(scratch / "providers.conf", reinterpret_cast<const std::uint8_t*>(accounts.data()),
+              accounts.size());
+    FUZZ_REQUIRE(loadMailProviderAccounts(scratch / "providers.conf"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    writeFile(scratch / "in.cfg", data, size);
+    std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+
+    ScriptedWindowSystem ws;
+    ScopedWindowSystem use(ws);
+    Choices choose = size > SETTINGS_IMAGE_SIZE
+                         ? Choices(data + SETTINGS_IMAGE_SIZE, size - SETTINGS_IMAGE_SIZE)
+                         : Choices(nullptr, 0);
+    Session session{ws, choose};
+    MainWindowSession main(session, data, size);
+    ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { main.run(static_cast<CTarnwickDlg&>(d)); });
+    CTarnwickDlg dlg;
+    FUZZ_REQUIRE(dlg.DoModal() == IDCANCEL);
+    FUZZ_REQUIRE(ws.pendingScripts() == 0);
+    return 0;
+}
