@@ -115,8 +115,10 @@ void storeBytes(CameraSettings& s, std::size_t offset, std::span<const std::uint
 }
 
 // Meanings are applied with the choices that govern other fields first: the operator (which sets the
-// mode), the country, the mode, Send Via and the mail provider; then every other field in offset order.
-constexpr std::string_view FIRST[] = {"operatorIndex", "countryIndex", "apnMode", "sendVia", "smtpType"};
+// mode), the country, the mode, Send Via, the mail provider and the shot number (which its mirror
+// follows); then every other field in offset order.
+constexpr std::string_view FIRST[] = {"operatorIndex", "countryIndex", "apnMode",
+                                      "sendVia",       "smtpType",     "shotNumber"};
 
 std::vector<const FieldElement*> applyOrder() {
     std::vector<const FieldElement*> order;
@@ -263,6 +265,14 @@ std::optional<Refusal> applyJson(CameraSettings& s, const json& form) {
         const std::string value = it->value->get<std::string>();
         if (meaningOf(s, *e) == value) continue;
         if (auto r = editor.assign(e->name, value)) return r;
+    }
+    // Giving a switch's value turns the switch on, so a switch the form gives as off is made so again
+    // (the organisation name, for one, stays when its switch is off).
+    for (const Entry& entry : entries) {
+        if (entry.raw || !entry.value || presentationOf(*entry.element).shown != Shown::Switch) continue;
+        const std::string value = entry.value->get<std::string>();
+        if (meaningOf(s, *entry.element) == value) continue;
+        if (auto r = editor.assign(entry.element->name, value)) return r;
     }
     return editor.finish();
 }

@@ -45,23 +45,19 @@ TEST_F(Apply, AMeaningWithoutRawValueChangesTheFieldAsSetDoes) {
 // A form of meanings alone reproduces what every window shows, whatever order its fields come in.
 TEST_F(Apply, MeaningsAloneReproduceWhatTheWindowsShow) {
     const std::string source = freshFile("source.cfg");
-    ASSERT_EQ(
-        run({"set", source, "operator=Other", "sendVia=BOTH", "mmsApn=mms.example", "netApn=net.example",
-             "phone[2]=12345", "timer2=07:30-18:00 on", "passwordDigits=0042", "orgName=Acme",
-             "smtpType=Other", "smtpServer=mail.example", "intervalCode=5 min", "language=Dutch"})
-            .status,
-        0);
+    ASSERT_EQ(run({"set", source, "operator=Other", "sendVia=BOTH", "mmsApn=mms.example",
+                   "netApn=net.example", "phone[2]=12345", "timer2=07:30-18:00 on", "passwordDigits=0042",
+                   "orgName=Acme", "orgNameOff=off", "smtpType=Other", "smtpServer=mail.example",
+                   "intervalCode=5 min", "language=Dutch", "shotNumber=2 Photos"})
+                  .status,
+              0);
+    // The target's own time-lapse and operator must give way to the source's.
+    ASSERT_EQ(run({"set", file, "timeLapse=01:00:00", "operator=France/SFR"}).status, 0);
     json form = showJson(source);
     form.erase("carried");
-    json reversed = json::object();
-    std::vector<std::string> names;
-    for (auto& [name, f] : form["fields"].items()) {
+    // (Written back in the alphabetical order of nlohmann::json, not in offset order.)
+    for (auto& [name, f] : form["fields"].items())
         f.erase("raw");
-        names.push_back(name);
-    }
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
-        reversed[*it] = form["fields"][*it];
-    form["fields"] = reversed;
     const RunResult r = apply(form);
     ASSERT_EQ(r.status, 0) << r.err;
 
