@@ -23,6 +23,7 @@ std::string formOf(const FieldElement& e) {
     case Shown::Interval:
         return "\"90 sec\" or \"5 min\"";
     case Shown::Switch:
+        if (e.name == "orgNameOff") return "on | off (the name stays when off)";
         return "on | off (off clears its value)";
     case Shown::TimerFlag:
         return "on | off";
