@@ -11,7 +11,7 @@ constexpr ControlTemplate controls[] = {
     {-1, Icon, "128", 14, 14, 20, 20, kIcon | Group},
     {-1, Label, "Tarnwick Version 2.10", 43, 22, 82, 8, kLabel},
     // Kept short: the line is only 78 units wide.
-    {-1, Label, "Camera config composer", 43, 36, 78, 8, kLabel},
+    {-1, Label, "Trail camera setup", 43, 36, 78, 8, kLabel},
     {1, PushButton, "OK", 122, 61, 50, 14, kDefault},
 };
 
