@@ -78,7 +78,10 @@ std::u16string decimal(std::uint32_t v) {
 }
 } // namespace
 
-void DDX_Text(CDataExchange* pDX, int id, std::uint8_t& value) {
+namespace {
+// Number fields: shown in decimal; read by the given rule, refused with the given message.
+template <class T, class Parse>
+void exchangeNumber(CDataExchange* pDX, int id, T& value, Parse parse, std::u16string_view refusal) {
     if (pDX->failed()) return;
     pDX->lastId = id;
     Control& c = pDX->m_pDlgWnd->item(id);
@@ -86,24 +89,19 @@ void DDX_Text(CDataExchange* pDX, int id, std::uint8_t& value) {
         c.setText(decimal(value));
         return;
     }
-    if (auto v = parseByteField(c.text()))
+    if (auto v = parse(c.text()))
         value = *v;
     else
-        pDX->Fail(id, std::u16string(DDX_MSG_BYTE));
+        pDX->Fail(id, std::u16string(refusal));
+}
+} // namespace
+
+void DDX_Text(CDataExchange* pDX, int id, std::uint8_t& value) {
+    exchangeNumber(pDX, id, value, parseByteField, DDX_MSG_BYTE);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value) {
-    if (pDX->failed()) return;
-    pDX->lastId = id;
-    Control& c = pDX->m_pDlgWnd->item(id);
-    if (!pDX->m_bSaveAndValidate) {
-        c.setText(decimal(value));
-        return;
-    }
-    if (auto v = parseUintField(c.text()))
-        value = *v;
-    else
-        pDX->Fail(id, std::u16string(DDX_MSG_UINT));
+    exchangeNumber(pDX, id, value, parseUintField, DDX_MSG_UINT);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
