@@ -1,8 +1,70 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test; then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), and each fuzz target
+# for a bounded time from its seed corpus (build-fuzz). Stops at the first failure.
+#
+#   FUZZ_SECONDS=n   how long each fuzz target runs (default 60); 0 skips fuzzing
 set -eu
 cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
+
+stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
+
+stage "dependencies"
 scripts/deps.sh
+
+stage "build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+stage "build and tests under the sanitizers"
+# _GLIBCXX_ASSERTIONS adds bounds checks to the standard containers and spans, which the address
+# sanitizer cannot see inside one object.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+    LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+    stage "fuzz targets, ${fuzz_seconds} s each"
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON \
+        -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF
+    cmake --build build-fuzz -j"$jobs" --target fuzz_config_windows fuzz_ddx_parse
+    # Each target works on a copy of its seeds, so the repository is never written; a finding is kept
+    # in build-fuzz/findings/ and fails the run. The targets run side by side, one per core.
+    findings="$root/build-fuzz/findings"
+    mkdir -p "$findings"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    pids=""
+    for target in config_windows ddx_parse; do
+        mkdir "$work/$target"
+        cp fuzz/corpus/"$target"/* "$work/$target/"
+        build-fuzz/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
+            -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target.log" 2>&1 &
+        pids="$pids $!"
+    done
+    failed=0
+    for pid in $pids; do
+        wait "$pid" || failed=1
+    done
+    for target in config_windows ddx_parse; do
+        grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==|invariant broken|SUMMARY' \
+            "$work/$target.log" | sed "s/^/$target: /" || true
+    done
+    if [ "$failed" -ne 0 ]; then
+        for target in config_windows ddx_parse; do
+            echo "--- fuzz_$target, last lines:"
+            tail -n 60 "$work/$target.log"
+        done
+        echo "A fuzz target found a fault; the input is in $findings" >&2
+        exit 1
+    fi
+fi
+
+stage "all passed"

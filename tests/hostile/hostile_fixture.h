@@ -1,0 +1,277 @@
+// The main window run headless over a folder of its own, with file operations that fail at a chosen
+// step, and another process that holds a file the way another program would.
+#pragma once
+
+#include "app/main_window_rules.h"
+#include "app/tarnwick_dlg.h"
+#include "platform/file.h"
+#include "platform/scripted/scripted_window_system.h"
+#include "platform/text.h"
+#include "resources/dialog_templates.h"
+#include "settings/camera_settings.h"
+#include "settings/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The steps of a load and of a save that can be made to fail.
+enum class Step {
+    OpenRead,   // opening the file for reading
+    Lock,       // taking it without sharing
+    Length,     // its length
+    Read,       // reading
+    ShortRead,  // the file ends early although its length said otherwise
+    TooShort,   // the length says fewer than 1660 bytes
+    Create,     // creating the new file
+    Write,      // writing it
+    ShortWrite, // a write that takes nothing
+    SyncFile,   // flushing the new file to the disk
+    CloseNew,   // closing the new file
+    SetPermissions,
+    Rename,     // putting the new file in place of the old
+    SyncFolder, // flushing the folder after the rename
+};
+
+class FaultyFileOps : public FileOps {
+  public:
+    FaultyFileOps(Step step, int error) : step_(step), error_(error) {}
+    int hits() const { return hits_; } // how often the faulty step was reached
+
+    int openRead(const std::string& path, int& fd) override {
+        return fail(Step::OpenRead) ? error_ : FileOps::openRead(path, fd);
+    }
+    int lock(int fd) override { return fail(Step::Lock) ? error_ : FileOps::lock(fd); }
+    int length(int fd, std::uint64_t& out) override {
+        if (fail(Step::Length)) return error_;
+        int err = FileOps::length(fd, out);
+        if (fail(Step::TooShort)) out = 1000;
+        return err;
+    }
+    int read(int fd, std::span<std::uint8_t> into, std::size_t& got) override {
+        if (fail(Step::Read)) return error_;
+        if (step_ == Step::ShortRead && readCalls_++ > 0) {
+            ++hits_;
+            got = 0; // the end of the file
+            return 0;
+        }
+        return FileOps::read(
+            fd, step_ == Step::ShortRead ? into.first(std::min<std::size_t>(into.size(), 100)) : into, got);
+    }
+    int create(const std::string& path, int& fd) override {
+        if (fail(Step::Create)) return error_;
+        int err = FileOps::create(path, fd);
+        if (err == 0) createdFd_ = fd;
+        return err;
+    }
+    int write(int fd, std::span<const std::uint8_t> from, std::size_t& put) override {
+        if (fail(Step::Write)) return error_;
+        if (fail(Step::ShortWrite)) {
+            put = 0;
+            return 0;
+        }
+        return FileOps::write(fd, from, put);
+    }
+    int flush(int fd) override {
+        if (fail(fd == createdFd_ ? Step::SyncFile : Step::SyncFolder)) return error_;
+        return FileOps::flush(fd);
+    }
+    int setPermissions(int fd, unsigned permissions) override {
+        return fail(Step::SetPermissions) ? error_ : FileOps::setPermissions(fd, permissions);
+    }
+    int close(int fd) override {
+        int err = FileOps::close(fd);
+        if (fd != createdFd_) return err;
+        createdFd_ = -1; // the number is free again: the folder may get it next
+        return fail(Step::CloseNew) ? error_ : err;
+    }
+    int rename(const std::string& from, const std::string& to) override {
+        return fail(Step::Rename) ? error_ : FileOps::rename(from, to);
+    }
+
+  private:
+    bool fail(Step s) {
+        if (s != step_) return false;
+        ++hits_;
+        return true;
+    }
+    Step step_;
+    int error_;
+    int hits_ = 0;
+    int readCalls_ = 0;
+    int createdFd_ = -1;
+};
+
+class ScopedFileOps {
+  public:
+    explicit ScopedFileOps(FileOps& ops) : previous_(setFileOps(&ops)) {}
+    ~ScopedFileOps() { setFileOps(previous_); }
+    ScopedFileOps(const ScopedFileOps&) = delete;
+    ScopedFileOps& operator=(const ScopedFileOps&) = delete;
+
+  private:
+    FileOps* previous_;
+};
+
+// Another process that opens a file and holds it exclusively until this object goes.
+class OtherProcessHolds {
+  public:
+    explicit OtherProcessHolds(const std::string& path) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            int fd = ::open(path.c_str(), O_RDONLY);
+            char ok = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            if (::write(ready[1], &ok, 1) != 1) _exit(2);
+            char any;
+            while (::read(release[0], &any, 1) > 0) {
+            }
+            _exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char ok = 'n';
+        held_ = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
+        ::close(ready[0]);
+    }
+    ~OtherProcessHolds() {
+        ::close(release_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    OtherProcessHolds(const OtherProcessHolds&) = delete;
+    OtherProcessHolds& operator=(const OtherProcessHolds&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool held_ = false;
+};
+
+// What the main window shows, compared as a whole.
+struct MainWindowState {
+    std::vector<int> selections;
+    std::u16string videoLength;
+    std::u16string interval;
+    std::vector<int> checks;
+    bool operator==(const MainWindowState&) const = default;
+
+    static MainWindowState of(CTarnwickDlg& d) {
+        MainWindowState s;
+        for (const MainWindowList& l : MAIN_WINDOW_LISTS)
+            s.selections.push_back(d.item(l.id).curSel());
+        s.videoLength = d.GetDlgItemText(main_ids::VIDEO_LENGTH);
+        s.interval = d.GetDlgItemText(main_ids::INTERVAL);
+        for (const SwitchPair& p : SWITCH_PAIRS) {
+            s.checks.push_back(d.IsDlgButtonChecked(p.onId));
+            s.checks.push_back(d.IsDlgButtonChecked(p.offId));
+        }
+        return s;
+    }
+};
+
+class HostileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        char name[] = "/tmp/tarnwick-hostile-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir_ = name;
+    }
+    void TearDown() override {
+        setFileOps(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Runs the main window; the script acts on it after its initialisation, then it is closed.
+    void withMainWindow(const std::function<void(CTarnwickDlg&)>& script) {
+        ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
+        CTarnwickDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(ws.pendingScripts(), 0);
+    }
+    void userLoads(CTarnwickDlg& d, const std::string& p) {
+        ws.answerFileDialog(p);
+        d.userClick(main_ids::LOAD_CONFIG);
+    }
+    void userSaves(CTarnwickDlg& d, const std::string& p) {
+        ws.answerFileDialog(p);
+        d.userClick(main_ids::SAVE_CONFIG);
+    }
+
+    // The messages shown since `from`, as the user saw them.
+    std::vector<ScriptedWindowSystem::Message> messagesSince(std::size_t from) const {
+        return {ws.messages.begin() + static_cast<std::ptrdiff_t>(from), ws.messages.end()};
+    }
+    static bool isOwnInformation(const ScriptedWindowSystem::Message& m, std::u16string_view text) {
+        return m.text == text && m.caption == u" " && m.icon == MbIcon::Information && m.ownerTemplate == 0;
+    }
+    // The platform's file-error report: stop icon, over the main window, naming the file and the cause.
+    static void expectFileErrorReport(const ScriptedWindowSystem::Message& m, const std::string& path,
+                                      const std::string& cause) {
+        EXPECT_EQ(m.icon, MbIcon::Stop);
+        EXPECT_EQ(m.ownerTemplate, IDD_TARNWICK_DIALOG);
+        EXPECT_NE(m.text.find(fromUtf8(path)), std::u16string::npos) << toUtf8(m.text);
+        EXPECT_NE(m.text.find(fromUtf8(cause)), std::u16string::npos) << toUtf8(m.text);
+    }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::set<std::string> listing() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+    static void writeFile(const std::string& p, const Bytes& bytes) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static Bytes readFile(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static Bytes imageBytes() {
+        auto b = cameraSettings().bytes();
+        return Bytes(b.begin(), b.end());
+    }
+    static Bytes negated(Bytes b) {
+        for (auto& x : b)
+            x = static_cast<std::uint8_t>(0u - x);
+        return b;
+    }
+    // Bytes unlike any default, so that a file loaded from them shows.
+    static Bytes pattern(std::size_t n, unsigned seed) {
+        Bytes b(n);
+        for (std::size_t i = 0; i < n; ++i)
+            b[i] = static_cast<std::uint8_t>(0x91 + (i * 13 + seed) % 97);
+        return b;
+    }
+
+    ScriptedWindowSystem ws;
+    ScopedWindowSystem use{ws};
+    std::string dir_;
+};

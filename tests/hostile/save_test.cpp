@@ -1,0 +1,130 @@
+// "Save Config File" in the main window when the file system fails at each step, and over names that
+// cannot take a config file. The user sees the platform's file-error report and never "Save Config File
+// OK!", the file that was there stays byte for byte, no half-written file is left in the folder, and the
+// image holds the main window's values (they are stored before the file is asked for).
+#include "hostile_fixture.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using Save = HostileTest;
+
+constexpr int FRENCH = 1;
+
+// The user's own changes in the main window, which a save stores whether or not the file is written.
+void userEdits(CTarnwickDlg& d) {
+    d.userSelect(main_ids::LANGUAGE, FRENCH);
+    d.userType(main_ids::VIDEO_LENGTH, u"45");
+}
+void expectEditsStored() {
+    EXPECT_EQ(cameraSettings().get(fields::language), static_cast<std::uint32_t>(FRENCH));
+    EXPECT_EQ(cameraSettings().get(fields::videoLength), 45u);
+}
+
+TEST_F(Save, AFailureAtEachStepIsReportedAndLeavesThePreviousFile) {
+    struct Case {
+        const char* what;
+        Step step;
+        int error;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"create", Step::Create, ENOSPC, std::strerror(ENOSPC)},
+        {"write", Step::Write, ENOSPC, std::strerror(ENOSPC)},
+        {"write takes nothing", Step::ShortWrite, 0, std::strerror(EIO)},
+        {"flush to the disk", Step::SyncFile, EIO, std::strerror(EIO)},
+        {"close", Step::CloseNew, EIO, std::strerror(EIO)},
+        {"permissions", Step::SetPermissions, EPERM, std::strerror(EPERM)},
+        {"rename", Step::Rename, EXDEV, std::strerror(EXDEV)},
+    };
+    const Bytes previous = pattern(SETTINGS_IMAGE_SIZE, 4);
+    for (bool existed : {true, false}) {
+        for (const Case& c : cases) {
+            if (!existed && c.step == Step::SetPermissions) continue; // a new file keeps the usual ones
+            SCOPED_TRACE(std::string(c.what) + (existed ? ", over a file" : ", as a new file"));
+            std::filesystem::remove(path("menu.cfg"));
+            if (existed) writeFile(path("menu.cfg"), previous);
+            withMainWindow([&](CTarnwickDlg& d) {
+                userEdits(d);
+                const std::size_t shown = ws.messages.size();
+                {
+                    FaultyFileOps ops(c.step, c.error);
+                    ScopedFileOps scoped(ops);
+                    userSaves(d, path("menu.cfg"));
+                    EXPECT_GT(ops.hits(), 0) << "the fault was reached";
+                }
+                const auto messages = messagesSince(shown);
+                ASSERT_EQ(messages.size(), 1u);
+                expectFileErrorReport(messages[0], path("menu.cfg"), c.cause);
+                expectEditsStored();
+                if (existed) {
+                    EXPECT_EQ(readFile(path("menu.cfg")), previous);
+                    EXPECT_EQ(listing(), std::set<std::string>{"menu.cfg"});
+                } else {
+                    EXPECT_EQ(listing(), std::set<std::string>{});
+                }
+
+                // Nothing is retried, and the window saves once the system works again.
+                userSaves(d, path("menu.cfg"));
+                ASSERT_EQ(ws.messages.size(), shown + 2);
+                EXPECT_TRUE(isOwnInformation(ws.messages.back(), u"Save Config File OK!"));
+                EXPECT_EQ(readFile(path("menu.cfg")), negated(imageBytes()));
+                EXPECT_EQ(listing(), std::set<std::string>{"menu.cfg"});
+            });
+        }
+    }
+}
+
+// The content is on the disk once the new file is flushed and renamed; a folder that cannot be flushed
+// afterwards does not undo that.
+TEST_F(Save, AFolderThatCannotBeFlushedStillSaves) {
+    writeFile(path("menu.cfg"), pattern(SETTINGS_IMAGE_SIZE, 5));
+    withMainWindow([&](CTarnwickDlg& d) {
+        userEdits(d);
+        FaultyFileOps ops(Step::SyncFolder, EIO);
+        ScopedFileOps scoped(ops);
+        userSaves(d, path("menu.cfg"));
+        EXPECT_GT(ops.hits(), 0);
+        ASSERT_EQ(ws.messages.size(), 1u);
+        EXPECT_TRUE(isOwnInformation(ws.messages[0], u"Save Config File OK!"));
+    });
+    expectEditsStored();
+    EXPECT_EQ(readFile(path("menu.cfg")), negated(imageBytes()));
+    EXPECT_EQ(listing(), std::set<std::string>{"menu.cfg"});
+}
+
+TEST_F(Save, NamesThatCannotTakeAConfigFileAreReportedAndKept) {
+    ASSERT_EQ(mkdir(path("folder.cfg").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(path("fifo.cfg").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("loop.cfg", path("loop.cfg").c_str()), 0);
+    const Bytes held = pattern(SETTINGS_IMAGE_SIZE, 6);
+    writeFile(path("held.cfg"), held);
+    OtherProcessHolds other(path("held.cfg"));
+    ASSERT_TRUE(other.held());
+    const std::set<std::string> before = listing();
+
+    const std::string names[] = {path("folder.cfg"), path("fifo.cfg"), path("loop.cfg"), path("held.cfg"),
+                                 path("no-such-folder/menu.cfg")};
+    withMainWindow([&](CTarnwickDlg& d) {
+        userEdits(d);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const std::size_t shown = ws.messages.size();
+            userSaves(d, name);
+            const auto messages = messagesSince(shown);
+            ASSERT_EQ(messages.size(), 1u);
+            expectFileErrorReport(messages[0], name, "");
+            expectEditsStored();
+        }
+    });
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(readFile(path("held.cfg")), held);
+    struct stat st {};
+    ASSERT_EQ(lstat(path("fifo.cfg").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(lstat(path("folder.cfg").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+} // namespace
