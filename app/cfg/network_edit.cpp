@@ -235,31 +235,35 @@ std::optional<Refusal> Editor::assignOperator(std::string_view name, std::string
         return std::nullopt;
     }
     const std::vector<std::u16string_view> countries = countryNames();
-    // Country names hold no "/", operator names may ("TDC/TELMORE").
-    if (const std::size_t slash = value.find('/'); slash != std::string_view::npos) {
-        const int country = matchEntry(trimmed(value.substr(0, slash)), countries);
-        if (country >= 0) {
-            const std::vector<std::u16string_view> ops = operatorNames(country);
-            const int op = matchEntry(trimmed(value.substr(slash + 1)), ops);
-            if (op < 0)
-                return refuse(name, value,
-                              "not an operator of " + toUtf8(countries[static_cast<std::size_t>(country)]) +
-                                  ": " + entryList(ops));
-            chooseOperator(country, op);
+    const int stored = s_.get(fields::countryIndex);
+    const bool storedKnown = static_cast<std::size_t>(stored) < countries.size();
+    // An operator of the stored country, by name or position; its name may hold a "/" ("TDC/TELMORE").
+    if (storedKnown)
+        if (const int op = matchEntry(value, operatorNames(stored)); op >= 0) {
+            chooseOperator(stored, op);
             return std::nullopt;
         }
-    }
-    const int country = s_.get(fields::countryIndex);
-    if (static_cast<std::size_t>(country) >= countries.size())
+    // Country names hold no "/".
+    const std::size_t slash = value.find('/');
+    if (slash == std::string_view::npos) {
+        if (!storedKnown)
+            return refuse(name, value, "not \"COUNTRY / OPERATOR\" (the stored country is none)");
         return refuse(name, value,
-                      "not \"COUNTRY / OPERATOR\" with a country of the carrier presets: " +
-                          entryList(countries));
+                      "not an operator of " + toUtf8(countries[static_cast<std::size_t>(stored)]) + " (" +
+                          entryList(operatorNames(stored)) + "), nor \"COUNTRY / OPERATOR\"");
+    }
+    const std::string_view countryText = trimmed(value.substr(0, slash));
+    const int country = matchEntry(countryText, countries);
+    if (country < 0)
+        return refuse(name, value,
+                      "\"" + std::string(countryText) +
+                          "\" is not a country of the carrier presets: " + entryList(countries));
     const std::vector<std::u16string_view> ops = operatorNames(country);
-    const int op = matchEntry(value, ops);
+    const int op = matchEntry(trimmed(value.substr(slash + 1)), ops);
     if (op < 0)
         return refuse(name, value,
-                      "not an operator of " + toUtf8(countries[static_cast<std::size_t>(country)]) + " (" +
-                          entryList(ops) + "), nor \"COUNTRY / OPERATOR\"");
+                      "not an operator of " + toUtf8(countries[static_cast<std::size_t>(country)]) + ": " +
+                          entryList(ops));
     chooseOperator(country, op);
     return std::nullopt;
 }
