@@ -5,7 +5,7 @@
 
 inline constexpr int IDR_MAINFRAME = 128;
 
-// 64 x 64 ARGB, computed on first use.
+// 64 x 64 ARGB, drawn when the program was built (icon_drawing.h).
 const Icon& appIcon();
 // nullptr when no icon has this resource id.
 const Icon* findIcon(int resourceId);
