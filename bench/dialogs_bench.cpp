@@ -1,0 +1,84 @@
+// Opening and closing each window: headless (the scripted window system, which ends a dialog right after
+// its initialisation) and on Qt offscreen (the real widgets, ended after the first paint). On Qt an empty
+// QDialog shown and painted once is the yardstick.
+#include "app/tarnwick_dlg.h"
+#include "dialogs/digit_dialog.h"
+#include "dialogs/org_name_dlg.h"
+#include "dialogs/time_lapse_dlg.h"
+#include "dialogs/timer_setting_dlg.h"
+#include "network/mms_setup_dlg.h"
+#include "platform/scripted/scripted_window_system.h"
+#include "settings/camera_settings.h"
+#include "settings/defaults.h"
+
+#ifdef TARNWICK_BENCH_QT
+#include "bare_qt_dialog.h"
+#include "platform/qt/qt_test_driver.h"
+#include "platform/qt/qt_window_system.h"
+#endif
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <class D> void openCloseHeadless(benchmark::State& state) {
+    applyDefaults();
+    ScriptedWindowSystem ws;
+    ws.strict = false; // every dialog without a script is cancelled once initialised
+    ScopedWindowSystem use(ws);
+    for (auto _ : state) {
+        D dlg;
+        benchmark::DoNotOptimize(dlg.DoModal());
+    }
+}
+
+#define HEADLESS(D, name) BENCHMARK_TEMPLATE(openCloseHeadless, D)->Name("open_close/headless/" name)
+HEADLESS(CTarnwickDlg, "main_window");
+HEADLESS(CTimerSettingDlg, "timer");
+HEADLESS(CPasswordDlg, "password");
+HEADLESS(CSerialNoDlg, "serial_number");
+HEADLESS(CTimeLapseDlg, "time_lapse");
+HEADLESS(COrgNameDlg, "org_name");
+HEADLESS(CMmsSetupDlg, "4g_setup");
+
+#ifdef TARNWICK_BENCH_QT
+template <class D> class EndsAfterFirstPaint : public D {
+  public:
+    void OnPaint(CDC& dc) override {
+        D::OnPaint(dc);
+        this->EndDialog(IDCANCEL);
+    }
+};
+
+template <class D> void openCloseQt(benchmark::State& state) {
+    applyDefaults();
+    ensureQtApplication();
+    QtWindowSystem ws;
+    ScopedWindowSystem use(ws);
+    for (auto _ : state) {
+        EndsAfterFirstPaint<D> dlg;
+        benchmark::DoNotOptimize(dlg.DoModal());
+    }
+}
+
+void bareQtDialog(benchmark::State& state) {
+    ensureQtApplication();
+    for (auto _ : state)
+        showBareQtDialogOnce();
+}
+
+#define ON_QT(D, name)                                                                                       \
+    BENCHMARK_TEMPLATE(openCloseQt, D)->Name("open_close/qt/" name)->Unit(benchmark::kMillisecond)
+BENCHMARK(bareQtDialog)->Name("open_close/qt/bare_qdialog")->Unit(benchmark::kMillisecond);
+ON_QT(CTarnwickDlg, "main_window");
+ON_QT(CTimerSettingDlg, "timer");
+ON_QT(CPasswordDlg, "password");
+ON_QT(CSerialNoDlg, "serial_number");
+ON_QT(CTimeLapseDlg, "time_lapse");
+ON_QT(COrgNameDlg, "org_name");
+ON_QT(CMmsSetupDlg, "4g_setup");
+#endif
+
+} // namespace
+
+BENCHMARK_MAIN();

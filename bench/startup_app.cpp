@@ -1,0 +1,29 @@
+// The program's start-up as a user waits for it: presets read, Qt started, the main settings window
+// built, shown and painted once; then the program ends. Only the harness ends it after the first paint:
+// the window program itself keeps no such switch.
+#include "app/tarnwick_dlg.h"
+#include "network/mail_providers.h"
+#include "network/mail_providers_location.h"
+#include "platform/qt/qt_main.h"
+#include "platform/window_system.h"
+
+namespace {
+
+class EndsAfterFirstPaint : public CTarnwickDlg {
+  public:
+    void OnPaint(CDC& dc) override {
+        CTarnwickDlg::OnPaint(dc);
+        EndDialog(IDCANCEL);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
+    loadMailProviderAccounts(defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr));
+    return runWithQt(argc, argv, [] {
+        EndsAfterFirstPaint dlg;
+        dlg.DoModal();
+    });
+}

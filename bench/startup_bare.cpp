@@ -1,0 +1,24 @@
+// The yardstick of the start-up: a bare Qt Widgets program that shows one empty dialog of about the
+// main window's size and ends after its first paint.
+#include <QApplication>
+#include <QDialog>
+
+namespace {
+
+class EndsAfterFirstPaint : public QDialog {
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QDialog::paintEvent(event);
+        QCoreApplication::quit();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    EndsAfterFirstPaint dialog;
+    dialog.resize(640, 320);
+    dialog.show();
+    return QApplication::exec();
+}
