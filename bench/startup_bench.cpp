@@ -1,7 +1,8 @@
 // Start-up and peak memory of whole processes, side by side: the window program's start-up to its main
 // window shown and painted once (bench_startup_app), against a bare Qt program that shows one empty
-// dialog (bench_startup_bare). Both run offscreen, in turn, timed from the start of the process to its
-// end; the peak memory is the kernel's own account of each finished child.
+// dialog (bench_startup_bare), and against the same showing one line of text in the main window's face
+// (bench_startup_bare_text). All run offscreen, in turn, timed from the start of the process to its end;
+// the peak memory is the kernel's own account of each finished child.
 #include "paired.h"
 
 #include <cstdlib>
@@ -48,18 +49,26 @@ Finished runProcess(const char* program) {
 }
 
 void startupCompared(benchmark::State& state) {
-    Paired time, peak;
+    Paired time, peak, textTime, textPeak;
     for (auto _ : state) {
         const Finished app = runProcess(TARNWICK_STARTUP_APP);
         const Finished bare = runProcess(TARNWICK_STARTUP_BARE);
+        const Finished text = runProcess(TARNWICK_STARTUP_BARE_TEXT);
         time.add(app.seconds, bare.seconds);
         peak.add(app.peakMiB, bare.peakMiB);
+        textTime.add(app.seconds, text.seconds);
+        textPeak.add(app.peakMiB, text.peakMiB);
     }
     time.report(state, "app", "bare_qt", 1e3, "ms");
     const Paired::Counters memory = peak.counters();
     state.counters["app_peak_MiB"] = memory.a;
     state.counters["bare_qt_peak_MiB"] = memory.b;
     state.counters["peak_ratio"] = memory.ratio;
+    const Paired::Counters withText = textTime.counters();
+    state.counters["bare_text_ms"] = withText.b * 1e3;
+    state.counters["text_ratio"] = withText.ratio;
+    state.counters["bare_text_peak_MiB"] = textPeak.counters().b;
+    state.counters["text_peak_ratio"] = textPeak.counters().ratio;
 }
 
 } // namespace
