@@ -1,5 +1,5 @@
 // The second yardstick of the start-up: the bare Qt program, its dialog showing one line of text in the
-// face that stands in for the main window's font ("Noto Sans CJK SC" at 9 points). Any text makes Qt
+// face that stands in for the main window's font ("WenQuanYi Micro Hei" at 9 points). Any text makes Qt
 // read the system's font list and load a face, which the empty dialog never does.
 #include <QApplication>
 #include <QDialog>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     EndsAfterFirstPaint dialog;
     dialog.resize(640, 320);
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(12);
     QLabel label(QStringLiteral("Load Config File"), &dialog);
     label.setFont(font);

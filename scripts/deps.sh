@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 set -eu
-packages="cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-noto-cjk \
+packages="cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-noto-cjk fonts-wqy-microhei \
 libcli11-dev nlohmann-json3-dev clang-14 libclang-rt-14-dev xvfb xauth dpkg-dev file"
 missing=""
 for p in $packages; do
