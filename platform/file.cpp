@@ -15,34 +15,32 @@ std::optional<InputFile> InputFile::open(const std::string& path, int* error) {
         if (error != nullptr) *error = err;
         return std::nullopt;
     };
-    // Only a regular file is a config file. Anything else could block the open or the read forever
-    // (a FIFO without a writer, a terminal) or yield endless bytes (a device), so it is refused
-    // before it is opened...
-    FileStatus st;
-    if (int err = ops.status(path, st)) return refuse(err);
-    if (st.type != FileStatus::Type::Regular)
-        return refuse(st.type == FileStatus::Type::Directory ? EISDIR : ENXIO);
+    // Opening never waits (no FIFO writer, no terminal); what was opened is then held without sharing:
+    // another program holding the file keeps it. A file system that cannot lock at all is read anyway
+    // rather than making its files unreadable.
     int fd = -1;
     if (int err = ops.openRead(path, fd)) return refuse(err);
     InputFile file(path, fd);
-    // ...and checked again on what was opened, in case the name was swapped in between.
-    if (int err = ops.status(fd, st)) return refuse(err);
-    if (st.type != FileStatus::Type::Regular) return refuse(ENXIO);
-    // Without sharing: another program holding the file keeps it. A file system that cannot lock at
-    // all is read anyway rather than making its files unreadable.
     if (int err = ops.lock(fd); err != 0 && err != ENOLCK && err != EOPNOTSUPP && err != ENOTSUP)
         return refuse(err);
+    // Only a regular file is a config file: a directory, a FIFO or a device is refused before anything
+    // is read from it. The length comes with that check, so the file is asked only once.
+    file.lengthError_ = ops.length(fd, file.length_);
+    if (file.lengthError_ == EISDIR || file.lengthError_ == ENXIO) return refuse(file.lengthError_);
     return file;
 }
 
 InputFile::InputFile(InputFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), length_(other.length_),
+      lengthError_(other.lengthError_) {}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (this != &other) {
         close();
         path_ = std::move(other.path_);
         fd_ = std::exchange(other.fd_, -1);
+        length_ = other.length_;
+        lengthError_ = other.lengthError_;
     }
     return *this;
 }
@@ -52,7 +50,8 @@ InputFile::~InputFile() {
 }
 
 std::optional<FileError> InputFile::length(std::uint64_t& out) const {
-    if (int err = fileOps().length(fd_, out)) return FileError{path_, fileErrorCause(err)};
+    if (lengthError_ != 0) return FileError{path_, fileErrorCause(lengthError_)};
+    out = length_;
     return std::nullopt;
 }
 

@@ -48,6 +48,7 @@ class FileOps {
     // A new file for writing, permissions 0666 less the umask; fails if the name exists.
     virtual int create(const std::string& path, int& fd);
     virtual int lock(int fd); // exclusive, without waiting: EWOULDBLOCK when another opener holds it
+    // Of a regular file; EISDIR for a directory and ENXIO for any other kind of file.
     virtual int length(int fd, std::uint64_t& out);
     virtual int read(int fd, std::span<std::uint8_t> into, std::size_t& got);
     virtual int write(int fd, std::span<const std::uint8_t> from, std::size_t& put);
@@ -90,6 +91,9 @@ class InputFile {
     InputFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
     std::string path_;
     int fd_ = -1;
+    // Taken once while opening, where it also tells a regular file from anything else.
+    std::uint64_t length_ = 0;
+    int lengthError_ = 0;
 };
 
 // Creates the file, or replaces an existing one without asking, so that it holds exactly `content`.

@@ -68,9 +68,12 @@ int FileOps::lock(int fd) {
 
 int FileOps::length(int fd, std::uint64_t& out) {
     FileStatus st;
-    int err = status(fd, st);
-    if (err == 0) out = st.length;
-    return err;
+    if (int err = status(fd, st)) return err;
+    // Only a regular file has a length worth reading: anything else could block a read forever (a FIFO
+    // without a writer, a terminal) or yield endless bytes (a device).
+    if (st.type != FileStatus::Type::Regular) return st.type == FileStatus::Type::Directory ? EISDIR : ENXIO;
+    out = st.length;
+    return 0;
 }
 
 int FileOps::read(int fd, std::span<std::uint8_t> into, std::size_t& got) {
