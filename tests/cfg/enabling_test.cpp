@@ -1,6 +1,6 @@
 // Where `set` takes a 4G setup text it must be where the 4G setup itself lets one be typed: the tool's
 // rule against the dialog's enabled edits, for every mode, Send Via and mail-provider kind.
-#include "app/cfg/field_edit.h"
+#include "cfg/field_edit.h"
 #include "network/mms_setup_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"

@@ -1,8 +1,8 @@
 // `show --json` then `apply`: the JSON form carries a file byte for byte, carried bytes included.
 #include "cfg_fixture.h"
 
-#include "app/cfg/field_elements.h"
-#include "app/cfg/presentation.h"
+#include "cfg/field_elements.h"
+#include "cfg/presentation.h"
 
 #include <nlohmann/json.hpp>
 

@@ -18,8 +18,8 @@
 // checks it on OK, so that the order of the changes within one command does not matter there.
 #pragma once
 
-#include "app/cfg/field_elements.h"
-#include "app/cfg/refusal.h"
+#include "cfg/field_elements.h"
+#include "cfg/refusal.h"
 #include "settings/camera_settings.h"
 
 #include <array>

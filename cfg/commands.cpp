@@ -1,12 +1,12 @@
-#include "app/cfg/commands.h"
+#include "cfg/commands.h"
 
-#include "app/cfg/config_io.h"
-#include "app/cfg/field_edit.h"
-#include "app/cfg/field_view.h"
-#include "app/cfg/fresh_image.h"
-#include "app/cfg/json_form.h"
-#include "app/cfg/presentation.h"
-#include "app/cfg/text_output.h"
+#include "cfg/config_io.h"
+#include "cfg/field_edit.h"
+#include "cfg/field_view.h"
+#include "cfg/fresh_image.h"
+#include "cfg/json_form.h"
+#include "cfg/presentation.h"
+#include "cfg/text_output.h"
 
 #include <nlohmann/json.hpp>
 

@@ -11,7 +11,7 @@
 // mode, "Other" for both in any other mode. A value outside its list has the meaning "".
 #pragma once
 
-#include "app/cfg/field_elements.h"
+#include "cfg/field_elements.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "app/cfg/settings_help.h"
+#include "cfg/settings_help.h"
 
-#include "app/cfg/field_elements.h"
-#include "app/cfg/presentation.h"
-#include "app/cfg/value_parse.h"
+#include "cfg/field_elements.h"
+#include "cfg/presentation.h"
+#include "cfg/value_parse.h"
 
 #include <iomanip>
 #include <sstream>

@@ -1,8 +1,8 @@
-#include "app/cfg/field_edit.h"
+#include "cfg/field_edit.h"
 
-#include "app/cfg/field_view.h"
-#include "app/cfg/presentation.h"
-#include "app/cfg/value_parse.h"
+#include "cfg/field_view.h"
+#include "cfg/presentation.h"
+#include "cfg/value_parse.h"
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
 #include "dialogs/digit_rules.h"

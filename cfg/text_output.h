@@ -9,7 +9,7 @@
 //   printFields(out, s, showSecrets)  the table of `show`, out-of-range values marked "!!"
 #pragma once
 
-#include "app/cfg/field_elements.h"
+#include "cfg/field_elements.h"
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/cfg/config_io.h"
+#include "cfg/config_io.h"
 
 #include "platform/file.h"
 #include "settings/config_file.h"

@@ -1,4 +1,4 @@
-#include "app/cfg/value_parse.h"
+#include "cfg/value_parse.h"
 
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"

@@ -1,9 +1,9 @@
-#include "app/cfg/json_form.h"
+#include "cfg/json_form.h"
 
-#include "app/cfg/field_edit.h"
-#include "app/cfg/field_elements.h"
-#include "app/cfg/field_view.h"
-#include "app/cfg/presentation.h"
+#include "cfg/field_edit.h"
+#include "cfg/field_elements.h"
+#include "cfg/field_view.h"
+#include "cfg/presentation.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "app/cfg/text_output.h"
+#include "cfg/text_output.h"
 
-#include "app/cfg/field_view.h"
-#include "app/cfg/presentation.h"
+#include "cfg/field_view.h"
+#include "cfg/presentation.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/cfg/field_elements.h"
+#include "cfg/field_elements.h"
 
 #include <vector>
 

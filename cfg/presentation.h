@@ -7,7 +7,7 @@
 //   isSecret(e)            passwords, masked unless asked for
 #pragma once
 
-#include "app/cfg/field_elements.h"
+#include "cfg/field_elements.h"
 
 #include <span>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "app/cfg/presentation.h"
+#include "cfg/presentation.h"
 
 #include "app/main_window_rules.h"
 #include "network/mms_commit_rules.h"

@@ -1,5 +1,5 @@
 // The JSON form of a config file: what `show --json` prints and `apply` takes (described in
-// app/cfg/README.md). Every known field with its raw value and its meaning, and the carried bytes as hex.
+// cfg/README.md). Every known field with its raw value and its meaning, and the carried bytes as hex.
 //
 //   JSON_FORMAT                  the form's name and version, "tarnwick-cfg/1"
 //   toJson(s, showSecrets)       the form of an image; secrets masked unless showSecrets
@@ -8,7 +8,7 @@
 //                                first refusal stops it (the caller then keeps the file as it was)
 #pragma once
 
-#include "app/cfg/refusal.h"
+#include "cfg/refusal.h"
 #include "settings/camera_settings.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "app/cfg/field_view.h"
+#include "cfg/field_view.h"
 
-#include "app/cfg/presentation.h"
+#include "cfg/presentation.h"
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
 #include "dialogs/digit_rules.h"

@@ -1,10 +1,10 @@
 // The 4G setup's part of Editor: what its OK stores for one changed control, with the enabling rules
 // that decide which of its boxes can be typed into.
-#include "app/cfg/field_edit.h"
+#include "cfg/field_edit.h"
 
-#include "app/cfg/field_view.h"
-#include "app/cfg/presentation.h"
-#include "app/cfg/value_parse.h"
+#include "cfg/field_view.h"
+#include "cfg/presentation.h"
+#include "cfg/value_parse.h"
 #include "network/carrier_catalogue.h"
 #include "network/mail_providers.h"
 #include "network/mms_commit_rules.h"

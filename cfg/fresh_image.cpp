@@ -1,4 +1,4 @@
-#include "app/cfg/fresh_image.h"
+#include "cfg/fresh_image.h"
 
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"

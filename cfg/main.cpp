@@ -1,7 +1,7 @@
 // tarnwick-cfg: shows, checks and changes Tarnwick config files from the command line, with the window
-// program's own rules (see app/cfg/README.md).
-#include "app/cfg/commands.h"
-#include "app/cfg/settings_help.h"
+// program's own rules (see cfg/README.md).
+#include "cfg/commands.h"
+#include "cfg/settings_help.h"
 #include "network/mail_providers.h"
 #include "network/mail_providers_location.h"
 
