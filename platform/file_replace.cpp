@@ -40,6 +40,19 @@ struct TemporaryFile {
     }
 };
 
+// The whole content from where the file's offset stands, however the system cuts it into pieces.
+int writeAll(int fd, std::span<const std::uint8_t> content) {
+    for (std::size_t done = 0; done < content.size();) {
+        std::size_t put = 0;
+        int err = fileOps().write(fd, content.subspan(done), put);
+        if (err == EINTR) continue;
+        if (err != 0) return err;
+        if (put == 0) return EIO;
+        done += put;
+    }
+    return 0;
+}
+
 bool folderRefusesNewFile(int err) {
     return err == EACCES || err == EPERM;
 }
@@ -53,17 +66,9 @@ bool folderRefusesNewFile(int err) {
 // does not strike (the old blocks are reused) and a failed write never leaves the file shorter than it
 // was.
 int writeInPlace(int fd, std::span<const std::uint8_t> content) {
-    FileOps& ops = fileOps();
-    for (std::size_t done = 0; done < content.size();) {
-        std::size_t put = 0;
-        int err = ops.write(fd, content.subspan(done), put);
-        if (err == EINTR) continue;
-        if (err != 0) return err;
-        if (put == 0) return EIO;
-        done += put;
-    }
-    if (int err = ops.truncate(fd, content.size())) return err;
-    return ops.flush(fd);
+    if (int err = writeAll(fd, content)) return err;
+    if (int err = fileOps().truncate(fd, content.size())) return err;
+    return fileOps().flush(fd);
 }
 
 std::string folderOf(const std::string& path) {
@@ -153,18 +158,12 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         }
     }
 
-    for (std::size_t done = 0; done < content.size();) {
-        std::size_t put = 0;
-        int err = ops.write(temp.file.fd, content.subspan(done), put);
-        if (err == EINTR) continue;
-        if (err != 0) return failure(err);
-        if (put == 0) return failure(EIO);
-        done += put;
-    }
+    if (int err = writeAll(temp.file.fd, content)) return failure(err);
 
     // After the owner: a change of owner clears set-id bits.
-    if (existed)
+    if (existed) {
         if (int err = ops.setPermissions(temp.file.fd, old.permissions)) return failure(err);
+    }
 
     if (int err = ops.flush(temp.file.fd)) return failure(err);
     if (int err = temp.file.close()) return failure(err);
