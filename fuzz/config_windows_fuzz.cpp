@@ -84,7 +84,7 @@ class MainWindowSession {
 
   private:
     void load(CTarnwickDlg& d) {
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         const std::size_t messages = s_.ws.messages.size();
         s_.ws.answerFileDialog((memory / "in.cfg").string());
         d.userClick(main_ids::LOAD_CONFIG);
@@ -94,7 +94,7 @@ class MainWindowSession {
             FUZZ_REQUIRE(imageBytes() == before);
         } else {
             FUZZ_REQUIRE(s_.ws.messages.size() == messages);
-            FUZZ_REQUIRE(imageBytes() == negated(Bytes(data_, data_ + SETTINGS_IMAGE_SIZE)));
+            FUZZ_REQUIRE(sameBytes(imageBytes(), negated(Bytes(data_, data_ + SETTINGS_IMAGE_SIZE))));
         }
         loaded_ = imageBytes();
         checkShown(d);
@@ -143,7 +143,7 @@ class MainWindowSession {
             break;
         }
         const std::size_t opened = s_.ws.opened.size();
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         d.userClick(id);
         FUZZ_REQUIRE(s_.ws.opened.size() > opened && s_.ws.pendingScripts() == 0);
         FUZZ_REQUIRE(carriedBytesEqual(before, imageBytes()) && auxFieldsEqual(before, imageBytes()));
@@ -178,7 +178,7 @@ class MainWindowSession {
         case 5: {
             // Default Config, answered either way: the carried bytes stay, the aux fields may take defaults.
             const bool yes = s_.choose.flip();
-            const Bytes before = imageBytes();
+            const Image before = imageBytes();
             s_.ws.answerMessageBox(yes ? IDYES : IDNO);
             d.userClick(main_ids::DEFAULT_CONFIG);
             FUZZ_REQUIRE(carriedBytesEqual(before, imageBytes()));
@@ -207,8 +207,8 @@ class MainWindowSession {
         files.erase(second.string());
         saveTo(d, first);
         const Bytes saved = readFile(first);
-        const Bytes image = imageBytes();
-        FUZZ_REQUIRE(saved.size() == SETTINGS_IMAGE_SIZE && saved == negated(image));
+        const Image image = imageBytes();
+        FUZZ_REQUIRE(saved.size() == SETTINGS_IMAGE_SIZE && sameBytes(saved, negated(image)));
         FUZZ_REQUIRE(carriedBytesEqual(loaded_, image));
         FUZZ_REQUIRE(auxFieldsEqual(auxAfterDefaults_ ? aux_ : loaded_, image));
         checkStoredMainFields(d);
@@ -230,7 +230,7 @@ class MainWindowSession {
 
     void saveTo(CTarnwickDlg& d, const std::filesystem::path& p) {
         const std::size_t messages = s_.ws.messages.size(), fileDialogs = s_.ws.fileDialogs.size();
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         s_.ws.answerFileDialog(p.string());
         d.userClick(main_ids::SAVE_CONFIG);
         if (s_.ws.fileDialogs.size() == fileDialogs) {
@@ -270,9 +270,9 @@ class MainWindowSession {
     Session& s_;
     const std::uint8_t* data_;
     std::size_t size_;
-    Bytes loaded_;
+    Image loaded_;
     bool auxAfterDefaults_ = false;
-    Bytes aux_;
+    Image aux_;
 };
 
 } // namespace

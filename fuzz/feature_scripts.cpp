@@ -35,7 +35,7 @@ void cancelAfterRefusal(CDialogEx& d) {
 void expectTimerDialog(Session& s) {
     s.ws.expectDialog(IDD_TIMER, [&s](CDialogEx& d) {
         const CameraSettings& img = cameraSettings();
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         checkControls(d, false);
         paintAndColour(d);
         for (std::size_t t = 0; t < TIMER_COUNT; ++t) {
@@ -98,7 +98,7 @@ void expectTimerDialog(Session& s) {
             }
         }
 
-        const Bytes after = imageBytes();
+        const Image after = imageBytes();
         FUZZ_REQUIRE(onlyMaskedChanged(before, after, fieldMask({"timerOff", "timerStart", "timerStop"})));
         for (std::size_t t = 0; t < TIMER_COUNT; ++t) {
             const std::uint32_t start = img.get(fields::timerStart, t);
@@ -166,7 +166,7 @@ void expectDigitDialog(Session& s, bool password) {
     const DigitDialogKind& kind = password ? PASSWORD_DIALOG : SERIAL_NO_DIALOG;
     s.ws.expectDialog(kind.templateId, [&s, &kind, password](CDialogEx& d) {
         const CameraSettings& img = cameraSettings();
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         checkControls(d, false);
         paintAndColour(d);
         Control& edit = d.item(kind.editId);
@@ -208,7 +208,7 @@ void expectTimeLapseDialog(Session& s) {
     s.ws.expectDialog(IDD_TIME_LAPSE, [&s](CDialogEx& d) {
         constexpr int HOURS = 1073, MINUTES = 1074, SECONDS = 1075;
         const CameraSettings& img = cameraSettings();
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         checkControls(d, false);
         paintAndColour(d);
         const std::uint32_t stored = img.get(fields::timeLapse);
@@ -247,7 +247,7 @@ void expectTimeLapseDialog(Session& s) {
 void expectOrgNameDialog(Session& s) {
     s.ws.expectDialog(IDD_ORG_NAME, [&s](CDialogEx& d) {
         constexpr int NAME = 1079;
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         checkControls(d, true);
         paintAndColour(d);
         FUZZ_REQUIRE(d.GetDlgItemText(NAME) == cameraSettings().readText(fields::orgName));

@@ -5,17 +5,26 @@
 #include "settings/camera_settings.h"
 #include "settings/field_table.h"
 
+#include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
+// The image as the checks hold it between steps: on the stack, so that taking a copy after every step
+// costs no allocation.
+using Image = std::array<std::uint8_t, SETTINGS_IMAGE_SIZE>;
+using FieldMask = std::bitset<SETTINGS_IMAGE_SIZE>;
+using ByteView = std::span<const std::uint8_t>;
 
 // A broken invariant: the message names it, abort() makes the fuzzer keep the input.
 [[noreturn]] inline void invariantBroken(const char* what, const char* file, int line) {
@@ -70,27 +79,31 @@ class Choices {
     std::size_t n_;
 };
 
-inline Bytes imageBytes() {
-    auto b = cameraSettings().bytes();
-    return Bytes(b.begin(), b.end());
+inline Image imageBytes() {
+    Image image;
+    std::ranges::copy(cameraSettings().bytes(), image.begin());
+    return image;
+}
+inline bool sameBytes(ByteView a, ByteView b) {
+    return std::ranges::equal(a, b);
 }
 
 // A little-endian uint32 of an image held as bytes.
-inline std::uint32_t uint32At(const Bytes& image, std::size_t offset) {
+inline std::uint32_t uint32At(ByteView image, std::size_t offset) {
     return static_cast<std::uint32_t>(image[offset]) | static_cast<std::uint32_t>(image[offset + 1]) << 8 |
            static_cast<std::uint32_t>(image[offset + 2]) << 16 |
            static_cast<std::uint32_t>(image[offset + 3]) << 24;
 }
 
-inline Bytes negated(Bytes b) {
+template <class B> B negated(B b) {
     for (std::uint8_t& x : b)
         x = static_cast<std::uint8_t>(0u - x);
     return b;
 }
 
 // Marks the bytes of the named fields.
-inline std::vector<bool> fieldMask(std::initializer_list<std::string_view> names) {
-    std::vector<bool> mask(SETTINGS_IMAGE_SIZE, false);
+inline FieldMask fieldMask(std::initializer_list<std::string_view> names) {
+    FieldMask mask;
     for (std::string_view name : names) {
         const FieldInfo& f = fieldInfo(name);
         for (std::size_t i = f.offset; i < f.end(); ++i)
@@ -101,7 +114,7 @@ inline std::vector<bool> fieldMask(std::initializer_list<std::string_view> names
 
 // True when every byte outside the mask is as it was. The checks run after every step of a session,
 // so they compare whole runs of bytes at once and look at the mask only where a byte changed.
-inline bool onlyMaskedChanged(const Bytes& before, const Bytes& after, const std::vector<bool>& mask) {
+inline bool onlyMaskedChanged(ByteView before, ByteView after, const FieldMask& mask) {
     const std::uint8_t* b = before.data();
     const std::uint8_t* a = after.data();
     if (std::memcmp(a, b, SETTINGS_IMAGE_SIZE) == 0) return true;
@@ -111,17 +124,14 @@ inline bool onlyMaskedChanged(const Bytes& before, const Bytes& after, const std
 }
 
 // The bytes that belong to no field, and the aux fields no window shows: carried from file to file.
-inline bool carriedBytesEqual(const Bytes& a, const Bytes& b) {
+inline bool carriedBytesEqual(ByteView a, ByteView b) {
     for (const ByteRange& r : carriedRanges())
         if (std::memcmp(a.data() + r.offset, b.data() + r.offset, r.end() - r.offset) != 0) return false;
     return true;
 }
-inline bool auxFieldsEqual(const Bytes& a, const Bytes& b) {
-    return onlyMaskedChanged(a, b, [] {
-        std::vector<bool> mask = fieldMask({"aux192", "aux300", "aux308", "aux836"});
-        mask.flip();
-        return mask;
-    }());
+inline bool auxFieldsEqual(ByteView a, ByteView b) {
+    static const FieldMask notAux = ~fieldMask({"aux192", "aux300", "aux308", "aux836"});
+    return onlyMaskedChanged(a, b, notAux);
 }
 
 // What a text field holds after a text was written into it: the low byte of each character, as many as
@@ -133,9 +143,7 @@ inline Bytes textFieldBytes(std::u16string_view text, std::size_t width) {
     return b;
 }
 inline bool fieldHolds(std::size_t offset, std::size_t width, const Bytes& expected) {
-    auto all = cameraSettings().bytes();
-    return Bytes(all.begin() + static_cast<std::ptrdiff_t>(offset),
-                 all.begin() + static_cast<std::ptrdiff_t>(offset + width)) == expected;
+    return sameBytes(cameraSettings().bytes().subspan(offset, width), expected);
 }
 
 inline std::u16string decimalText(std::uint32_t v) {

@@ -78,8 +78,8 @@ constexpr std::array<int, 8> LISTS = {IDC_MODE,         IDC_COUNTRY,  IDC_OPERAT
                                       IDC_SMTP_ENCRYPT, IDC_SEND_VIA, IDC_MMS_STATUS, IDC_NET_STATUS};
 
 // The fields the dialog may write.
-const std::vector<bool>& mmsFields() {
-    static const std::vector<bool> mask = fieldMask(
+const FieldMask& mmsFields() {
+    static const FieldMask mask = fieldMask(
         {"mmsStatus",   "netStatus",    "mmsApn",       "mmsAccount",    "mmsPassword", "mmsUrl",
          "mmsProxyIp",  "mmsProxyPort", "smtpType",     "smtpEncrypt",   "smtpServer",  "smtpPort",
          "smtpEmail",   "smtpPassword", "phone",        "mailbox",       "netApn",      "netAccount",
@@ -143,7 +143,7 @@ void userActs(Session& s, CDialogEx& d) {
 void expectMmsDialog(Session& s) {
     s.ws.expectDialog(IDD_MMS_SETUP, [&s](CDialogEx& d) {
         const CameraSettings& img = cameraSettings();
-        const Bytes before = imageBytes();
+        const Image before = imageBytes();
         // Without a built-in provider the password kept is the one read at opening.
         const std::u16string storedPassword = img.readText(fields::smtpPassword);
         checkControls(d, true);

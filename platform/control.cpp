@@ -3,10 +3,14 @@
 #include "platform/dialog.h"
 #include "platform/text.h"
 
-Control::Control(CDialogEx& owner, const ControlTemplate& t, int index)
+Control::Control(CDialogEx& owner, const ControlTemplate& t, int index, const std::u16string* templateText)
     : owner_(&owner), tmpl_(&t), index_(index) {
-    if (t.kind != ControlKind::Edit && t.kind != ControlKind::DropList && t.kind != ControlKind::Icon)
-        text_ = fromUtf8(t.text ? t.text : "");
+    if (t.kind != ControlKind::Edit && t.kind != ControlKind::DropList && t.kind != ControlKind::Icon) {
+        if (templateText)
+            shared_ = templateText;
+        else
+            text_ = fromUtf8(t.text ? t.text : "");
+    }
     if (hasStyle(Password)) passwordChar_ = DEFAULT_PASSWORD_CHAR;
 }
 
@@ -22,6 +26,7 @@ void Control::enable(bool on) {
 
 void Control::setText(std::u16string text) {
     text_ = std::move(text);
+    shared_ = nullptr;
     selStart_ = selEnd_ = 0;
     changed();
 }

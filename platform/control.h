@@ -11,7 +11,10 @@ class CDialogEx;
 
 class Control {
   public:
-    Control(CDialogEx& owner, const ControlTemplate& t, int index);
+    // templateText: the template's text already converted, shared by every dialog made from the template
+    // until the text is set; without it the control converts its own.
+    Control(CDialogEx& owner, const ControlTemplate& t, int index,
+            const std::u16string* templateText = nullptr);
 
     int id() const { return tmpl_->id; }
     int index() const { return index_; } // position in template order
@@ -23,7 +26,7 @@ class Control {
     bool isEnabled() const { return enabled_; }
     void enable(bool on);
 
-    const std::u16string& text() const { return text_; }
+    const std::u16string& text() const { return shared_ ? *shared_ : text_; }
     void setText(std::u16string text); // programmatic: not bound by the edit's limit
 
     // Edits. A limit of 0 means the platform's own large default.
@@ -54,6 +57,7 @@ class Control {
     int index_;
     bool enabled_ = true;
     std::u16string text_;
+    const std::u16string* shared_ = nullptr; // the template's text, while the control shows it
     int limit_ = 0;
     char16_t passwordChar_ = 0;
     int selStart_ = 0;

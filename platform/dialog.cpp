@@ -5,6 +5,9 @@
 #include "platform/window_system.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -12,18 +15,88 @@ std::vector<CDialogEx*>& modalStack() {
     static std::vector<CDialogEx*> stack;
     return stack;
 }
+
 } // namespace
+
+// Dialogs of one template are made again and again (each opening builds its dialog anew): what follows
+// from the template alone is worked out once for the process. Controls are looked up by id at every step
+// a dialog takes, so each id's first position in template order (IDC_STATIC repeats) is kept in a table
+// indexed by the id; the texts are converted from UTF-8 once and shown from here until a text is set.
+// Templates are constant data, but one made for a while (a test's) may leave its address to another: the
+// entry is made anew whenever the template at an address is not the one it was made from.
+struct TemplateCache {
+    int lowestId = 0;
+    std::vector<int> positionOfId;     // by id - lowestId; -1 where no control has the id
+    bool sparse = false;               // ids too far apart for a table: looked up one by one
+    std::vector<std::u16string> texts; // in template order
+    std::u16string caption;
+    DialogTemplate source;
+    std::vector<ControlTemplate> sourceControls;
+
+    explicit TemplateCache(const DialogTemplate& tmpl)
+        : caption(fromUtf8(tmpl.caption ? tmpl.caption : "")), source(tmpl),
+          sourceControls(tmpl.controls.begin(), tmpl.controls.end()) {
+        constexpr std::int64_t tableLimit = 1 << 16;
+        if (!tmpl.controls.empty()) {
+            const auto [low, high] = std::ranges::minmax(tmpl.controls, {}, &ControlTemplate::id);
+            lowestId = low.id;
+            const std::int64_t span = std::int64_t{high.id} - low.id + 1;
+            if (span <= tableLimit)
+                positionOfId.assign(static_cast<std::size_t>(span), -1);
+            else
+                sparse = true;
+        }
+        for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
+            const ControlTemplate& t = tmpl.controls[i];
+            if (!sparse) {
+                int& position = positionOfId[static_cast<std::size_t>(std::int64_t{t.id} - lowestId)];
+                if (position < 0) position = static_cast<int>(i);
+            }
+            texts.push_back(fromUtf8(t.text ? t.text : ""));
+        }
+    }
+
+    int positionOf(int id) const {
+        if (sparse) {
+            for (std::size_t i = 0; i < sourceControls.size(); ++i)
+                if (sourceControls[i].id == id) return static_cast<int>(i);
+            return -1;
+        }
+        const std::int64_t slot = std::int64_t{id} - lowestId;
+        return slot >= 0 && slot < static_cast<std::int64_t>(positionOfId.size())
+                   ? positionOfId[static_cast<std::size_t>(slot)]
+                   : -1;
+    }
+
+    bool madeFrom(const DialogTemplate& tmpl) const {
+        return tmpl.caption == source.caption && tmpl.controls.data() == source.controls.data() &&
+               std::ranges::equal(tmpl.controls, sourceControls, [](const auto& a, const auto& b) {
+                   return a.id == b.id && a.text == b.text;
+               });
+    }
+
+    static const TemplateCache& of(const DialogTemplate& tmpl) {
+        static std::mutex guard;
+        static std::map<const DialogTemplate*, TemplateCache> caches;
+        std::lock_guard lock(guard);
+        auto [it, added] = caches.try_emplace(&tmpl, tmpl);
+        if (!added && !it->second.madeFrom(tmpl)) it->second = TemplateCache(tmpl);
+        return it->second;
+    }
+};
 
 CDialogEx* activeDialog() {
     return modalStack().empty() ? nullptr : modalStack().back();
 }
 
 CDialogEx::CDialogEx(const DialogTemplate& tmpl, CDialogEx* parent)
-    : tmpl_(&tmpl), parent_(parent ? parent : activeDialog()),
-      title_(fromUtf8(tmpl.caption ? tmpl.caption : "")) {
-    int index = 0;
-    for (const ControlTemplate& t : tmpl.controls)
-        controls_.push_back(std::make_unique<Control>(*this, t, index++));
+    : tmpl_(&tmpl), parent_(parent ? parent : activeDialog()), shared_(&TemplateCache::of(tmpl)),
+      title_(shared_->caption) {
+    storage_.reserve(tmpl.controls.size());
+    controls_.reserve(tmpl.controls.size());
+    for (std::size_t i = 0; i < tmpl.controls.size(); ++i)
+        controls_.push_back(
+            &storage_.emplace_back(*this, tmpl.controls[i], static_cast<int>(i), &shared_->texts[i]));
 }
 
 CDialogEx::~CDialogEx() = default;
@@ -66,9 +139,8 @@ void CDialogEx::initialize() {
 }
 
 Control* CDialogEx::GetDlgItem(int id) {
-    for (auto& c : controls_)
-        if (c->id() == id) return c.get();
-    return nullptr;
+    const int position = shared_->positionOf(id);
+    return position < 0 ? nullptr : controls_[static_cast<std::size_t>(position)];
 }
 
 const Control* CDialogEx::GetDlgItem(int id) const {
@@ -135,7 +207,7 @@ std::vector<Control*> CDialogEx::radioGroupOf(const Control& c) {
         --start;
     std::vector<Control*> group;
     for (std::size_t i = static_cast<std::size_t>(start); i < controls_.size(); ++i) {
-        Control* k = controls_[i].get();
+        Control* k = controls_[i];
         if (static_cast<int>(i) != start && k->hasStyle(Group)) break;
         if (k->kind() == ControlKind::RadioButton) group.push_back(k);
     }
@@ -145,7 +217,7 @@ std::vector<Control*> CDialogEx::radioGroupOf(const Control& c) {
 void CDialogEx::OnCommand(int id, Notify code) {
     for (auto& e : messageMap_)
         if (e.id == id && e.code == code) {
-            e.handler();
+            (this->*e.handler)();
             return;
         }
     if (code != Notify::Clicked) return;

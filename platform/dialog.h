@@ -11,9 +11,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class CDataExchange;
+struct TemplateCache;
 
 enum class Notify { Clicked, SelChange };
 
@@ -55,8 +58,7 @@ class CDialogEx {
     Control* GetDlgItem(int id);
     const Control* GetDlgItem(int id) const;
     Control& item(int id); // the control must exist
-    std::vector<std::unique_ptr<Control>>& controls() { return controls_; }
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<Control*>& controls() const { return controls_; }
 
     // Convenience operations on controls by id.
     void SetDlgItemText(int id, std::u16string text) { item(id).setText(std::move(text)); }
@@ -119,21 +121,29 @@ class CDialogEx {
 
   protected:
     // Message map entries: ON_COMMAND-style binding of (id, notification) to a handler.
+    // The handler is kept as a member of the base, as the original framework's message maps do: a plain
+    // pointer that costs no allocation, called on this very object, whose class is D.
     template <class D> void onCommand(int id, Notify code, void (D::*handler)()) {
-        D* self = static_cast<D*>(this);
-        messageMap_.push_back({id, code, [self, handler] { (self->*handler)(); }});
+        static_assert(std::is_base_of_v<CDialogEx, D>);
+        messageMap_.push_back({id, code, static_cast<Handler>(handler)});
     }
 
   private:
+    using Handler = void (CDialogEx::*)();
     struct MessageEntry {
         int id;
         Notify code;
-        std::function<void()> handler;
+        Handler handler;
     };
 
     const DialogTemplate* tmpl_;
     CDialogEx* parent_;
-    std::vector<std::unique_ptr<Control>> controls_;
+    // The controls in one block, never moved after construction (window systems keep their addresses),
+    // and their addresses in template order.
+    std::vector<Control> storage_;
+    std::vector<Control*> controls_;
+    // What every dialog of the template shares, made once per template.
+    const TemplateCache* shared_;
     std::vector<MessageEntry> messageMap_;
     bool ended_ = false;
     bool running_ = false;

@@ -5,21 +5,20 @@
 #include "platform/window_system.h"
 
 std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
-    std::vector<std::u16string> parts;
-    std::u16string current;
-    for (char16_t c : filter) {
-        if (c == u'|') {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) parts.push_back(current);
+    // Pairs of label and pattern; the "||" at the end leaves an empty label, which closes the list. Taken
+    // apart in place, as every file dialog parses its filter anew.
     std::vector<FileFilter> filters;
-    // Pairs of label and pattern; the "||" at the end leaves an empty label, which closes the list.
-    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2)
-        filters.push_back({parts[i], parts[i + 1]});
+    auto next = [&filter]() {
+        const std::size_t bar = filter.find(u'|');
+        const std::u16string_view part = filter.substr(0, bar);
+        filter.remove_prefix(bar == std::u16string_view::npos ? filter.size() : bar + 1);
+        return part;
+    };
+    while (!filter.empty()) {
+        const std::u16string_view label = next();
+        if (label.empty() || filter.empty()) break;
+        filters.push_back({std::u16string(label), std::u16string(next())});
+    }
     return filters;
 }
 
