@@ -92,6 +92,8 @@ CDialogEx* activeDialog() {
 CDialogEx::CDialogEx(const DialogTemplate& tmpl, CDialogEx* parent)
     : tmpl_(&tmpl), parent_(parent ? parent : activeDialog()), shared_(&TemplateCache::of(tmpl)),
       title_(shared_->caption) {
+    // Room for the handlers a dialog usually binds, so that the message map is allocated once.
+    messageMap_.reserve(16);
     storage_.reserve(tmpl.controls.size());
     controls_.reserve(tmpl.controls.size());
     for (std::size_t i = 0; i < tmpl.controls.size(); ++i)
@@ -200,17 +202,21 @@ void CDialogEx::controlChanged(Control& c) {
     if (running_) windowSystem().controlChanged(*this, c);
 }
 
-std::vector<Control*> CDialogEx::radioGroupOf(const Control& c) {
+std::span<Control* const> CDialogEx::groupAround(const Control& c) const {
     // A group runs from a control that starts one up to the next control that starts one.
-    int start = c.index();
-    while (start > 0 && !controls_[static_cast<std::size_t>(start)]->hasStyle(Group))
+    std::size_t start = static_cast<std::size_t>(c.index());
+    while (start > 0 && !controls_[start]->hasStyle(Group))
         --start;
+    std::size_t end = start + 1;
+    while (end < controls_.size() && !controls_[end]->hasStyle(Group))
+        ++end;
+    return std::span(controls_).subspan(start, end - start);
+}
+
+std::vector<Control*> CDialogEx::radioGroupOf(const Control& c) {
     std::vector<Control*> group;
-    for (std::size_t i = static_cast<std::size_t>(start); i < controls_.size(); ++i) {
-        Control* k = controls_[i];
-        if (static_cast<int>(i) != start && k->hasStyle(Group)) break;
+    for (Control* k : groupAround(c))
         if (k->kind() == ControlKind::RadioButton) group.push_back(k);
-    }
     return group;
 }
 
@@ -233,8 +239,8 @@ void CDialogEx::userClick(int id) {
     if (!c || !c->isEnabled()) return;
     switch (c->kind()) {
     case ControlKind::RadioButton:
-        for (Control* peer : radioGroupOf(*c))
-            if (peer != c) peer->setCheck(BST_UNCHECKED);
+        for (Control* peer : groupAround(*c))
+            if (peer != c && peer->kind() == ControlKind::RadioButton) peer->setCheck(BST_UNCHECKED);
         c->setCheck(BST_CHECKED);
         break;
     case ControlKind::CheckBox:

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -129,6 +130,9 @@ class CDialogEx {
     }
 
   private:
+    // The run of controls in c's group (from a control that starts one up to the next).
+    std::span<Control* const> groupAround(const Control& c) const;
+
     using Handler = void (CDialogEx::*)();
     struct MessageEntry {
         int id;
