@@ -20,6 +20,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
+stage "package and its validators"
+# The .deb as users install it, checked by the tools a distribution checks it with.
+cmake --build build --target package
+deb=$(ls -t build/tarnwick_*.deb | head -n 1)
+desktop-file-validate app/tarnwick.desktop
+appstreamcli validate --no-net packaging/example.tarnwick.Tarnwick.metainfo.xml
+lintian --fail-on error "$deb"
+
 stage "build and tests under the sanitizers"
 # _GLIBCXX_ASSERTIONS adds bounds checks to the standard containers and spans, which the address
 # sanitizer cannot see inside one object.

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_window_system_impl.h"
 
 #include <QFileDialog>
+#include <QUrl>
 
 namespace {
 
@@ -30,6 +31,15 @@ std::optional<std::string> QtWindowSystem::fileDialog(const FileDialogRequest& r
                                  : 0;
         dialog.selectNameFilter(filters.at(selected));
     }
+    // The removable volumes (the camera's card) join the side panel; with exactly one the dialog starts
+    // in its root, so that menu.cfg lands where the camera reads it.
+    if (!request.places.empty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const FileDialogPlace& place : request.places)
+            places << QUrl::fromLocalFile(QString::fromStdString(place.folder));
+        dialog.setSidebarUrls(places);
+    }
+    if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(qs(request.defaultExtension));
     if (!request.initialName.empty()) dialog.selectFile(qs(request.initialName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
