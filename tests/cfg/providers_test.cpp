@@ -68,7 +68,9 @@ TEST_F(Providers, ValuesThatCannotBeStoredWholeAreRefusedAndNothingIsWritten) {
         {"Hotmail", std::string(25, 'a') + "@example.com", "pw", "37 characters long", 1},
         {"Hotmail", "h@example.com", "p\xC3\xA4ss", "printable ASCII only", 1},
         {"Hotmail", "no-at-sign", "pw", "not an e-mail address", 1},
-        {"Hotmail", "h@example.com", "", "the password is empty", 1},
+        {"Hotmail", "h@example.com", "\n", "the password is empty", 1},
+        {"Hotmail", "h@example.com", "", "no password given", 1},
+        {"Hotmail", "", "pw", "the account is empty", 1},
         {"Outlook", "h@example.com", "pw", "the providers are Gmail, Hotmail, Aol, Yahoo", 2},
     };
     for (const Case& c : cases) {
