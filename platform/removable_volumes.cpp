@@ -182,6 +182,8 @@ std::vector<RemovableVolume> listRemovableVolumes(const VolumeSources& sources) 
     std::vector<RemovableVolume> volumes;
     for (const MountEntry& entry : parseMountTable(readSmallFile(sources.mountTable, MOUNT_TABLE_LIMIT))) {
         if (!entry.wholeFileSystem || !entry.device.starts_with("/dev/")) continue;
+        // A disc in an optical drive reports removable too, but no camera card is one.
+        if (entry.fileSystem == "iso9660" || entry.fileSystem == "udf") continue;
         const auto seen = std::find_if(volumes.begin(), volumes.end(),
                                        [&](const RemovableVolume& v) { return v.device == entry.device; });
         if (seen != volumes.end()) continue;

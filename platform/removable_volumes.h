@@ -3,7 +3,7 @@
 // Read from the system's mount table (/proc/self/mountinfo, or a table in the /proc/mounts form) and the
 // block devices in /sys/block: a mounted device counts as removable when its disk reports removable 1, is
 // an SD/MMC card (mmcblk*, whose readers often report 0) or hangs off a USB bus. Only whole file systems
-// mounted from a /dev node are listed, each device once. Every root is injectable, so that tests read a
+// mounted from a /dev node are listed, each device once; optical discs (iso9660, udf) are not. Every root is injectable, so that tests read a
 // mount table and a device tree from fixture files.
 #pragma once
 

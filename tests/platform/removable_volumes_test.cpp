@@ -93,6 +93,7 @@ TEST_F(RemovableVolumesTest, ListsRemovableDisksSdCardsAndUsbSticksOnly) {
     write(root_ / "devices" / "pci0000:00" / "usb2" / "2-1" / "block" / "sdc" / "removable", "0\n");
     fs::create_directory_symlink("../../devices/pci0000:00/usb2/2-1/block/sdc", sources_.sysBlock / "sdc");
     disk("loop0", "0", {});
+    disk("sr0", "1", {}); // an optical drive: removable, but no card
 
     const fs::path card = mountPoint("3A21-0F7C");
     const fs::path sd = mountPoint("CAMERA");
