@@ -19,7 +19,9 @@ std::string temporaryName(const std::filesystem::path& path) {
     std::string suffix;
     for (int i = 0; i < 8; ++i)
         suffix += digits[random() % 36];
-    return (path.parent_path() / ("." + path.filename().string() + ".tarnwick-" + suffix)).string();
+    return (path.parent_path() /
+            std::string(".").append(path.filename().string()).append(".tarnwick-").append(suffix))
+        .string();
 }
 
 // Every folder on the way that does not exist yet, each mode 0700.

@@ -85,7 +85,7 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
         }
         if (current == nullptr) {
             // Either before the first section or under a section that was refused above.
-            if (!sawSection) problem("\"" + std::string(key) + "\" before the first section");
+            if (!sawSection) problem(std::string("\"").append(key).append("\" before the first section"));
             continue;
         }
         std::optional<Value>& slot = key == "account" ? current->account : current->password;
@@ -139,7 +139,8 @@ SenderAccountsFile parseSenderAccounts(std::string_view text) {
         }
         if (refusal) {
             if (!malformed) file.refusals[i] = "the " + *refusal + " (line " + std::to_string(line) + ")";
-            file.problems.push_back({line, "[" + std::string(SENDER_ACCOUNT_SECTIONS[i]) + "] " + *refusal});
+            file.problems.push_back(
+                {line, std::string("[").append(SENDER_ACCOUNT_SECTIONS[i]).append("] ").append(*refusal)});
             if (!malformed) file.status = SenderAccountsStatus::ValueRejected;
             continue;
         }

@@ -49,7 +49,7 @@ std::string withSenderAccount(std::string_view text, std::size_t section, std::s
         ++header;
     if (header == lines.size()) {
         if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(name) + "]");
+        lines.push_back(std::string("[").append(name).append("]"));
         lines.push_back(accountLine);
         lines.push_back(passwordLine);
     } else {
