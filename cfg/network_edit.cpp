@@ -76,7 +76,7 @@ bool inMmsGroup(std::string_view element) {
 }
 
 std::string inQuotes(std::u16string_view entry) {
-    return "\"" + toUtf8(entry) + "\"";
+    return std::string("\"").append(toUtf8(entry)).append("\"");
 }
 
 // Why the 4G setup does not let this text be typed now; empty when it does. With a mode or Send Via
@@ -259,7 +259,7 @@ std::optional<Refusal> Editor::assignOperator(std::string_view name, std::string
     const int country = matchEntry(countryText, countries);
     if (country < 0)
         return refuse(name, value,
-                      "\"" + std::string(countryText) +
+                      std::string("\"").append(countryText) +
                           "\" is not a country of the carrier presets: " + entryList(countries));
     const std::vector<std::u16string_view> ops = operatorNames(country);
     const int op = matchEntry(trimmed(value.substr(slash + 1)), ops);
