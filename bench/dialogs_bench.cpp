@@ -13,6 +13,8 @@
 
 #ifdef TARNWICK_BENCH_QT
 #include "bare_qt_dialog.h"
+#include "hand_written_4g_setup.h"
+#include "paired.h"
 #include "platform/qt/qt_test_driver.h"
 #include "platform/qt/qt_window_system.h"
 #endif
@@ -66,6 +68,42 @@ void bareQtDialog(benchmark::State& state) {
     for (auto _ : state)
         showBareQtDialogOnce();
 }
+
+// What the 4G setup shows once opened (headless), for the hand-written yardstick to show the same.
+std::vector<ShownControl> shown4gSetup() {
+    applyDefaults();
+    ScriptedWindowSystem ws;
+    ws.strict = false;
+    ScopedWindowSystem use(ws);
+    CMmsSetupDlg dlg;
+    dlg.DoModal();
+    std::vector<ShownControl> shown;
+    for (const auto& c : dlg.controls())
+        shown.push_back({c->text(), c->items(), c->curSel(), c->isEnabled(), c->passwordChar() != 0});
+    return shown;
+}
+
+// The 4G setup through the dialog layer against the same widgets written by hand, in turn.
+void setup4gAgainstHandWritten(benchmark::State& state) {
+    const std::vector<ShownControl> shown = shown4gSetup();
+    applyDefaults();
+    ensureQtApplication();
+    QtWindowSystem ws;
+    ScopedWindowSystem use(ws);
+    Paired pairs;
+    for (auto _ : state) {
+        const double ours = secondsOf([] {
+            EndsAfterFirstPaint<CMmsSetupDlg> dlg;
+            benchmark::DoNotOptimize(dlg.DoModal());
+        });
+        const double byHand = secondsOf([&] { showHandWritten4gSetupOnce(shown); });
+        pairs.add(ours, byHand);
+    }
+    pairs.report(state, "4g_setup", "hand_written", 1e3, "ms");
+}
+BENCHMARK(setup4gAgainstHandWritten)
+    ->Name("open_close/qt/4g_setup_vs_hand_written")
+    ->Unit(benchmark::kMillisecond);
 
 #define ON_QT(D, name)                                                                                       \
     BENCHMARK_TEMPLATE(openCloseQt, D)->Name("open_close/qt/" name)->Unit(benchmark::kMillisecond)

@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_window.h"
 
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/list_selection.h"
 #include "platform/qt/qt_paint.h"
 
 #include <QAbstractButton>
@@ -43,10 +44,12 @@ class Mirroring {
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
     : QDialog(parent, flagsOf(dlg.templ())), dlg_(dlg), font_(dialogFont(dlg.templ())) {
     setFont(font_.font);
+    setPalette(withReadableTexts(palette()));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);
     setFixedSize(client.Width(), client.Height());
     setSizeGripEnabled(false);
+    followAccessibleListSelection();
     buildControls();
 }
 
@@ -87,21 +90,55 @@ void DialogWindow::buildControls() {
     }
 }
 
+// Every change of a widget's value reaches the dialog, whatever made it: the mouse, the keyboard, paste,
+// drag and drop, undo, an input method or the accessibility interface. Changes the dialog itself makes
+// arrive while mirroring and are not input.
 void DialogWindow::connectInput(Entry& e) {
     Control* c = e.control;
     switch (c->kind()) {
     case ControlKind::PushButton:
-    case ControlKind::RadioButton:
-    case ControlKind::CheckBox:
         connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
                 [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); });
         break;
-    case ControlKind::DropList:
-        connect(static_cast<QComboBox*>(e.widget), &QComboBox::activated, this,
-                [this, c](int index) { deliver([this, c, index] { dlg_.userSelect(c->id(), index); }); });
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        // A click leaves the widget's check alone (the dialog sets it) and comes as clicked; any other
+        // way of setting the check, such as the accessibility interface's toggle, comes as toggled.
+        // Either is the user's click.
+        auto* button = static_cast<QAbstractButton*>(e.widget);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); });
+        connect(button, &QAbstractButton::toggled, this, [this, c] {
+            if (mirroring_ > 0) return;
+            mirrorControl(*c); // the click decides what the button shows, as it does for the mouse
+            deliver([this, c] { dlg_.userClick(c->id()); });
+        });
         break;
+    }
+    case ControlKind::DropList: {
+        auto* combo = static_cast<QComboBox*>(e.widget);
+        const std::size_t at = static_cast<std::size_t>(c->index());
+        // A new position, however it came, is the user's pick. A pick in the open list also activates
+        // the entry right after the change; that activation is the same pick, not a second one.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, c, at](int index) {
+            if (mirroring_ > 0) return;
+            entries_[at].pickedByChange = index;
+            QMetaObject::invokeMethod(
+                this, [this, at] { entries_[at].pickedByChange = -1; }, Qt::QueuedConnection);
+            deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
+        });
+        // Picking the entry already shown changes nothing but is still a pick.
+        connect(combo, &QComboBox::activated, this, [this, c, at](int index) {
+            if (entries_[at].pickedByChange == index) {
+                entries_[at].pickedByChange = -1;
+                return;
+            }
+            deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
+        });
+        break;
+    }
     case ControlKind::Edit:
-        connect(static_cast<QLineEdit*>(e.widget), &QLineEdit::textEdited, this,
+        connect(static_cast<QLineEdit*>(e.widget), &QLineEdit::textChanged, this,
                 [this, c](const QString& text) {
                     deliver([this, c, &text] { dlg_.userType(c->id(), text.toStdU16String()); });
                 });
@@ -164,13 +201,24 @@ void DialogWindow::mirrorDialog() {
 
 void DialogWindow::applyColour(Entry& e) {
     Control& c = *e.control;
-    if (CDialogEx::ctlColorCategory(c) != CtlColor::Static) {
-        restoreLook(*e.widget, e.look);
-        return;
-    }
+    ColourAnswer answer;
     CtlColorDC dc;
-    const BrushRef brush = dlg_.ctlColorFor(c, dc);
-    applyStaticColour(*e.widget, c.kind() == ControlKind::GroupBox, e.look, brush, dc);
+    BrushRef brush;
+    answer.isStatic = CDialogEx::ctlColorCategory(c) == CtlColor::Static;
+    if (answer.isStatic) {
+        brush = dlg_.ctlColorFor(c, dc);
+        answer.kind = brush.kind;
+        answer.brushSet = brush.brush != nullptr;
+        answer.brushColour = brush.brush ? brush.brush->colour() : 0;
+        answer.textColourSet = dc.textColourSet;
+        answer.textColour = dc.textColourSet ? dc.textColour : 0;
+    }
+    if (e.shownColour == answer) return;
+    e.shownColour = answer;
+    if (!answer.isStatic)
+        restoreLook(*e.widget, e.look);
+    else
+        applyStaticColour(*e.widget, c.kind() == ControlKind::GroupBox, e.look, brush, dc);
 }
 
 void DialogWindow::applySelection(Entry& e, bool force) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -49,12 +50,26 @@ class DialogWindow : public QDialog {
     void done(int) override {}
 
   private:
+    // The colour answer a widget's palette was last made from, so that a mirror that changes nothing
+    // of it leaves the palette alone.
+    struct ColourAnswer {
+        bool isStatic = false;
+        BrushRef::Kind kind = BrushRef::Kind::Default;
+        bool brushSet = false;
+        COLORREF brushColour = 0;
+        bool textColourSet = false;
+        COLORREF textColour = 0;
+        bool operator==(const ColourAnswer&) const = default;
+    };
+
     struct Entry {
         Control* control = nullptr;
         QWidget* widget = nullptr;
         WidgetLook look;
+        std::optional<ColourAnswer> shownColour;
         int selStart = 0; // the core's selection as last mirrored
         int selEnd = 0;
+        int pickedByChange = -1; // a list position just delivered as a change, before its activation
     };
 
     void buildControls();

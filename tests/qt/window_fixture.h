@@ -52,6 +52,7 @@ class FixtureDlg : public CDialogEx {
 
     std::function<void(FixtureDlg&)> init;
     std::function<void(FixtureDlg&)> action;
+    std::function<void(FixtureDlg&)> onOn; // run by the "On" button's click handler
     std::function<void(CDataExchange*)> exchange;
     std::optional<COLORREF> paintColour;
     std::function<BrushRef(CtlColorDC&, Control&, CtlColor)> colour;
@@ -82,7 +83,10 @@ class FixtureDlg : public CDialogEx {
         if (action) action(*this);
     }
     void OnListChange() { selections.push_back(item(kList).curSel()); }
-    void OnOnClicked() { ++onClicks; }
+    void OnOnClicked() {
+        ++onClicks;
+        if (onOn) onOn(*this);
+    }
 };
 
 // Every test gets a fresh driver; problems it noted fail the test.
