@@ -108,14 +108,14 @@ std::optional<double> textContrast(QWidget& window, QWidget& w) {
         without = window.grab(r).toImage();
     }
     // A group box's frame runs where its title was: the title stands on the box's background.
-    const std::optional<QRgb> behind =
-        qobject_cast<QGroupBox*>(&w) ? std::optional<QRgb>(mostCommon(without)) : std::nullopt;
+    const bool isGroup = qobject_cast<QGroupBox*>(&w) != nullptr;
+    const QRgb boxBackground = isGroup ? mostCommon(without) : 0;
     std::optional<double> best;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) {
             const QRgb drawn = with.pixel(x, y), plain = without.pixel(x, y);
             if (drawn == plain) continue;
-            best = std::max(best.value_or(1.0), contrast(drawn, behind.value_or(plain)));
+            best = std::max(best.value_or(1.0), contrast(drawn, isGroup ? boxBackground : plain));
         }
     return best;
 }
@@ -174,7 +174,9 @@ TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
                     }
                     EXPECT_GE(*ratio, 3.0);
                     const auto before = enabledContrast.find(index.toInt());
-                    if (before != enabledContrast.end()) EXPECT_LE(*ratio * 1.5, before->second);
+                    if (before != enabledContrast.end()) {
+                        EXPECT_LE(*ratio * 1.5, before->second) << "disabled text looks enabled";
+                    }
                 }
             }
             h.dialog().EndDialog(IDCANCEL);
@@ -192,6 +194,10 @@ TEST(TextContrast, SelectedTextCanBeRead) {
         ASSERT_NE(shown, nullptr);
         auto* edit = shown->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("Fernhollow"));
+        shown->activateWindow();
+        for (int pass = 0; pass < 10 && !shown->isActiveWindow(); ++pass)
+            QCoreApplication::processEvents();
         edit->setFocus();
         edit->selectAll();
         ASSERT_TRUE(edit->hasSelectedText());
@@ -201,7 +207,9 @@ TEST(TextContrast, SelectedTextCanBeRead) {
         QRect selection;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == highlight) selection |= QRect(x, y, 1, 1);
+                if (image.pixel(x, y) == highlight) {
+                    selection |= QRect(x, y, 1, 1);
+                }
         double best = 1.0;
         int onHighlight = 0;
         for (int y = selection.top(); y <= selection.bottom(); ++y)
