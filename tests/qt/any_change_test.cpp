@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,18 @@ TEST_F(RealWindows, EveryKindOfChangeOfEveryKindOfControlReachesTheDialogOnce) {
              key(widgetOf(kEdit), Qt::Key_Z, Qt::ControlModifier);
          },
          "ab", 0},
+        {"edit", "drag and drop", kEdit,
+         [](QtDialogHandle&) {
+             QWidget* edit = widgetOf(kEdit);
+             QMimeData dragged;
+             dragged.setText(QStringLiteral("Z"));
+             const QPointF end(edit->width() - 3, edit->height() / 2.0);
+             QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &enter);
+             QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &drop);
+         },
+         "abZ", 0},
         {"edit", "input method", kEdit,
          [](QtDialogHandle&) {
              editFocused(kEdit);
