@@ -21,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <vector>
+
 namespace {
 
 template <class D> void openCloseHeadless(benchmark::State& state) {
@@ -83,23 +86,46 @@ std::vector<ShownControl> shown4gSetup() {
     return shown;
 }
 
-// The 4G setup through the dialog layer against the same widgets written by hand, in turn.
+// The processor time of this thread: everything Qt does offscreen runs here, and unlike the clock it
+// leaves out the time other programs take the processor from us.
+template <class F> double threadSecondsOf(F&& f) {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    f();
+    return now() - start;
+}
+
+// The 4G setup through the dialog layer against the same widgets written by hand, in turn; the ratio of
+// the clock time, and of the thread's processor time ("cpu_ratio").
 void setup4gAgainstHandWritten(benchmark::State& state) {
     const std::vector<ShownControl> shown = shown4gSetup();
     applyDefaults();
     ensureQtApplication();
     QtWindowSystem ws;
     ScopedWindowSystem use(ws);
-    Paired pairs;
+    Paired wall, cpu;
     for (auto _ : state) {
-        const double ours = secondsOf([] {
-            EndsAfterFirstPaint<CMmsSetupDlg> dlg;
-            benchmark::DoNotOptimize(dlg.DoModal());
+        double oursCpu = 0, byHandCpu = 0;
+        const double ours = secondsOf([&] {
+            oursCpu = threadSecondsOf([] {
+                EndsAfterFirstPaint<CMmsSetupDlg> dlg;
+                benchmark::DoNotOptimize(dlg.DoModal());
+            });
         });
-        const double byHand = secondsOf([&] { showHandWritten4gSetupOnce(shown); });
-        pairs.add(ours, byHand);
+        const double byHand =
+            secondsOf([&] { byHandCpu = threadSecondsOf([&] { showHandWritten4gSetupOnce(shown); }); });
+        wall.add(ours, byHand);
+        cpu.add(oursCpu, byHandCpu);
     }
-    pairs.report(state, "4g_setup", "hand_written", 1e3, "ms");
+    wall.report(state, "4g_setup", "hand_written", 1e3, "ms");
+    const Paired::Counters c = cpu.counters();
+    state.counters["4g_setup_cpu_ms"] = c.a * 1e3;
+    state.counters["hand_written_cpu_ms"] = c.b * 1e3;
+    state.counters["cpu_ratio"] = c.ratio;
 }
 BENCHMARK(setup4gAgainstHandWritten)
     ->Name("open_close/qt/4g_setup_vs_hand_written")
