@@ -69,9 +69,6 @@ template <class Button> class DialogCheck : public Button {
     void nextCheckState() override {}
 };
 
-// The list resets a drop-down list's widget was last filled at.
-constexpr const char* LIST_RESETS_PROPERTY = "tarnwickListResets";
-
 // Default limit of an edit without one: the larger of what the two platforms allow by default.
 constexpr int UNLIMITED_EDIT = 32767;
 
@@ -150,7 +147,7 @@ QWidget* createControlWidget(const Control& c, const DialogBaseUnits& base, QWid
     return w;
 }
 
-void mirrorControlState(const Control& c, QWidget& w) {
+void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
     const QString text = qs(c.text());
     switch (c.kind()) {
     case ControlKind::PushButton:
@@ -197,11 +194,9 @@ void mirrorControlState(const Control& c, QWidget& w) {
         // the widget was filled, the widget's entries are the list's first ones and only the new ones are
         // added, in one call.
         const auto& items = c.items();
-        const QVariant filledAt = combo.property(LIST_RESETS_PROPERTY);
-        if (!filledAt.isValid() || filledAt.toUInt() != c.resetCount() ||
-            combo.count() > static_cast<int>(items.size())) {
+        if (mirrored.listResets != c.resetCount() || combo.count() > static_cast<int>(items.size())) {
             combo.clear();
-            combo.setProperty(LIST_RESETS_PROPERTY, c.resetCount());
+            mirrored.listResets = c.resetCount();
         }
         if (combo.count() < static_cast<int>(items.size())) {
             QStringList added;

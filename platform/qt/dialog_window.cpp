@@ -71,6 +71,7 @@ void DialogWindow::buildControls() {
             if (!name.isEmpty()) e.widget->setAccessibleName(name);
         }
         e.look = lookOf(*e.widget);
+        positions_.insert(e.widget, static_cast<int>(entries_.size()));
         entries_.push_back(e);
         previous = &c;
     }
@@ -162,9 +163,8 @@ QWidget* DialogWindow::widgetFor(int id) const {
 }
 
 int DialogWindow::indexOf(const QObject* widget) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].widget == widget) return static_cast<int>(i);
-    return -1;
+    // Asked for every event of every widget: a look-up, not a walk.
+    return positions_.value(widget, -1);
 }
 
 void DialogWindow::mirrorAll() {
@@ -179,7 +179,7 @@ void DialogWindow::mirrorControl(Control& c) {
     Entry& e = entries_[static_cast<std::size_t>(c.index())];
     if (e.control != &c) return;
     Mirroring guard(mirroring_);
-    mirrorControlState(c, *e.widget);
+    mirrorControlState(c, *e.widget, e.mirrored);
     applyColour(e);
     applySelection(e, false);
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/ctl_colour.h"
 #include "platform/qt/dialog_font.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <functional>
 #include <optional>
@@ -67,6 +69,7 @@ class DialogWindow : public QDialog {
         QWidget* widget = nullptr;
         WidgetLook look;
         std::optional<ColourAnswer> shownColour;
+        MirroredState mirrored;
         int selStart = 0; // the core's selection as last mirrored
         int selEnd = 0;
         int pickedByChange = -1; // a list position just delivered as a change, before its activation
@@ -83,7 +86,8 @@ class DialogWindow : public QDialog {
 
     CDialogEx& dlg_;
     DialogFont font_;
-    std::vector<Entry> entries_; // in template order
+    std::vector<Entry> entries_;           // in template order
+    QHash<const QObject*, int> positions_; // template positions by widget
     int mirroring_ = 0;
     QEventLoop* loop_ = nullptr;
     const Icon* shownBigIcon_ = nullptr;
