@@ -107,17 +107,29 @@ void setup4gAgainstHandWritten(benchmark::State& state) {
     ensureQtApplication();
     QtWindowSystem ws;
     ScopedWindowSystem use(ws);
+    const auto openOurs = [] {
+        EndsAfterFirstPaint<CMmsSetupDlg> dlg;
+        benchmark::DoNotOptimize(dlg.DoModal());
+    };
+    const auto openByHand = [&] { showHandWritten4gSetupOnce(shown); };
+    // Once each before timing: the first window of a process loads the faces and fills the caches.
+    openOurs();
+    openByHand();
     Paired wall, cpu;
+    bool oursFirst = true;
     for (auto _ : state) {
-        double oursCpu = 0, byHandCpu = 0;
-        const double ours = secondsOf([&] {
-            oursCpu = threadSecondsOf([] {
-                EndsAfterFirstPaint<CMmsSetupDlg> dlg;
-                benchmark::DoNotOptimize(dlg.DoModal());
-            });
-        });
-        const double byHand =
-            secondsOf([&] { byHandCpu = threadSecondsOf([&] { showHandWritten4gSetupOnce(shown); }); });
+        // Turn about, so that neither side always finds the other's glyphs and allocations warm.
+        double ours = 0, byHand = 0, oursCpu = 0, byHandCpu = 0;
+        const auto runOurs = [&] { ours = secondsOf([&] { oursCpu = threadSecondsOf(openOurs); }); };
+        const auto runByHand = [&] { byHand = secondsOf([&] { byHandCpu = threadSecondsOf(openByHand); }); };
+        if (oursFirst) {
+            runOurs();
+            runByHand();
+        } else {
+            runByHand();
+            runOurs();
+        }
+        oursFirst = !oursFirst;
         wall.add(ours, byHand);
         cpu.add(oursCpu, byHandCpu);
     }

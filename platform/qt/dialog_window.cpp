@@ -333,9 +333,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const int index = indexOf(watched);
     if (index < 0) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
-    if (event->type() == QEvent::FocusIn && mirroring_ == 0) {
-        const int id = entries_[static_cast<std::size_t>(index)].control->id();
-        deliver([this, id] { dlg_.userFocus(id); });
-    }
+    // The focus changes nothing any widget shows: the dialog only learns where it is.
+    if (event->type() == QEvent::FocusIn && mirroring_ == 0 && !dlg_.isEnded())
+        dlg_.userFocus(entries_[static_cast<std::size_t>(index)].control->id());
     return QDialog::eventFilter(watched, event);
 }
