@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 QString qs(const std::u16string& s) {
@@ -119,21 +121,20 @@ void DialogWindow::connectInput(Entry& e) {
     case ControlKind::DropList: {
         auto* combo = static_cast<QComboBox*>(e.widget);
         const std::size_t at = static_cast<std::size_t>(c->index());
-        // A new position, however it came, is the user's pick. A pick in the open list also activates
-        // the entry right after the change; that activation is the same pick, not a second one.
+        // A new position, however it came, is the user's pick. A pick in the open list or by the keys
+        // also activates the list right after the change (with the position the dialog may have set
+        // meanwhile): that activation is the same pick, not a second one. It arrives before the event
+        // loop runs again; anything later is a pick of its own.
         connect(combo, &QComboBox::currentIndexChanged, this, [this, c, at](int index) {
             if (mirroring_ > 0) return;
-            entries_[at].pickedByChange = index;
-            QMetaObject::invokeMethod(
-                this, [this, at] { entries_[at].pickedByChange = -1; }, Qt::QueuedConnection);
             deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
+            entries_[at].changeDelivered = true;
+            QMetaObject::invokeMethod(
+                this, [this, at] { entries_[at].changeDelivered = false; }, Qt::QueuedConnection);
         });
         // Picking the entry already shown changes nothing but is still a pick.
         connect(combo, &QComboBox::activated, this, [this, c, at](int index) {
-            if (entries_[at].pickedByChange == index) {
-                entries_[at].pickedByChange = -1;
-                return;
-            }
+            if (std::exchange(entries_[at].changeDelivered, false)) return;
             deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
         });
         break;

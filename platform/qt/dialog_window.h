@@ -72,7 +72,7 @@ class DialogWindow : public QDialog {
         MirroredState mirrored;
         int selStart = 0; // the core's selection as last mirrored
         int selEnd = 0;
-        int pickedByChange = -1; // a list position just delivered as a change, before its activation
+        bool changeDelivered = false; // a list's change just delivered, before its activation
     };
 
     void buildControls();

@@ -267,6 +267,38 @@ TEST_F(RealWindows, ChangesTheDialogMakesNeverComeBackAsInput) {
     EXPECT_EQ(dlg.onClicks, 0);
 }
 
+TEST_F(RealWindows, AListWhoseHandlerMovesItsSelectionReportsThePickOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QtDialogHandle&)> act;
+    };
+    const std::vector<Case> cases = {
+        {"a pick in the open list", [](QtDialogHandle& h) { h.pick(kList, 2); }},
+        {"the arrow key",
+         [](QtDialogHandle&) {
+             editFocused(kList);
+             key(widgetOf(kList), Qt::Key_End);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureDlg dlg;
+        dlg.init = [](FixtureDlg& d) {
+            for (const char16_t* s : {u"Picture", u"Video", u"Picture+Video"})
+                d.item(kList).addString(s);
+            d.item(kList).setCurSel(0);
+        };
+        dlg.onList = [](FixtureDlg& d) { d.item(kList).setCurSel(1); }; // the dialog corrects the pick
+        driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+            c.act(h);
+            EXPECT_EQ(h.currentIndex(kList), 1);
+            h.pressEscape();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(dlg.selections, std::vector<int>{2});
+    }
+}
+
 TEST_F(RealWindows, AClickedOnStaysShownCheckedWhileItsHandlerRunsAndOffNeverShowsWhatTheDialogDoesNotHold) {
     struct Case {
         const char* name;
