@@ -135,7 +135,9 @@ std::optional<Refusal> Editor::assignNetworkList(const FieldElement& e, int posi
 
 std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::string_view name,
                                                  std::string_view value) {
-    const MmsTextRow& row = *textRowOf(e);
+    const MmsTextRow* found = textRowOf(e);
+    if (!found) return refuse(name, value, "no window edits it");
+    const MmsTextRow& row = *found;
     if (std::string why = disabledBecause(s_, row.group); !why.empty()) return refuse(name, value, why);
     const std::u16string text = fromUtf8(value);
     // The edit takes no more than the field holds.

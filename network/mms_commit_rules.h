@@ -7,7 +7,8 @@
 //                                  the fixed lists, in list order (position = stored value)
 //   MANUAL_CARRIER_ENTRY           the single Country and Operator entry in Manual mode
 //   SMTP_PASSWORD_MASK             what the password box shows for a built-in mail provider
-//   readMmsTexts(s)                the texts as the image holds them
+//   readMmsTexts(s), readMmsText(s, row)
+//                                  the texts (or one) as the image holds them
 //   applyOperatorPreset(texts, p)  the nine network texts from an operator preset
 //   applyMailProvider(texts, row)  the four SMTP texts from a mail-provider row
 //   removeAll, withoutSpaces, normaliseMmsUrl, normaliseProxyIp, normaliseMailbox
