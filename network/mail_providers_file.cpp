@@ -1,6 +1,6 @@
 #include "network/mail_providers_file.h"
 
-#include "network/preset_field_widths.h"
+#include "network/mms_texts.h"
 
 #include <algorithm>
 #include <fstream>
@@ -100,9 +100,11 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
 } // namespace
 
 std::optional<std::string> senderValueRefusal(std::string_view key, std::string_view value) {
-    if (value.size() > SMTP_TEXT_WIDTH) {
+    const std::size_t width = mailProviderValueWidth(key == "account" ? &MailProviderPreset::account
+                                                                      : &MailProviderPreset::password);
+    if (value.size() > width) {
         return std::string(key) + " is " + std::to_string(value.size()) +
-               " characters long; its field holds " + std::to_string(SMTP_TEXT_WIDTH);
+               " characters long; its field holds " + std::to_string(width);
     }
     if (std::any_of(value.begin(), value.end(), [](char c) { return c == ' ' || c == '\t'; }))
         return std::string(key) + " holds a space, which the 4G setup's OK would remove";
