@@ -1,10 +1,10 @@
 #include "cfg/field_edit.h"
 
+#include "app/interval_code.h"
+#include "app/main_window_rules.h"
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
 #include "cfg/value_parse.h"
-#include "app/interval_code.h"
-#include "app/main_window_rules.h"
 #include "dialogs/digit_rules.h"
 #include "dialogs/org_name_rules.h"
 #include "dialogs/timer_rules.h"
@@ -25,7 +25,7 @@ Refusal refuse(std::string_view name, std::string_view value, std::string reason
 }
 
 std::string timeText(TimeOfDay t) {
-    auto two = [](unsigned v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](unsigned v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); };
     return two(t.hours) + ":" + two(t.minutes);
 }
 

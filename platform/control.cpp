@@ -55,6 +55,7 @@ void Control::setCheck(int state) {
 
 void Control::resetContent() {
     items_.clear();
+    ++resets_;
     curSel_ = -1;
     changed();
 }
