@@ -24,6 +24,7 @@
 #include "app/tarnwick_dlg.h"
 #include "network/mail_providers.h"
 #include "platform/ddx.h"
+#include "platform/removable_volumes.h"
 #include "platform/text.h"
 #include "resources/dialog_templates.h"
 #include "settings/config_file.h"
@@ -291,6 +292,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     writeFile(scratch / "providers.conf", reinterpret_cast<const std::uint8_t*>(accounts.data()),
               accounts.size());
     FUZZ_REQUIRE(loadMailProviderAccounts(scratch / "providers.conf"));
+    // The file dialogs list the removable volumes from an empty mount table: the machine's own table and
+    // device tree, read at every load and save, cost a hundred times the session, and the volumes are
+    // not what this target is about (their own tests read fixture tables).
+    writeFile(scratch / "mountinfo", nullptr, 0);
+    setFileDialogVolumeSources({scratch / "mountinfo", scratch / "no-sys-block", scratch / "no-labels"});
     setFileOps(&files);
     return 0;
 }
