@@ -106,10 +106,14 @@ std::optional<MountEntry> mountsLine(const std::vector<std::string_view>& f) {
 std::string readSmallFile(const fs::path& path, std::size_t limit) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::string text(limit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text.size() > limit ? std::string() : text;
+    // Read as it comes: a buffer of the whole limit, zeroed, would cost far more than the usual small file.
+    std::string text;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit) return {};
+    }
+    return text;
 }
 
 std::string trimmed(std::string text) {
