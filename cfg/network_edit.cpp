@@ -4,6 +4,7 @@
 
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
+#include "cfg/text_value.h"
 #include "cfg/value_parse.h"
 #include "network/carrier_catalogue.h"
 #include "network/mail_providers.h"
@@ -178,10 +179,19 @@ std::optional<Refusal> Editor::assignNetworkList(const FieldElement& e, int posi
 std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::string_view name,
                                                  std::string_view value) {
     if (std::string why = disabledBecause(s_, e.name); !why.empty()) return refuse(name, value, why);
+    if (auto why = unstorableText(value)) return refuse(name, value, *why);
     const std::u16string text = fromUtf8(value);
     // The edit takes no more than the field holds.
     if (text.size() > e.size)
         return refuse(name, value, "more than " + std::to_string(e.size) + " characters");
+    // What the setup's OK would make of it (spaces, separators, a scheme, a port glued to the address
+    // removed) is not what was asked for: the stored form is named instead, or for a password only that
+    // it would change.
+    if (const std::u16string stored = normalised(e.name, text); stored != text)
+        return refuse(name, value,
+                      isSecret(e) ? "the 4G setup would store it without its spaces (give it without them)"
+                                  : "the 4G setup would store it as " + quotedForMessage(toUtf8(stored)) +
+                                        " (give that, if it is meant)");
     writeText(s_, e.name, text);
     return std::nullopt;
 }
@@ -256,8 +266,8 @@ std::optional<Refusal> Editor::assignOperator(std::string_view name, std::string
     const int country = matchEntry(countryText, countries);
     if (country < 0)
         return refuse(name, value,
-                      "\"" + std::string(countryText) +
-                          "\" is not a country of the carrier presets: " + entryList(countries));
+                      quotedForMessage(countryText) +
+                          " is not a country of the carrier presets: " + entryList(countries));
     const std::vector<std::u16string_view> ops = operatorNames(country);
     const int op = matchEntry(trimmed(value.substr(slash + 1)), ops);
     if (op < 0)

@@ -32,10 +32,11 @@ class Set : public CfgTest {
     std::string file;
 };
 
+// A typed interval that the main window's encoding keeps is stored so; one it would change ("60 sec" to
+// "1 min") is refused with the form it would store (bad_input_test.cpp).
 TEST_F(Set, IntervalIsEncodedAsTheMainWindowEncodesIt) {
     const std::pair<const char*, std::uint32_t> cases[] = {
-        {"0 sec", 0},      {"59 sec", 59}, {"60 sec", 61}, {"119 sec", 61}, {"120 sec", 62},
-        {"3660 sec", 121}, {"0 min", 60},  {"1 min", 61},  {"61 min", 120}, {"90sec", 61},
+        {"0 sec", 0}, {"59 sec", 59}, {"1 min", 61}, {"2min", 62}, {"60 min", 120},
     };
     for (const auto& [typed, code] : cases)
         EXPECT_EQ(set({std::string("intervalCode=") + typed}).get(fields::intervalCode), code) << typed;
@@ -176,10 +177,23 @@ TEST_F(Set, AnOperatorPresetIsStoredAsTheSetupStoresIt) {
 
 TEST_F(Set, NetworkTextsAreCleanedUpWhereTheSetupLetsThemBeTyped) {
     EXPECT_NE(refusedSet({"mmsUrl=x"}).err.find("Auto mode"), std::string::npos);
-    CameraSettings s = set({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=//http://mms.example/ a",
-                            "mmsProxyIp=10.0.0.1:8080", "mailbox[1]=a@b.c; d@e.f,", "phone[0]=+49 170 1"});
+    // What the setup's clean-up would change is refused with the form it would store.
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=//http://mms.example/ a"})
+                  .err.find("would store it as \"mms.example/a\""),
+              std::string::npos);
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "mmsProxyIp=10.0.0.1:8080"})
+                  .err.find("would store it as \"10.0.0.18080\""),
+              std::string::npos);
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "mailbox[1]=a@b.c; d@e.f,"})
+                  .err.find("would store it as \"a@b.cd@e.f\""),
+              std::string::npos);
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "phone[0]=+49 170 1"})
+                  .err.find("would store it as \"+491701\""),
+              std::string::npos);
+    CameraSettings s = set({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=mms.example/a", "mmsProxyIp=10.0.0.1",
+                            "mailbox[1]=a@b.cd@e.f", "phone[0]=+491701"});
     EXPECT_EQ(s.readText(fields::mmsUrl), u"mms.example/a");
-    EXPECT_EQ(s.readText(fields::mmsProxyIp), u"10.0.0.18080");
+    EXPECT_EQ(s.readText(fields::mmsProxyIp), u"10.0.0.1");
     EXPECT_EQ(s.readText(fields::mailbox, 1), u"a@b.cd@e.f");
     EXPECT_EQ(s.readText(fields::phone, 0), u"+491701");
 
