@@ -136,14 +136,7 @@ struct Entry {
     const json* value = nullptr;
 };
 
-// What a form's entry fixes about its field: the bytes for a raw value, the meaning for a value.
-std::string keptState(const CameraSettings& s, const Entry& entry) {
-    if (!entry.raw) return meaningOf(s, *entry.element);
-    const auto bytes = bytesOf(s, *entry.element);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// An entry's state when the form set it, and the member of the form that last changed it since.
+// A meaning as the form left it, and the member of the form that last changed it since.
 struct Kept {
     const Entry* entry;
     std::string state;
@@ -279,23 +272,22 @@ std::optional<Refusal> applyJson(CameraSettings& s, const json& form) {
                               "keep the raw value");
         }
     }
-    // Meanings without a raw value, where they differ from what the field already means. Each field the
-    // form gives must end as the form gives it: a later change of it by another member of the form (an
+    // Meanings without a raw value, where they differ from what the field already means. Each such
+    // meaning must still hold at the end: a later change of it by another meaning of the form (an
     // operator of another country, a mode that empties the texts) is a contradiction, named with the
-    // member that made it.
+    // member that made it. Raw values are the file as it was shown, which a meaning given in their place
+    // changes as its window does (an operator fills the nine network texts).
     Editor editor(s);
     std::vector<Kept> kept;
     const auto keep = [&](const Entry& entry) {
-        std::string state = keptState(s, entry);
+        std::string state = meaningOf(s, *entry.element);
         kept.push_back({&entry, state, state, nullptr});
     };
-    for (const Entry& entry : entries)
-        if (entry.raw) keep(entry);
     const auto assign = [&](const Entry& entry) -> std::optional<Refusal> {
         if (auto r = editor.assign(entry.element->name, entry.value->get<std::string>())) return r;
         for (Kept& k : kept)
             if (k.entry != &entry)
-                if (std::string now = keptState(s, *k.entry); now != k.current) {
+                if (std::string now = meaningOf(s, *k.entry->element); now != k.current) {
                     k.current = std::move(now);
                     k.changedBy = &entry;
                 }
@@ -318,9 +310,9 @@ std::optional<Refusal> applyJson(CameraSettings& s, const json& form) {
     }
     if (auto r = editor.finish()) return r;
     for (Kept& k : kept) {
-        if (keptState(s, *k.entry) == k.state) continue;
-        const std::string where = "fields." + k.entry->element->name + (k.entry->raw ? ".raw" : ".value");
-        const json& given = k.entry->raw ? *k.entry->raw : *k.entry->value;
+        if (meaningOf(s, *k.entry->element) == k.state) continue;
+        const std::string where = "fields." + k.entry->element->name + ".value";
+        const json& given = *k.entry->value;
         std::string by = "the windows' checks of the form";
         if (k.changedBy) {
             const std::string other = "fields." + k.changedBy->element->name + ".value";

@@ -190,7 +190,8 @@ std::vector<RefusedForm> refusedForms() {
          "not inside"},
         {"CarriedOffsetBeyondAnyNumber", R"({"carried":[{"offset":18446744073709551616,"hex":"01"}]})",
          "carried", "must be a number"},
-        {"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'), "form", "nested deeper than"},
+        {"DeeplyNested", std::string(30000, '[') + std::string(30000, ']'), "form", "nested deeper than"},
+        {"DeeplyNestedAndLong", std::string(100000, '[') + std::string(100000, ']'), "form", "longer than"},
         {"DeepInsideAField",
          R"({"fields":{"imageSize":{"raw":)" + std::string(20, '[') + std::string(20, ']') + "}}}", "form",
          "nested deeper than"},
@@ -204,9 +205,6 @@ std::vector<RefusedForm> refusedForms() {
         {"ManualModeWithAnOperator",
          R"({"fields":{"operatorIndex":{"value":"Germany / Vodafone"},"apnMode":{"value":"Manual"}}})",
          "fields.operatorIndex.value", "contradicts fields.apnMode.value \"Manual\""},
-        {"RawCountryChangedByAMeaning",
-         R"({"fields":{"countryIndex":{"raw":5},"operatorIndex":{"value":"Germany / Vodafone"}}})",
-         "fields.countryIndex.raw", "contradicts fields.operatorIndex.value"},
         {"PasswordSwitchedOffWithDigits",
          R"({"fields":{"passwordOff":{"value":"off"},"passwordDigits":{"value":"1234"}}})",
          "fields.passwordDigits.value: (value not shown)", "contradicts fields.passwordOff.value \"off\""},
@@ -234,7 +232,7 @@ TEST_P(RefusedApply, NamesThePlacesAndLeavesEveryByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RefusedApply, ::testing::ValuesIn(refusedForms()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& form) { return std::string(form.param.name); });
 
 TEST_F(BadInput, BytesAfterTheImageAreKeptAndReported) {
     const std::string f = prepared({});

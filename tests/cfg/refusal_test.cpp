@@ -61,7 +61,9 @@ TEST_P(Refused, NamesFieldValueAndReasonAndChangesNothing) {
     const bool hidden = std::string(c.field).ends_with("Digits");
     const std::string quoted = hidden ? "(value not shown)" : "\"" + value + "\"";
     EXPECT_NE(r.err.find(std::string(c.field) + ": " + quoted + " refused: "), std::string::npos) << r.err;
-    if (hidden && !value.empty()) EXPECT_EQ(r.err.find(value), std::string::npos) << r.err;
+    if (hidden && !value.empty()) {
+        EXPECT_EQ(r.err.find(value), std::string::npos) << r.err;
+    }
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readBytes(path("menu.cfg")), before);

@@ -62,7 +62,7 @@ TEST_F(Set, ShotNumberIsStoredTwice) {
 
 TEST_F(Set, ASwitchValueTurnsItOnAndOffClearsIt) {
     CameraSettings s =
-        set({"passwordDigits=1234", "serialDigits=12ab", "timeLapse=23:59:59", "orgName=  Acme  "});
+        set({"passwordDigits=1234", "serialDigits=12", "timeLapse=23:59:59", "orgName=  Acme"});
     EXPECT_EQ(s.get(fields::passwordOff), 0u);
     EXPECT_EQ(s.get(fields::serialNoOff), 0u);
     EXPECT_EQ(s.get(fields::timeLapseOff), 0u);
