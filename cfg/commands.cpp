@@ -47,6 +47,10 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
     if (!image) return EXIT_REFUSED;
     if (json) {
         io.out << toJson(*image, showSecrets).dump(2) << "\n";
+        // The form carries the image only; the output stays JSON, so the extra bytes are told aside.
+        if (const auto after = bytesAfterImage(file))
+            io.err << "tarnwick-cfg: " << file << ": " << after << " bytes after the first "
+                   << SETTINGS_IMAGE_SIZE << " are not in the JSON form (set and apply keep them)\n";
         return EXIT_DONE;
     }
     printFields(io.out, *image, showSecrets);

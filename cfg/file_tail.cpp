@@ -10,22 +10,30 @@
 
 bool readTail(const std::string& path, FileTail& tail, std::ostream& err) {
     tail.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.seekg(static_cast<std::streamoff>(SETTINGS_IMAGE_SIZE))) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0 || !in.seekg(std::min<std::streamoff>(size, SETTINGS_IMAGE_SIZE))) {
         err << "tarnwick-cfg: cannot read " << quotedForMessage(path) << "\n";
         return false;
     }
-    tail.resize(TAIL_MAX_BYTES + 1);
+    // Sized by the file's length, with one byte more, so that a file that grows meanwhile is noticed
+    // rather than cut.
+    const auto expected = static_cast<std::size_t>(std::max<std::streamoff>(size - SETTINGS_IMAGE_SIZE, 0));
+    tail.resize(std::min(expected, TAIL_MAX_BYTES) + 1);
     in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()));
     tail.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         err << "tarnwick-cfg: cannot read " << quotedForMessage(path) << "\n";
         return false;
     }
-    if (tail.size() > TAIL_MAX_BYTES) {
-        err << "tarnwick-cfg: " << quotedForMessage(path) << " holds more than " << TAIL_MAX_BYTES
-            << " bytes after the first " << SETTINGS_IMAGE_SIZE
-            << "; they would be kept, and that is more than this tool carries (a config file has none)\n";
+    if (expected > TAIL_MAX_BYTES) {
+        err << "tarnwick-cfg: " << quotedForMessage(path) << " holds " << expected
+            << " bytes after the first " << SETTINGS_IMAGE_SIZE << "; set and apply keep such bytes, up to "
+            << TAIL_MAX_BYTES << " (a config file has none)\n";
+        return false;
+    }
+    if (tail.size() != expected) {
+        err << "tarnwick-cfg: " << quotedForMessage(path) << " changed while it was read\n";
         return false;
     }
     return true;

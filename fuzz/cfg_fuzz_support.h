@@ -47,7 +47,8 @@ class CfgFuzzFile {
         before_ = fresh_;
         before_.insert(before_.end(), tail, 0xA5);
         std::ofstream(path_, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(before_.data()), static_cast<std::streamsize>(before_.size()));
+            .write(reinterpret_cast<const char*>(before_.data()),
+                   static_cast<std::streamsize>(before_.size()));
     }
 
     Bytes contents() const {
@@ -69,6 +70,14 @@ class CfgFuzzFile {
         CameraSettings written;
         FUZZ_REQUIRE(loadConfigFile(path_, written).outcome == LoadOutcome::Loaded);
         FUZZ_REQUIRE(outOfRange(written).empty());
+    }
+
+    // set edits fields only: the bytes that belong to no field and the aux fields stay as they were
+    // (compared in the file, where negation maps equal bytes to equal bytes).
+    void requireCarriedKept() const {
+        const Bytes after = contents();
+        FUZZ_REQUIRE(carriedBytesEqual(after, before_));
+        FUZZ_REQUIRE(auxFieldsEqual(after, before_));
     }
 
   private:

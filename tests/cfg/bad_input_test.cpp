@@ -251,6 +251,9 @@ TEST_F(BadInput, BytesAfterTheImageAreKeptAndReported) {
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), after.begin() + SETTINGS_IMAGE_SIZE));
 
     EXPECT_NE(run({"show", f}).out.find("9 bytes after the first 1660"), std::string::npos);
+    const RunResult json = run({"show", "--json", f});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.err.find("9 bytes after the first 1660 are not in the JSON form"), std::string::npos);
     const RunResult checked = run({"check", f});
     EXPECT_EQ(checked.status, 0);
     EXPECT_NE(checked.out.find("9 bytes after the first 1660"), std::string::npos) << checked.out;
@@ -268,6 +271,24 @@ TEST_F(BadInput, BytesAfterTheImageAreKeptAndReported) {
     EXPECT_EQ(d.status, 1);
     EXPECT_EQ(d.out, "bytes after the first 1660: 9 -> 9, 1 of the first 9 differ\n");
     EXPECT_EQ(run({"diff", f, f}).status, 0);
+}
+
+TEST_F(BadInput, MoreBytesAfterTheImageThanAreCarriedAreRefused) {
+    const std::string f = prepared({});
+    const Bytes head = readBytes(f);
+    std::filesystem::resize_file(f, SETTINGS_IMAGE_SIZE + 16 * 1024 * 1024 + 1); // sparse: zero bytes
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", f, "imageSize=1"}, {"apply", f, path("form.json")}}) {
+        writeText(path("form.json"), R"({"fields":{"imageSize":{"value":"8M  3264x2448"}}})");
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_NE(r.err.find("keep such bytes, up to 16777216"), std::string::npos) << r.err;
+        EXPECT_EQ(std::filesystem::file_size(f), SETTINGS_IMAGE_SIZE + 16 * 1024 * 1024 + 1);
+        std::ifstream in(f, std::ios::binary);
+        Bytes start(head.size());
+        in.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, head);
+    }
 }
 
 TEST_F(BadInput, EveryCommandsHelpEndsWithTheSameFooter) {
