@@ -1,6 +1,5 @@
 #include "cfg/config_io.h"
 
-#include "platform/file.h"
 #include "settings/config_file.h"
 
 #include <filesystem>
@@ -12,14 +11,9 @@ std::optional<CameraSettings> loadImage(const std::string& path, std::ostream& e
     switch (result.outcome) {
     case LoadOutcome::Loaded:
         return image;
-    case LoadOutcome::NotOpened: {
-        // The loader only says that it could not open the file; a second try tells the cause.
-        int cause = 0;
-        InputFile::open(path, &cause);
-        err << "tarnwick-cfg: cannot open " << path << (cause ? ": " + fileErrorCause(cause) : std::string())
-            << "\n";
+    case LoadOutcome::NotOpened:
+        err << "tarnwick-cfg: cannot open " << path << ": " << result.error.cause << "\n";
         return std::nullopt;
-    }
     case LoadOutcome::TooShort:
         err << "tarnwick-cfg: " << path << " is not a config file: shorter than " << SETTINGS_IMAGE_SIZE
             << " bytes\n";

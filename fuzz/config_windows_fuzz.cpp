@@ -10,8 +10,13 @@
 // field and the aux fields come out as they went in; every dialog changes its own fields only, and only
 // to values in range (digits 0-9, times of day, a time-lapse period, texts within their fields); every
 // list shows an entry it has or none; a saved file loads and saves again to the same bytes, the
-// interval aside, which is encoded afresh from what the window shows.
+// interval aside, which is encoded afresh from what the window shows; no file stays open and no other
+// file is left beside the saved ones.
+//
+// The files live in memory (memory_file_ops.h): the load and save code is the same as on a disk, and a
+// session costs no flush. The real disk's round trip is the ordinary tests' business.
 #include "feature_scripts.h"
+#include "memory_file_ops.h"
 #include "mms_script.h"
 
 #include "app/interval_code.h"
@@ -30,9 +35,11 @@
 
 namespace {
 
+// The real folder holds the mail-provider accounts only; the config files are in memory.
 std::filesystem::path scratch;
+MemoryFileOps files;
+const std::filesystem::path memory = "/memory";
 
-// tmpfs when there is one: every save flushes to the disk, which a RAM-backed folder makes free.
 std::filesystem::path makeScratchFolder() {
     std::string base =
         access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
@@ -48,8 +55,9 @@ void writeFile(const std::filesystem::path& p, const std::uint8_t* data, std::si
 }
 
 Bytes readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const Bytes* bytes = files.find(p.string());
+    FUZZ_REQUIRE(bytes != nullptr);
+    return *bytes;
 }
 
 class MainWindowSession {
@@ -78,7 +86,7 @@ class MainWindowSession {
     void load(CTarnwickDlg& d) {
         const Bytes before = imageBytes();
         const std::size_t messages = s_.ws.messages.size();
-        s_.ws.answerFileDialog((scratch / "in.cfg").string());
+        s_.ws.answerFileDialog((memory / "in.cfg").string());
         d.userClick(main_ids::LOAD_CONFIG);
         if (size_ < SETTINGS_IMAGE_SIZE) {
             const auto& m = onlyNewMessage(s_, messages);
@@ -194,9 +202,9 @@ class MainWindowSession {
     // interval, which is encoded afresh from what the window shows ("0 min" is stored as 60, shown as
     // "60 sec" and saved next as 61; 3660 sec is stored as 121, shown as "61 min", saved next as 120).
     void save(CTarnwickDlg& d) {
-        const std::filesystem::path first = scratch / "out.cfg", second = scratch / "again.cfg";
-        std::filesystem::remove(first);
-        std::filesystem::remove(second);
+        const std::filesystem::path first = memory / "out.cfg", second = memory / "again.cfg";
+        files.erase(first.string());
+        files.erase(second.string());
         saveTo(d, first);
         const Bytes saved = readFile(first);
         const Bytes image = imageBytes();
@@ -282,11 +290,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     writeFile(scratch / "providers.conf", reinterpret_cast<const std::uint8_t*>(accounts.data()),
               accounts.size());
     FUZZ_REQUIRE(loadMailProviderAccounts(scratch / "providers.conf"));
+    setFileOps(&files);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    writeFile(scratch / "in.cfg", data, size);
+    files.put((memory / "in.cfg").string(), Bytes(data, data + size));
     std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
 
     ScriptedWindowSystem ws;
@@ -300,5 +309,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTarnwickDlg dlg;
     FUZZ_REQUIRE(dlg.DoModal() == IDCANCEL);
     FUZZ_REQUIRE(ws.pendingScripts() == 0);
+    FUZZ_REQUIRE(files.openDescriptors() == 0);
+    for (const char* name : {"in.cfg", "out.cfg", "again.cfg"})
+        files.erase((memory / name).string());
+    FUZZ_REQUIRE(files.empty()); // no temporary file left behind
     return 0;
 }

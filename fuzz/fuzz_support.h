@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -98,18 +99,21 @@ inline std::vector<bool> fieldMask(std::initializer_list<std::string_view> names
     return mask;
 }
 
-// True when every byte outside the mask is as it was.
+// True when every byte outside the mask is as it was. The checks run after every step of a session,
+// so they compare whole runs of bytes at once and look at the mask only where a byte changed.
 inline bool onlyMaskedChanged(const Bytes& before, const Bytes& after, const std::vector<bool>& mask) {
+    const std::uint8_t* b = before.data();
+    const std::uint8_t* a = after.data();
+    if (std::memcmp(a, b, SETTINGS_IMAGE_SIZE) == 0) return true;
     for (std::size_t i = 0; i < SETTINGS_IMAGE_SIZE; ++i)
-        if (!mask[i] && before[i] != after[i]) return false;
+        if (a[i] != b[i] && !mask[i]) return false;
     return true;
 }
 
 // The bytes that belong to no field, and the aux fields no window shows: carried from file to file.
 inline bool carriedBytesEqual(const Bytes& a, const Bytes& b) {
     for (const ByteRange& r : carriedRanges())
-        for (std::size_t i = r.offset; i < r.end(); ++i)
-            if (a[i] != b[i]) return false;
+        if (std::memcmp(a.data() + r.offset, b.data() + r.offset, r.end() - r.offset) != 0) return false;
     return true;
 }
 inline bool auxFieldsEqual(const Bytes& a, const Bytes& b) {

@@ -33,9 +33,16 @@ int CDialogEx::DoModal() {
     result_ = 0;
     running_ = true;
     modalStack().push_back(this);
+    // Off the stack however the run ends: a dialog left there by an exception would become the owner
+    // of later windows and messages after it is gone.
+    struct Leave {
+        CDialogEx* dlg;
+        ~Leave() {
+            modalStack().erase(std::find(modalStack().begin(), modalStack().end(), dlg));
+            dlg->running_ = false;
+        }
+    } leave{this};
     windowSystem().runModal(*this);
-    modalStack().erase(std::find(modalStack().begin(), modalStack().end(), this));
-    running_ = false;
     return result_;
 }
 

@@ -1,4 +1,5 @@
-// File access: what the config file needs of the operating system, and the report of its errors.
+// File access: what the config file needs of the operating system. Reporting an error to the user is
+// the dialog layer's business (platform/file_report.h).
 //
 //   FileError                    the file's name and the cause, for the platform's file-error report
 //   FileOps, fileOps(), setFileOps(ops)
@@ -9,8 +10,8 @@
 //                                directory is refused, not opened)
 //   f.length(n), f.read(buffer), f.close()
 //   replaceFileContent(path, bytes)
-//                                gives the file exactly these bytes, or leaves it exactly as it was
-//   reportFileError(error)       the platform's report: stop icon, file and cause, OK button
+//                                gives the file exactly these bytes, where a plain write may; the old
+//                                file stays whole on failure unless it has to be written in place
 // Operations that can fail return an empty optional on success and the FileError otherwise.
 #pragma once
 
@@ -31,6 +32,7 @@ struct FileStatus {
     unsigned permissions = 0; // the mode's permission bits, 07777
     unsigned owner = 0;
     unsigned group = 0;
+    std::uint64_t links = 1; // names of the file (hard links)
 };
 
 // The operating system's file operations. The base class is the real thing; a test derives from it
@@ -45,6 +47,9 @@ class FileOps {
     virtual int resolve(const std::string& path, std::string& out);
     // Read-only, without waiting for a FIFO's writer and without becoming a controlling terminal.
     virtual int openRead(const std::string& path, int& fd);
+    // An existing file for writing, neither truncated nor created, without waiting and without becoming
+    // a controlling terminal: the system's own answer to whether this process may write it.
+    virtual int openWrite(const std::string& path, int& fd);
     // A new file for writing, permissions 0666 less the umask; fails if the name exists.
     virtual int create(const std::string& path, int& fd);
     virtual int lock(int fd); // exclusive, without waiting: EWOULDBLOCK when another opener holds it
@@ -53,6 +58,7 @@ class FileOps {
     virtual int read(int fd, std::span<std::uint8_t> into, std::size_t& got);
     virtual int write(int fd, std::span<const std::uint8_t> from, std::size_t& put);
     virtual int flush(int fd); // to the disk
+    virtual int truncate(int fd, std::uint64_t length);
     virtual int setPermissions(int fd, unsigned permissions);
     virtual int setOwner(int fd, unsigned owner, unsigned group);
     virtual int rename(const std::string& from, const std::string& to);
@@ -97,7 +103,9 @@ class InputFile {
 };
 
 // Creates the file, or replaces an existing one without asking, so that it holds exactly `content`.
-// A failure at any step leaves a previous file byte for byte as it was, and no other file behind.
+// An existing file is written only where this process may open it for writing; it keeps its owner,
+// group, permissions and the symbolic link it was named through. It is replaced whole (a new file
+// renamed over it), so a failure at any step leaves it byte for byte as it was and no other file
+// behind; where it has other names (hard links) or its folder takes no new file, it is written in
+// place, and a failure while writing may leave it changed.
 std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content);
-
-void reportFileError(const FileError& error);

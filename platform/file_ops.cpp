@@ -18,6 +18,7 @@ void fill(const struct stat& st, FileStatus& out) {
     out.permissions = st.st_mode & 07777u;
     out.owner = st.st_uid;
     out.group = st.st_gid;
+    out.links = static_cast<std::uint64_t>(st.st_nlink);
 }
 
 int result(int rc) {
@@ -57,6 +58,13 @@ int FileOps::openRead(const std::string& path, int& fd) {
     return fd < 0 ? errno : 0;
 }
 
+int FileOps::openWrite(const std::string& path, int& fd) {
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? errno : 0;
+}
+
 int FileOps::create(const std::string& path, int& fd) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     return fd < 0 ? errno : 0;
@@ -90,6 +98,10 @@ int FileOps::write(int fd, std::span<const std::uint8_t> from, std::size_t& put)
 
 int FileOps::flush(int fd) {
     return result(::fsync(fd));
+}
+
+int FileOps::truncate(int fd, std::uint64_t length) {
+    return result(::ftruncate(fd, static_cast<off_t>(length)));
 }
 
 int FileOps::setPermissions(int fd, unsigned permissions) {

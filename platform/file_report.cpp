@@ -1,6 +1,7 @@
 // The platform's report of a file error.
+#include "platform/file_report.h"
+
 #include "platform/dialog.h"
-#include "platform/file.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/window_system.h"

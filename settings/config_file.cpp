@@ -10,9 +10,11 @@ void negateImage(std::span<std::uint8_t, SETTINGS_IMAGE_SIZE> buffer) {
 
 LoadResult loadConfigFile(const std::string& utf8Path, CameraSettings& into) {
     // Any reason the file cannot be opened (missing, not a regular file, held by another program, a
-    // link loop) is "not opened"; opening never waits.
-    std::optional<InputFile> file = InputFile::open(utf8Path);
-    if (!file) return {LoadOutcome::NotOpened, {}};
+    // link loop) is "not opened"; opening never waits. The system's cause goes with it, for callers
+    // that tell it.
+    int cause = 0;
+    std::optional<InputFile> file = InputFile::open(utf8Path, &cause);
+    if (!file) return {LoadOutcome::NotOpened, {utf8Path, fileErrorCause(cause)}};
 
     std::uint64_t length = 0;
     if (auto error = file->length(length)) return {LoadOutcome::FileError, *error};

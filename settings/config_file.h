@@ -1,8 +1,9 @@
 // The config file: the settings image with every byte negated, exactly 1660 bytes, no header.
 //
 //   negateImage(buffer)          b -> (256 - b) mod 256 for each byte, in place; encodes and decodes
-//   loadConfigFile(path)         Loaded, NotOpened, TooShort, or FileError with its FileError; the image
-//                                changes only after the whole first 1660 bytes were read
+//   loadConfigFile(path)         Loaded, NotOpened (with the system's cause), TooShort, or FileError with
+//                                its FileError; the image changes only after the whole first 1660 bytes
+//                                were read
 //   saveConfigFile(path)         Saved, or FileError with its FileError; a failed save leaves the file
 //                                that was there as it was
 // Paths are UTF-8. Both default to the process's image, cameraSettings().
@@ -21,7 +22,7 @@ enum class LoadOutcome { Loaded, NotOpened, TooShort, FileError };
 
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::NotOpened;
-    FileError error; // for LoadOutcome::FileError
+    FileError error; // for LoadOutcome::FileError, and the cause of LoadOutcome::NotOpened
 };
 
 LoadResult loadConfigFile(const std::string& utf8Path, CameraSettings& into = cameraSettings());

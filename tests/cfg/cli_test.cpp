@@ -57,6 +57,20 @@ TEST_F(CfgTest, AFileThatCannotBeReadExitsOne) {
     EXPECT_FALSE(std::filesystem::exists(path("missing.cfg")));
 }
 
+// The cause comes from the load itself, as the system gave it.
+TEST_F(CfgTest, AFileThatCannotBeOpenedIsReportedWithItsCause) {
+    std::filesystem::create_directory(path("folder.cfg"));
+    const std::pair<std::string, std::string> cases[] = {
+        {path("missing.cfg"), "No such file or directory"},
+        {path("folder.cfg"), "Is a directory"},
+    };
+    for (const auto& [file, cause] : cases) {
+        const RunResult r = run({"show", file});
+        EXPECT_EQ(r.status, 1) << file;
+        EXPECT_NE(r.err.find("cannot open " + file + ": " + cause), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(CfgTest, SecretsAreMaskedUnlessAskedFor) {
     const std::string f = freshFile("menu.cfg");
     ASSERT_EQ(run({"set", f, "passwordDigits=8642", "apnMode=Manual", "sendVia=BOTH", "mmsPassword=Mm5ecret",

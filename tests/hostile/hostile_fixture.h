@@ -10,6 +10,7 @@
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "tests/support/faulty_file_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -33,104 +34,6 @@
 #include <unistd.h>
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The steps of a load and of a save that can be made to fail.
-enum class Step {
-    OpenRead,   // opening the file for reading
-    Lock,       // taking it without sharing
-    Length,     // its length
-    Read,       // reading
-    ShortRead,  // the file ends early although its length said otherwise
-    TooShort,   // the length says fewer than 1660 bytes
-    Create,     // creating the new file
-    Write,      // writing it
-    ShortWrite, // a write that takes nothing
-    SyncFile,   // flushing the new file to the disk
-    CloseNew,   // closing the new file
-    SetPermissions,
-    Rename,     // putting the new file in place of the old
-    SyncFolder, // flushing the folder after the rename
-};
-
-class FaultyFileOps : public FileOps {
-  public:
-    FaultyFileOps(Step step, int error) : step_(step), error_(error) {}
-    int hits() const { return hits_; } // how often the faulty step was reached
-
-    int openRead(const std::string& path, int& fd) override {
-        return fail(Step::OpenRead) ? error_ : FileOps::openRead(path, fd);
-    }
-    int lock(int fd) override { return fail(Step::Lock) ? error_ : FileOps::lock(fd); }
-    int length(int fd, std::uint64_t& out) override {
-        if (fail(Step::Length)) return error_;
-        int err = FileOps::length(fd, out);
-        if (fail(Step::TooShort)) out = 1000;
-        return err;
-    }
-    int read(int fd, std::span<std::uint8_t> into, std::size_t& got) override {
-        if (fail(Step::Read)) return error_;
-        if (step_ == Step::ShortRead && readCalls_++ > 0) {
-            ++hits_;
-            got = 0; // the end of the file
-            return 0;
-        }
-        return FileOps::read(
-            fd, step_ == Step::ShortRead ? into.first(std::min<std::size_t>(into.size(), 100)) : into, got);
-    }
-    int create(const std::string& path, int& fd) override {
-        if (fail(Step::Create)) return error_;
-        int err = FileOps::create(path, fd);
-        if (err == 0) createdFd_ = fd;
-        return err;
-    }
-    int write(int fd, std::span<const std::uint8_t> from, std::size_t& put) override {
-        if (fail(Step::Write)) return error_;
-        if (fail(Step::ShortWrite)) {
-            put = 0;
-            return 0;
-        }
-        return FileOps::write(fd, from, put);
-    }
-    int flush(int fd) override {
-        if (fail(fd == createdFd_ ? Step::SyncFile : Step::SyncFolder)) return error_;
-        return FileOps::flush(fd);
-    }
-    int setPermissions(int fd, unsigned permissions) override {
-        return fail(Step::SetPermissions) ? error_ : FileOps::setPermissions(fd, permissions);
-    }
-    int close(int fd) override {
-        int err = FileOps::close(fd);
-        if (fd != createdFd_) return err;
-        createdFd_ = -1; // the number is free again: the folder may get it next
-        return fail(Step::CloseNew) ? error_ : err;
-    }
-    int rename(const std::string& from, const std::string& to) override {
-        return fail(Step::Rename) ? error_ : FileOps::rename(from, to);
-    }
-
-  private:
-    bool fail(Step s) {
-        if (s != step_) return false;
-        ++hits_;
-        return true;
-    }
-    Step step_;
-    int error_;
-    int hits_ = 0;
-    int readCalls_ = 0;
-    int createdFd_ = -1;
-};
-
-class ScopedFileOps {
-  public:
-    explicit ScopedFileOps(FileOps& ops) : previous_(setFileOps(&ops)) {}
-    ~ScopedFileOps() { setFileOps(previous_); }
-    ScopedFileOps(const ScopedFileOps&) = delete;
-    ScopedFileOps& operator=(const ScopedFileOps&) = delete;
-
-  private:
-    FileOps* previous_;
-};
 
 // Another process that opens a file and holds it exclusively until this object goes.
 class OtherProcessHolds {

@@ -3,7 +3,9 @@
 // OK!", the file that was there stays byte for byte, no half-written file is left in the folder, and the
 // image holds the main window's values (they are stored before the file is asked for).
 #include "hostile_fixture.h"
+#include "tests/support/as_user.h"
 
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -30,6 +32,7 @@ TEST_F(Save, AFailureAtEachStepIsReportedAndLeavesThePreviousFile) {
         std::string cause;
     };
     const Case cases[] = {
+        {"open for writing, read-only file system", Step::OpenWrite, EROFS, std::strerror(EROFS)},
         {"create", Step::Create, ENOSPC, std::strerror(ENOSPC)},
         {"write", Step::Write, ENOSPC, std::strerror(ENOSPC)},
         {"write takes nothing", Step::ShortWrite, 0, std::strerror(EIO)},
@@ -41,7 +44,8 @@ TEST_F(Save, AFailureAtEachStepIsReportedAndLeavesThePreviousFile) {
     const Bytes previous = pattern(SETTINGS_IMAGE_SIZE, 4);
     for (bool existed : {true, false}) {
         for (const Case& c : cases) {
-            if (!existed && c.step == Step::SetPermissions) continue; // a new file keeps the usual ones
+            // A new file keeps the usual permissions, and there is nothing to open for writing.
+            if (!existed && (c.step == Step::SetPermissions || c.step == Step::OpenWrite)) continue;
             SCOPED_TRACE(std::string(c.what) + (existed ? ", over a file" : ", as a new file"));
             std::filesystem::remove(path("menu.cfg"));
             if (existed) writeFile(path("menu.cfg"), previous);
@@ -125,6 +129,91 @@ TEST_F(Save, NamesThatCannotTakeAConfigFileAreReportedAndKept) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     ASSERT_EQ(lstat(path("folder.cfg").c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+// As an ordinary user on the real file system: what the system refuses to write is reported and left
+// as it was; a file the user may write is saved even where its folder takes no new file, and every name
+// of a hard-linked file shows the saved bytes.
+TEST_F(Save, AsAUserTheSaveDoesWhatAPlainWriteWould) {
+    struct Case {
+        const char* what;
+        unsigned fileMode;
+        unsigned folderMode;
+        bool hardLinked;
+        int refusal; // 0: saved
+    };
+    const Case cases[] = {
+        {"a write-protected file", 0444, 0755, false, EACCES},
+        {"a write-protected file in a folder that takes no new file", 0444, 0555, false, EACCES},
+        {"a writable file in a folder that takes no new file", 0644, 0555, false, 0},
+        {"a hard-linked file", 0644, 0755, true, 0},
+    };
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    const Bytes previous = pattern(SETTINGS_IMAGE_SIZE, 9);
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = path("case" + std::to_string(++number));
+        const std::string file = folder + "/menu.cfg", other = folder + "/other.cfg";
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        writeFile(file, previous);
+        if (c.hardLinked) {
+            ASSERT_EQ(link(file.c_str(), other.c_str()), 0);
+        }
+        ASSERT_EQ(chown(file.c_str(), ordinaryUserId(), ordinaryGroupId()), 0);
+        ASSERT_EQ(chmod(file.c_str(), c.fileMode), 0);
+        ASSERT_EQ(chown(folder.c_str(), ordinaryUserId(), ordinaryGroupId()), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+
+        // The child tells what the user saw: icon, owner and text of each message, each message ended by
+        // a record separator (the texts hold line breaks).
+        const std::optional<std::string> seen = runAsOrdinaryUser([&] {
+            std::string out;
+            withMainWindow([&](CTarnwickDlg& d) {
+                userEdits(d);
+                const std::size_t shown = ws.messages.size();
+                userSaves(d, file);
+                for (const auto& m : messagesSince(shown))
+                    out += std::to_string(static_cast<int>(m.icon)) + "|" + std::to_string(m.ownerTemplate) +
+                           "|" + toUtf8(m.text) + "\x1e";
+            });
+            return out;
+        });
+        chmod(folder.c_str(), 0755); // for the cleaning up
+
+        ASSERT_TRUE(seen.has_value()) << "the child ran";
+        std::istringstream messages(*seen);
+        std::string line, more;
+        ASSERT_TRUE(std::getline(messages, line, '\x1e')) << "a message was shown";
+        EXPECT_FALSE(std::getline(messages, more, '\x1e')) << "only one: " << more;
+        if (c.refusal) {
+            const std::string report = std::to_string(static_cast<int>(MbIcon::Stop)) + "|" +
+                                       std::to_string(IDD_TARNWICK_DIALOG) + "|";
+            EXPECT_TRUE(line.starts_with(report)) << line;
+            EXPECT_NE(line.find(file), std::string::npos) << line;
+            EXPECT_NE(line.find(std::strerror(c.refusal)), std::string::npos) << line;
+            EXPECT_EQ(readFile(file), previous);
+        } else {
+            EXPECT_EQ(line,
+                      std::to_string(static_cast<int>(MbIcon::Information)) + "|0|Save Config File OK!");
+            const Bytes saved = readFile(file);
+            ASSERT_EQ(saved.size(), SETTINGS_IMAGE_SIZE);
+            CameraSettings written;
+            std::ranges::copy(negated(saved), written.bytes().begin());
+            EXPECT_EQ(written.get(fields::language), static_cast<std::uint32_t>(FRENCH))
+                << "the user's edits";
+            EXPECT_EQ(written.get(fields::videoLength), 45u);
+            if (c.hardLinked) {
+                EXPECT_EQ(readFile(other), saved);
+            }
+        }
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            names.insert(e.path().filename().string());
+        const std::set<std::string> expected =
+            c.hardLinked ? std::set<std::string>{"menu.cfg", "other.cfg"} : std::set<std::string>{"menu.cfg"};
+        EXPECT_EQ(names, expected) << "no file left behind";
+    }
 }
 
 } // namespace

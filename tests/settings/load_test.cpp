@@ -3,8 +3,9 @@
 #include "settings/config_file.h"
 #include "settings/defaults.h"
 
-#include "faulty_ops.h"
 #include "fixture.h"
+#include "tests/support/as_user.h"
+#include "tests/support/faulty_file_ops.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -101,9 +102,45 @@ TEST_F(Load, WhatCannotBeOpenedIsNotOpened) {
     close(sock);
 }
 
+// A file that cannot be opened keeps the system's cause in the result, so that nobody has to open it a
+// second time to tell the user why. The unreadable file is tried as an ordinary user (root reads it).
+TEST_F(Load, NotOpenedCarriesTheSystemsCause) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(path("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("loop", path("loop").c_str()), 0);
+    writeFile("unreadable.cfg", patternBytes(SETTINGS_IMAGE_SIZE));
+    ASSERT_EQ(chown(path("unreadable.cfg").c_str(), ordinaryUserId(), ordinaryGroupId()), 0);
+    ASSERT_EQ(chmod(path("unreadable.cfg").c_str(), 0200), 0);
+    writeFile("held.cfg", patternBytes(SETTINGS_IMAGE_SIZE));
+    int other = open(path("held.cfg").c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    struct Case {
+        std::string name;
+        int cause;
+    };
+    const Case cases[] = {
+        {path("missing.cfg"), ENOENT}, {path("folder"), EISDIR},         {path("fifo"), ENXIO},
+        {path("loop"), ELOOP},         {path("unreadable.cfg"), EACCES}, {path("held.cfg"), EWOULDBLOCK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto load = [&] {
+            const LoadResult r = loadConfigFile(c.name);
+            if (r.outcome != LoadOutcome::NotOpened) return std::string("opened");
+            return r.error.fileName == c.name ? r.error.cause : "wrong file name " + r.error.fileName;
+        };
+        const std::optional<std::string> answer = runAsOrdinaryUser(load);
+        ASSERT_TRUE(answer.has_value()) << "the child ran";
+        EXPECT_EQ(*answer, std::strerror(c.cause));
+    }
+    close(other);
+}
+
 TEST_F(Load, AnOpenFailureOfTheSystemIsNotOpened) {
     writeFile("in.cfg", patternBytes(SETTINGS_IMAGE_SIZE));
-    FaultyOps ops;
+    FaultyFileOps ops;
     ops.failAt = Step::OpenRead;
     ops.error = EACCES; // as for a user without read permission
     ScopedFileOps scoped(ops);
@@ -115,7 +152,7 @@ TEST_F(Load, AHugeSparseFileLoadsOnlyItsFirstBytes) {
     const Bytes head = patternBytes(SETTINGS_IMAGE_SIZE, 5);
     writeFile("huge.cfg", head);
     ASSERT_EQ(truncate(path("huge.cfg").c_str(), 10LL * 1024 * 1024 * 1024), 0);
-    FaultyOps counting;
+    FaultyFileOps counting;
     ScopedFileOps scoped(counting);
     ASSERT_EQ(loadConfigFile(path("huge.cfg")).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(imageBytes(), negated(head));
@@ -125,7 +162,7 @@ TEST_F(Load, AHugeSparseFileLoadsOnlyItsFirstBytes) {
 TEST_F(Load, PiecewiseAndInterruptedReadsStillLoadTheWholeImage) {
     const Bytes content = patternBytes(SETTINGS_IMAGE_SIZE, 9);
     writeFile("in.cfg", content);
-    FaultyOps ops;
+    FaultyFileOps ops;
     ops.chunk = 7;
     ops.interruptOnce = true;
     ScopedFileOps scoped(ops);
@@ -150,7 +187,7 @@ TEST_F(Load, AFileThatFailsWhileReadIsAFileErrorAndLeavesTheImage) {
         writeFile("in.cfg", patternBytes(c.claimedLength ? 1000 : SETTINGS_IMAGE_SIZE));
         applyDefaults();
         const Bytes before = imageBytes();
-        FaultyOps ops;
+        FaultyFileOps ops;
         ops.failAt = c.failAt;
         ops.lengthOverride = c.claimedLength;
         ScopedFileOps scoped(ops);
@@ -178,7 +215,7 @@ TEST_F(Load, AFileHeldByAnotherOpenerIsNotOpenedUntilReleased) {
 
 TEST_F(Load, TheFileIsHeldWhileItIsRead) {
     writeFile("in.cfg", patternBytes(SETTINGS_IMAGE_SIZE));
-    FaultyOps ops;
+    FaultyFileOps ops;
     int lockResult = 0;
     ops.duringRead = [&] {
         int other = open(path("in.cfg").c_str(), O_RDONLY);

@@ -3,8 +3,8 @@
 #include "settings/config_file.h"
 #include "settings/defaults.h"
 
-#include "faulty_ops.h"
 #include "fixture.h"
+#include "tests/support/faulty_file_ops.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -74,7 +74,7 @@ TEST_F(Save, AVeryLongNameStillSaves) {
 
 TEST_F(Save, PiecewiseAndInterruptedWritesStillSaveTheWholeImage) {
     setImage(patternBytes(SETTINGS_IMAGE_SIZE, 4));
-    FaultyOps ops;
+    FaultyFileOps ops;
     ops.chunk = 7;
     ops.interruptOnce = true;
     ScopedFileOps scoped(ops);
@@ -113,18 +113,20 @@ TEST_F(Save, AFailureAtAnyStepLeavesThePreviousFileAndNothingElse) {
         int error;
     };
     const Case cases[] = {
-        {Step::Create, ENOSPC}, {Step::Write, ENOSPC},         {Step::Flush, EIO},
-        {Step::CloseNew, EIO},  {Step::SetPermissions, EPERM}, {Step::Rename, EACCES},
+        {Step::OpenWrite, EROFS},      {Step::OpenWrite, EACCES}, {Step::Create, ENOSPC},
+        {Step::Write, ENOSPC},         {Step::SyncFile, EIO},     {Step::CloseNew, EIO},
+        {Step::SetPermissions, EPERM}, {Step::Rename, EACCES},
     };
     const Bytes previous = patternBytes(SETTINGS_IMAGE_SIZE, 8);
     setImage(patternBytes(SETTINGS_IMAGE_SIZE, 21));
     for (bool existed : {true, false}) {
         for (const Case& c : cases) {
-            if (!existed && c.step == Step::SetPermissions) continue; // a new file keeps the usual ones
+            // A new file keeps the usual permissions, and there is nothing to open for writing.
+            if (!existed && (c.step == Step::SetPermissions || c.step == Step::OpenWrite)) continue;
             SCOPED_TRACE(std::string(stepName(c.step)) + (existed ? " over a file" : " as a new file"));
             std::filesystem::remove(path("menu.cfg"));
             if (existed) writeFile("menu.cfg", previous);
-            FaultyOps ops;
+            FaultyFileOps ops;
             ops.failAt = c.step;
             ops.error = c.error;
             ScopedFileOps scoped(ops);
@@ -162,7 +164,7 @@ TEST_F(Save, AFileHeldByAnotherOpenerIsLeftToIt) {
 
 TEST_F(Save, TheOldAndTheNewFileAreHeldWhileWritten) {
     writeFile("menu.cfg", patternBytes(SETTINGS_IMAGE_SIZE));
-    FaultyOps ops;
+    FaultyFileOps ops;
     std::vector<int> lockResults; // one per file in the folder
     ops.duringWrite = [&] {
         for (const std::string& name : listing()) {

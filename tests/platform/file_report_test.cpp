@@ -1,5 +1,5 @@
 // The platform's file-error report.
-#include "platform/file.h"
+#include "platform/file_report.h"
 #include "platform/scripted/scripted_window_system.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,7 @@
+// The platform's report of a file error: a message box with the stop icon naming the file and the
+// cause, OK button, over the window that was working with the file.
+#pragma once
+
+#include "platform/file.h"
+
+void reportFileError(const FileError& error);
