@@ -1,5 +1,7 @@
 #include "app/main_window_rules.h"
 
+#include "app/interval_code.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -35,4 +37,41 @@ void storeSwitch(CameraSettings& s, const SwitchPair& pair, bool on) {
     case Switch::OrgName:
         break;
     }
+}
+
+namespace {
+
+constexpr std::size_t INTERVAL_UNIT_LIST = [] {
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
+        if (MAIN_WINDOW_LISTS[i].id == main_ids::INTERVAL_UNIT) return i;
+    throw "the interval unit list is missing";
+}();
+
+} // namespace
+
+MainWindowValues mainWindowValuesOf(const CameraSettings& s) {
+    MainWindowValues v;
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
+        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
+        if (l.field) v.lists[i] = listPositionOf(s.get(*l.field), l.entries.size());
+    }
+    v.videoLength = s.get(fields::videoLength);
+    const IntervalShown interval = decodeInterval(s.get(fields::intervalCode));
+    v.interval = interval.number;
+    v.lists[INTERVAL_UNIT_LIST] = interval.unit;
+    for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i)
+        v.switchesOn[i] = switchShownOn(s.get(*SWITCH_PAIRS[i].offField));
+    return v;
+}
+
+void storeMainWindowValues(CameraSettings& s, const MainWindowValues& v) {
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
+        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
+        if (l.field) s.set(*l.field, storedListPosition(v.lists[i]));
+    }
+    s.set(fields::shotNumberMirror, s.get(fields::shotNumber));
+    s.set(fields::videoLength, v.videoLength);
+    s.set(fields::intervalCode, encodeInterval(v.interval, v.lists[INTERVAL_UNIT_LIST]));
+    for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i)
+        storeSwitch(s, SWITCH_PAIRS[i], v.switchesOn[i]);
 }

@@ -8,6 +8,11 @@
 //   SWITCH_PAIRS                 the four On/Off radio pairs and their switch fields
 //   switchShownOn(stored)        a switch field shows On only when it holds 0
 //   storeSwitch(s, pair, on)     writes the switch field (0 on, 1 off) and, when off, clears its value
+//   MainWindowValues             what the window's own controls hold: list selections, the two number
+//                                boxes, the four "On" buttons
+//   mainWindowValuesOf(s)        what the controls show for an image
+//   storeMainWindowValues(s, v)  what a save stores from the controls; the window's save and
+//                                tarnwick-cfg's fresh image both store through it
 #pragma once
 
 #include "settings/camera_settings.h"
@@ -114,3 +119,19 @@ constexpr bool switchShownOn(std::uint32_t stored) {
 // A switch that is off loses its value (password digits, serial digits, time-lapse period), so that
 // the camera never sees a stale one; the organisation name is kept, whatever the switch says.
 void storeSwitch(CameraSettings& s, const SwitchPair& pair, bool on);
+
+// The values of the main window's own controls, as a save reads them.
+struct MainWindowValues {
+    std::array<int, MAIN_WINDOW_LISTS.size()>
+        lists{}; // selections, in the order of MAIN_WINDOW_LISTS; -1 none
+    std::uint32_t videoLength = 0;
+    std::uint32_t interval = 0;                         // the number; its unit is the interval unit list's
+    std::array<bool, SWITCH_PAIRS.size()> switchesOn{}; // the "On" button checked, by SWITCH_PAIRS
+};
+
+MainWindowValues mainWindowValuesOf(const CameraSettings& s);
+
+// Each list with a field stores its selection (none as 0xFFFFFFFF) and shotNumberMirror follows
+// shotNumber; videoLength; intervalCode encoded from the number and its unit; each switch, a switch
+// that is off clearing its value.
+void storeMainWindowValues(CameraSettings& s, const MainWindowValues& v);

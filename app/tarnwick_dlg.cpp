@@ -89,17 +89,15 @@ void CTarnwickDlg::showInterval(std::uint32_t code) {
 }
 
 void CTarnwickDlg::LoadControlsFromImage() {
-    const CameraSettings& s = cameraSettings();
-    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
-        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
-        if (l.field) lists_[i].SetCurSel(listPositionOf(s.get(*l.field), l.entries.size()));
-    }
-    videoLength_ = s.get(fields::videoLength);
-    showInterval(s.get(fields::intervalCode));
-    for (const SwitchPair& pair : SWITCH_PAIRS) {
-        bool on = switchShownOn(s.get(*pair.offField));
-        CheckDlgButton(pair.onId, on ? BST_CHECKED : BST_UNCHECKED);
-        CheckDlgButton(pair.offId, on ? BST_UNCHECKED : BST_CHECKED);
+    const MainWindowValues v = mainWindowValuesOf(cameraSettings());
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
+        lists_[i].SetCurSel(v.lists[i]);
+    videoLength_ = v.videoLength;
+    interval_ = v.interval;
+    for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i) {
+        const SwitchPair& pair = SWITCH_PAIRS[i];
+        CheckDlgButton(pair.onId, v.switchesOn[i] ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(pair.offId, v.switchesOn[i] ? BST_UNCHECKED : BST_CHECKED);
     }
     UpdateData(false);
 }
@@ -107,17 +105,16 @@ void CTarnwickDlg::LoadControlsFromImage() {
 bool CTarnwickDlg::StoreControlsToImage() {
     if (!UpdateData(true)) return false;
 
-    CameraSettings& s = cameraSettings();
-    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
-        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
-        if (l.field) s.set(*l.field, storedListPosition(lists_[i].GetCurSel()));
-    }
-    s.set(fields::shotNumberMirror, s.get(fields::shotNumber));
-    s.set(fields::videoLength, videoLength_);
-    s.set(fields::intervalCode, encodeInterval(interval_, list(main_ids::INTERVAL_UNIT).GetCurSel()));
+    MainWindowValues v;
+    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
+        v.lists[i] = lists_[i].GetCurSel();
+    v.videoLength = videoLength_;
+    v.interval = interval_;
     // Only the "On" buttons count: a pair with neither checked is Off.
-    for (const SwitchPair& pair : SWITCH_PAIRS)
-        storeSwitch(s, pair, IsDlgButtonChecked(pair.onId) == BST_CHECKED);
+    for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i)
+        v.switchesOn[i] = IsDlgButtonChecked(SWITCH_PAIRS[i].onId) == BST_CHECKED;
+    CameraSettings& s = cameraSettings();
+    storeMainWindowValues(s, v);
 
     // Show the interval as it was stored (seconds past a minute are cut, minutes capped).
     showInterval(s.get(fields::intervalCode));

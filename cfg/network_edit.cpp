@@ -1,5 +1,6 @@
-// The 4G setup's part of Editor: what its OK stores for one changed control, with the enabling rules
-// that decide which of its boxes can be typed into.
+// The 4G setup's part of Editor: what its OK stores for one changed control, with the setup's own
+// enabling (network/mms_enabling.h) deciding which of its boxes can be typed into, and its table of
+// texts (network/mms_texts.h) saying where each text goes and how it is cleaned up.
 #include "cfg/field_edit.h"
 
 #include "cfg/field_view.h"
@@ -9,6 +10,7 @@
 #include "network/carrier_catalogue.h"
 #include "network/mail_providers.h"
 #include "network/mms_commit_rules.h"
+#include "network/mms_enabling.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -20,91 +22,48 @@ Refusal refuse(std::string_view name, std::string_view value, std::string reason
     return {std::string(name), std::string(value), std::move(reason)};
 }
 
-// Each text field of the 4G setup with the held text that carries it, so that the setup's own clean-up
-// (normaliseMmsTexts) decides how a text is stored.
-struct HeldText {
-    std::string_view element;
-    std::u16string MmsTexts::*held;
-};
-constexpr HeldText HELD_TEXTS[] = {
-    {"mmsApn", &MmsTexts::mmsApn},
-    {"mmsAccount", &MmsTexts::mmsAccount},
-    {"mmsPassword", &MmsTexts::mmsPassword},
-    {"netApn", &MmsTexts::netApn},
-    {"netAccount", &MmsTexts::netAccount},
-    {"netPassword", &MmsTexts::netPassword},
-    {"mmsUrl", &MmsTexts::mmsUrl},
-    {"mmsProxyIp", &MmsTexts::mmsProxyIp},
-    {"mmsProxyPort", &MmsTexts::mmsProxyPort},
-    {"smtpServer", &MmsTexts::smtpServer},
-    {"smtpPort", &MmsTexts::smtpPort},
-    {"smtpEmail", &MmsTexts::smtpEmail},
-    {"smtpPassword", &MmsTexts::smtpPassword},
-    {"phone[0]", &MmsTexts::phone1},
-    {"phone[1]", &MmsTexts::phone2},
-    {"phone[2]", &MmsTexts::phone3},
-    {"mailbox[0]", &MmsTexts::mailbox1},
-    {"mailbox[1]", &MmsTexts::mailbox2},
-    {"mailbox[2]", &MmsTexts::mailbox3},
-};
-
-// The nine network texts, in the order of a preset's columns 1 to 9.
-constexpr std::string_view NETWORK_TEXTS[] = {"mmsApn", "mmsAccount", "mmsPassword",
-                                              "netApn", "netAccount", "netPassword",
-                                              "mmsUrl", "mmsProxyIp", "mmsProxyPort"};
-
-const HeldText& heldText(std::string_view element) {
-    for (const HeldText& h : HELD_TEXTS)
-        if (h.element == element) return h;
-    return HELD_TEXTS[0];
-}
-
-// The text as the 4G setup's OK stores it.
-std::u16string normalised(std::string_view element, std::u16string_view text) {
-    MmsTexts t;
-    t.*heldText(element).held = std::u16string(text);
-    normaliseMmsTexts(t);
-    return t.*heldText(element).held;
-}
-
-void writeText(CameraSettings& s, std::string_view element, std::u16string_view text) {
-    const FieldElement& e = *findElement(element);
-    writeTextField(normalised(element, text), s.field(TextField{e.info->name, e.offset, e.size, 1}), e.size);
-}
-
-bool inMmsGroup(std::string_view element) {
-    return element.starts_with("mms");
+// The 4G setup's row of a text element (network/mms_texts.h); every text element but orgName has one.
+const MmsTextRow* textRowOf(const FieldElement& e) {
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.offset() == e.offset) return &row;
+    return nullptr;
 }
 
 std::string inQuotes(std::u16string_view entry) {
     return "\"" + toUtf8(entry) + "\"";
 }
 
-// Why the 4G setup does not let this text be typed now; empty when it does. With a mode or Send Via
-// outside its list the setup behaves as for Manual and "BOTH".
-std::string disabledBecause(const CameraSettings& s, std::string_view element) {
-    const int mode = s.get(fields::apnMode);
-    const int via = s.get(fields::sendVia);
-    const bool network =
-        std::find(std::begin(NETWORK_TEXTS), std::end(NETWORK_TEXTS), element) != std::end(NETWORK_TEXTS);
-    if (network) {
-        if (mode == APN_MODE_AUTO)
-            return "in Auto mode the operator preset fills it (set apnMode=Manual first)";
-        if (inMmsGroup(element) && via == SEND_VIA_SMTP)
-            return "the MMS settings are disabled while Send Via is " +
-                   inQuotes(SEND_VIA_ENTRIES[SEND_VIA_SMTP]);
-        if (!inMmsGroup(element) && via == SEND_VIA_MMS)
-            return "the 4G settings are disabled while Send Via is " +
-                   inQuotes(SEND_VIA_ENTRIES[SEND_VIA_MMS]);
-        return {};
+// What the refusals call each group.
+std::string_view groupNoun(MmsGroup g) {
+    switch (g) {
+    case MmsGroup::Mms:
+        return "the MMS settings";
+    case MmsGroup::Net:
+        return "the 4G settings";
+    case MmsGroup::Phone:
+        return "the phones";
+    case MmsGroup::Mailbox:
+        return "the mailboxes";
+    case MmsGroup::Smtp:
+        return "the SMTP settings";
     }
-    if (element.starts_with("phone") && via == SEND_VIA_SMTP)
-        return "the phones are disabled while Send Via is " + inQuotes(SEND_VIA_ENTRIES[SEND_VIA_SMTP]);
-    if (element.starts_with("mailbox") && via == SEND_VIA_MMS)
-        return "the mailboxes are disabled while Send Via is " + inQuotes(SEND_VIA_ENTRIES[SEND_VIA_MMS]);
-    if (element.starts_with("smtp") && s.get(fields::smtpType) != OTHER_PROVIDER_INDEX)
+    return {};
+}
+
+// Why the 4G setup, opened on this image, does not let this group be typed into; empty when it does.
+std::string disabledBecause(const CameraSettings& s, MmsGroup group) {
+    switch (enablingOfImage(s).state(group)) {
+    case GroupState::Enabled:
+        return {};
+    case GroupState::OffInAutoMode:
+        return "in Auto mode the operator preset fills it (set apnMode=Manual first)";
+    case GroupState::OffBySendVia:
+        return std::string(groupNoun(group)) + " are disabled while Send Via is " +
+               inQuotes(SEND_VIA_ENTRIES.at(s.get(fields::sendVia)));
+    case GroupState::OffByType:
         return "only the mail provider " + inQuotes(mailProvider(OTHER_PROVIDER_INDEX)->name) +
                " is typed in (set smtpType=Other first)";
+    }
     return {};
 }
 
@@ -144,20 +103,19 @@ std::optional<Refusal> Editor::assignNetworkList(const FieldElement& e, int posi
         return std::nullopt;
     }
     if (isField(e, smtpEncrypt)) {
-        if (std::string why = disabledBecause(s_, "smtpServer"); !why.empty())
+        if (std::string why = disabledBecause(s_, MmsGroup::Smtp); !why.empty())
             return refuse(name, value, why);
         s_.set(smtpEncrypt, selectionByte(position));
         return std::nullopt;
     }
     if (isField(e, sendVia)) {
         s_.set(sendVia, selectionByte(position));
-        // A group the setup disables is stored empty by its OK.
-        if (position == SEND_VIA_SMTP)
-            for (std::string_view p : {"phone[0]", "phone[1]", "phone[2]"})
-                writeText(s_, p, u"");
-        if (position == SEND_VIA_MMS)
-            for (std::string_view m : {"mailbox[0]", "mailbox[1]", "mailbox[2]"})
-                writeText(s_, m, u"");
+        // A recipient group the setup disables is stored empty by its OK.
+        const GroupSteps steps = sendViaSteps(s_.get(apnMode), position);
+        for (const MmsTextRow& row : MMS_TEXTS)
+            if ((row.group == MmsGroup::Phone || row.group == MmsGroup::Mailbox) &&
+                steps[groupIndex(row.group)] != GroupState::Enabled)
+                storeMmsText(s_, row, u"");
         return std::nullopt;
     }
     // apnMode
@@ -178,21 +136,24 @@ std::optional<Refusal> Editor::assignNetworkList(const FieldElement& e, int posi
 
 std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::string_view name,
                                                  std::string_view value) {
-    if (std::string why = disabledBecause(s_, e.name); !why.empty()) return refuse(name, value, why);
+    const MmsTextRow* found = textRowOf(e);
+    if (!found) return refuse(name, value, "no window edits it");
+    const MmsTextRow& row = *found;
+    if (std::string why = disabledBecause(s_, row.group); !why.empty()) return refuse(name, value, why);
     if (auto why = unstorableText(value)) return refuse(name, value, *why);
     const std::u16string text = fromUtf8(value);
     // The edit takes no more than the field holds.
-    if (text.size() > e.size)
-        return refuse(name, value, "more than " + std::to_string(e.size) + " characters");
+    if (text.size() > row.width())
+        return refuse(name, value, "more than " + std::to_string(row.width()) + " characters");
     // What the setup's OK would make of it (spaces, separators, a scheme, a port glued to the address
     // removed) is not what was asked for: the stored form is named instead, or for a password only that
     // it would change.
-    if (const std::u16string stored = normalised(e.name, text); stored != text)
+    if (const std::u16string stored = cleanedUp(row, text); stored != text)
         return refuse(name, value,
                       isSecret(e) ? "the 4G setup would store it without its spaces (give it without them)"
                                   : "the 4G setup would store it as " + quotedForMessage(toUtf8(stored)) +
                                         " (give that, if it is meant)");
-    writeText(s_, e.name, text);
+    storeMmsText(s_, row, text);
     return std::nullopt;
 }
 
@@ -204,12 +165,9 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
     MmsTexts stored = readMmsTexts(s_);
     std::int32_t encryption = s_.get(fields::smtpEncrypt);
     if (position != OTHER_PROVIDER_INDEX) {
-        const MailProviderPreset& row = *mailProvider(position);
-        encryption = row.encryption;
-        stored.smtpServer = row.server;
-        stored.smtpPort = row.port;
-        stored.smtpEmail = row.account;
-        stored.smtpPassword = row.password;
+        const MailProviderPreset& provider = *mailProvider(position);
+        encryption = provider.encryption;
+        applyMailProvider(stored, provider);
     }
     // An encryption outside the Encrypt list leaves it without a selection.
     const int encryptPosition =
@@ -217,10 +175,8 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
                                                                                          : NO_SELECTION;
     s_.set(fields::smtpType, selectionByte(position));
     s_.set(fields::smtpEncrypt, selectionByte(encryptPosition));
-    writeText(s_, "smtpServer", stored.smtpServer);
-    writeText(s_, "smtpPort", stored.smtpPort);
-    writeText(s_, "smtpEmail", stored.smtpEmail);
-    writeText(s_, "smtpPassword", stored.smtpPassword);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.provider) storeMmsText(s_, row, stored.*row.held);
     return std::nullopt;
 }
 
@@ -286,9 +242,10 @@ void Editor::chooseOperator(int country, int op) {
 }
 
 void Editor::applyOperatorTexts(const OperatorPreset& preset) {
-    const auto columns = preset.columns();
-    for (std::size_t i = 0; i < std::size(NETWORK_TEXTS); ++i)
-        writeText(s_, NETWORK_TEXTS[i], columns[i + 1]);
+    MmsTexts texts = readMmsTexts(s_);
+    applyOperatorPreset(texts, preset);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.operatorColumn != 0) storeMmsText(s_, row, texts.*row.held);
 }
 
 // Switching to Manual empties the nine network boxes, and the setup's OK stores what they show. Already
@@ -296,6 +253,6 @@ void Editor::applyOperatorTexts(const OperatorPreset& preset) {
 void Editor::goManual() {
     if (s_.get(fields::apnMode) == APN_MODE_MANUAL) return;
     s_.set(fields::apnMode, selectionByte(APN_MODE_MANUAL));
-    for (std::string_view t : NETWORK_TEXTS)
-        writeText(s_, t, u"");
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.operatorColumn != 0) storeMmsText(s_, row, u"");
 }

@@ -1,7 +1,8 @@
 #include "network/mail_providers_file.h"
 
-#include "network/preset_field_widths.h"
+#include "network/mms_texts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -24,7 +25,10 @@ std::optional<std::size_t> sectionPosition(std::string_view name) {
 }
 
 bool isAcceptedValue(std::string_view value) {
-    if (value.size() > SMTP_TEXT_WIDTH) return false;
+    // The same rule for the account and the password: no longer than either field they end in.
+    constexpr std::size_t width = std::min(mailProviderValueWidth(&MailProviderPreset::account),
+                                           mailProviderValueWidth(&MailProviderPreset::password));
+    if (value.size() > width) return false;
     for (const char c : value) {
         if (c < ' ' || c > '~') return false;
     }

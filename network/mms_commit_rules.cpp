@@ -2,29 +2,34 @@
 
 #include <algorithm>
 
+namespace {
+
+const std::uint8_t* at(const CameraSettings& s, const MmsTextRow& row) {
+    return s.bytes().data() + row.offset();
+}
+
+} // namespace
+
+std::u16string readMmsText(const CameraSettings& s, const MmsTextRow& row) {
+    return readTextField(at(s, row), row.width());
+}
+
 MmsTexts readMmsTexts(const CameraSettings& s) {
-    using namespace fields;
     MmsTexts t;
-    t.mmsApn = s.readText(mmsApn);
-    t.mmsAccount = s.readText(mmsAccount);
-    t.mmsPassword = s.readText(mmsPassword);
-    t.netApn = s.readText(netApn);
-    t.netAccount = s.readText(netAccount);
-    t.netPassword = s.readText(netPassword);
-    t.mmsUrl = s.readText(mmsUrl);
-    t.mmsProxyIp = s.readText(mmsProxyIp);
-    t.mmsProxyPort = s.readText(mmsProxyPort);
-    t.smtpServer = s.readText(smtpServer);
-    t.smtpPort = s.readText(smtpPort);
-    t.smtpEmail = s.readText(smtpEmail);
-    t.smtpPassword = s.readText(smtpPassword);
-    t.phone1 = s.readText(phone, 0);
-    t.phone2 = s.readText(phone, 1);
-    t.phone3 = s.readText(phone, 2);
-    t.mailbox1 = s.readText(mailbox, 0);
-    t.mailbox2 = s.readText(mailbox, 1);
-    t.mailbox3 = s.readText(mailbox, 2);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        t.*row.held = readMmsText(s, row);
     return t;
+}
+
+void applyOperatorPreset(MmsTexts& t, const OperatorPreset& preset) {
+    const auto columns = preset.columns();
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.operatorColumn != 0) t.*row.held = std::u16string(columns[row.operatorColumn]);
+}
+
+void applyMailProvider(MmsTexts& t, const MailProviderPreset& provider) {
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.provider) t.*row.held = provider.*row.provider;
 }
 
 std::u16string removeAll(std::u16string_view text, char16_t c) {
@@ -53,38 +58,32 @@ std::u16string normaliseMailbox(std::u16string_view mailbox) {
     return removeAll(removeAll(withoutSpaces(mailbox), u';'), u',');
 }
 
+std::u16string cleanedUp(const MmsTextRow& row, std::u16string_view text) {
+    switch (row.cleanUp) {
+    case TextCleanUp::Spaces:
+        return withoutSpaces(text);
+    case TextCleanUp::Url:
+        return normaliseMmsUrl(text);
+    case TextCleanUp::ProxyIp:
+        return normaliseProxyIp(text);
+    case TextCleanUp::Mailbox:
+        return normaliseMailbox(text);
+    }
+    return std::u16string(text);
+}
+
 void normaliseMmsTexts(MmsTexts& t) {
-    for (std::u16string* s :
-         {&t.mmsApn, &t.netApn, &t.mmsAccount, &t.netAccount, &t.mmsPassword, &t.netPassword, &t.mmsProxyPort,
-          &t.smtpServer, &t.smtpPort, &t.smtpEmail, &t.smtpPassword, &t.phone1, &t.phone2, &t.phone3})
-        *s = withoutSpaces(*s);
-    t.mmsUrl = normaliseMmsUrl(t.mmsUrl);
-    t.mmsProxyIp = normaliseProxyIp(t.mmsProxyIp);
-    for (std::u16string* s : {&t.mailbox1, &t.mailbox2, &t.mailbox3})
-        *s = normaliseMailbox(*s);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        t.*row.held = cleanedUp(row, t.*row.held);
+}
+
+void storeMmsText(CameraSettings& s, const MmsTextRow& row, std::u16string_view text) {
+    writeTextField(cleanedUp(row, text), s.bytes().data() + row.offset(), row.width());
 }
 
 void writeMmsTexts(CameraSettings& s, const MmsTexts& t) {
-    using namespace fields;
-    s.writeText(mmsApn, t.mmsApn);
-    s.writeText(netApn, t.netApn);
-    s.writeText(mmsAccount, t.mmsAccount);
-    s.writeText(netAccount, t.netAccount);
-    s.writeText(mmsPassword, t.mmsPassword);
-    s.writeText(netPassword, t.netPassword);
-    s.writeText(mmsUrl, t.mmsUrl);
-    s.writeText(mmsProxyIp, t.mmsProxyIp);
-    s.writeText(mmsProxyPort, t.mmsProxyPort);
-    s.writeText(smtpServer, t.smtpServer);
-    s.writeText(smtpPort, t.smtpPort);
-    s.writeText(smtpEmail, t.smtpEmail);
-    s.writeText(smtpPassword, t.smtpPassword);
-    s.writeText(phone, 0, t.phone1);
-    s.writeText(phone, 1, t.phone2);
-    s.writeText(phone, 2, t.phone3);
-    s.writeText(mailbox, 0, t.mailbox1);
-    s.writeText(mailbox, 1, t.mailbox2);
-    s.writeText(mailbox, 2, t.mailbox3);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        writeTextField(t.*row.held, s.bytes().data() + row.offset(), row.width());
 }
 
 std::uint8_t selectionByte(int position) {
@@ -108,4 +107,12 @@ void storeCarrierChoice(CameraSettings& s, int apnMode, int country, int op) {
     if (apnMode != APN_MODE_AUTO) return;
     s.set(fields::countryIndex, selectionByte(country));
     s.set(fields::operatorIndex, selectionByte(op));
+}
+
+void commitMmsSetup(CameraSettings& s, MmsTexts& t, const MmsChoices& c) {
+    storeListSelections(s, c.lists);
+    if (c.lists.smtpType == OTHER_PROVIDER_INDEX) t.smtpPassword = c.passwordBox;
+    storeCarrierChoice(s, c.lists.apnMode, c.country, c.op);
+    normaliseMmsTexts(t);
+    writeMmsTexts(s, t);
 }

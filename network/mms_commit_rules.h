@@ -1,21 +1,29 @@
-// The rules of the 4G setup that do not depend on a window: the fixed list entries, the texts the
-// setup holds, how they are read from the settings image, how they are cleaned up before they are
-// stored (spaces and separators removed), and how they and the list positions are stored.
+// The rules of the 4G setup that do not depend on a window: the fixed list entries, how the texts of
+// MMS_TEXTS (network/mms_texts.h) are read from the settings image, filled from a preset, cleaned up
+// before they are stored (spaces and separators removed), and how they and the list positions are
+// stored by the setup's OK. Each walks the table of texts.
 //
 //   MODE_ENTRIES, ENCRYPT_ENTRIES, SEND_VIA_ENTRIES, MMS_STATUS_ENTRIES, NET_STATUS_ENTRIES
 //                                  the fixed lists, in list order (position = stored value)
 //   MANUAL_CARRIER_ENTRY           the single Country and Operator entry in Manual mode
 //   SMTP_PASSWORD_MASK             what the password box shows for a built-in mail provider
-//   MmsTexts                       the twenty texts of the setup
-//   readMmsTexts(s)                the texts as the image holds them
+//   readMmsTexts(s), readMmsText(s, row)
+//                                  the texts (or one) as the image holds them
+//   applyOperatorPreset(texts, p)  the nine network texts from an operator preset
+//   applyMailProvider(texts, row)  the four SMTP texts from a mail-provider row
 //   removeAll, withoutSpaces, normaliseMmsUrl, normaliseProxyIp, normaliseMailbox
+//   cleanedUp(row, text)           one text cleaned up by its row's rule
 //   normaliseMmsTexts(texts)       every text cleaned up as it is stored
-//   writeMmsTexts(s, texts)        the twenty texts into the image, each cut to its field's width
+//   storeMmsText(s, row, text)     one text cleaned up and written into its field, cut to its width
+//   writeMmsTexts(s, texts)        the nineteen texts into the image, each cut to its field's width
 //   selectionByte, selectionUint32 a list position as a field stores it (no selection, -1: 255 or all bits)
 //   MmsListSelections, storeListSelections(s, sel)
 //   storeCarrierChoice(s, apnMode, country, operator)
+//   MmsChoices, commitMmsSetup(s, texts, choices)
+//                                  everything the setup's OK stores, in its order
 #pragma once
 
+#include "network/mms_texts.h"
 #include "settings/camera_settings.h"
 
 #include <array>
@@ -40,32 +48,12 @@ inline constexpr int SEND_VIA_SMTP = 0;
 inline constexpr int SEND_VIA_MMS = 1;
 inline constexpr int SEND_VIA_BOTH = 2;
 
-// The texts of the 4G setup, one per text field of the image, declared in the dialog's field order.
-struct MmsTexts {
-    std::u16string mmsApn;
-    std::u16string mmsAccount;
-    std::u16string mmsPassword;
-    std::u16string netApn;
-    std::u16string netAccount;
-    std::u16string netPassword;
-    std::u16string mmsUrl;
-    std::u16string mmsProxyIp;
-    std::u16string phone1;
-    std::u16string mailbox1;
-    std::u16string mmsProxyPort;
-    std::u16string phone2;
-    std::u16string phone3;
-    std::u16string mailbox2;
-    std::u16string mailbox3;
-    std::u16string smtpPassword;
-    std::u16string smtpPort;
-    std::u16string smtpServer;
-    std::u16string smtpEmail;
-
-    bool operator==(const MmsTexts&) const = default;
-};
-
 MmsTexts readMmsTexts(const CameraSettings& s);
+std::u16string readMmsText(const CameraSettings& s, const MmsTextRow& row);
+
+// Only the held texts: what the edits show is the window's business.
+void applyOperatorPreset(MmsTexts& texts, const OperatorPreset& preset);
+void applyMailProvider(MmsTexts& texts, const MailProviderPreset& row);
 
 // Every occurrence of c removed.
 std::u16string removeAll(std::u16string_view text, char16_t c);
@@ -77,11 +65,12 @@ std::u16string normaliseMmsUrl(std::u16string_view url);
 std::u16string normaliseProxyIp(std::u16string_view ip);
 // Spaces, then ";", then ",": the camera takes one address per mailbox field.
 std::u16string normaliseMailbox(std::u16string_view mailbox);
+std::u16string cleanedUp(const MmsTextRow& row, std::u16string_view text);
 void normaliseMmsTexts(MmsTexts& texts);
 
-// In the image's order: mmsApn, netApn, mmsAccount, netAccount, mmsPassword, netPassword, mmsUrl,
-// mmsProxyIp, mmsProxyPort, smtpServer, smtpPort, smtpEmail, smtpPassword, phone 0..2, mailbox 0..2.
-// Each field is zero-filled and receives at most its width in characters.
+// The field is zero-filled and receives at most its width in characters. The fields do not overlap, so
+// the order in which texts are written does not matter.
+void storeMmsText(CameraSettings& s, const MmsTextRow& row, std::u16string_view text);
 void writeMmsTexts(CameraSettings& s, const MmsTexts& texts);
 
 // A list position as a byte or 32-bit field keeps it: two's complement, so no selection is 255 or
@@ -102,3 +91,15 @@ void storeListSelections(CameraSettings& s, const MmsListSelections& sel);
 // Only in Auto mode do the carrier lists show catalogue positions; in any other mode the stored choice
 // stays for the next time Auto is picked.
 void storeCarrierChoice(CameraSettings& s, int apnMode, int country, int op);
+
+// The setup's lists and its SMTP password box when OK is pressed.
+struct MmsChoices {
+    MmsListSelections lists;
+    int country = NO_SELECTION;
+    int op = NO_SELECTION;
+    std::u16string passwordBox; // what edit 1102 shows
+};
+// The list selections; the password from its box only for "Other" (a provider keeps its row's own
+// password, never the mask the box shows); the carrier choice in Auto mode; then every held text
+// cleaned up (in place, as the setup holds them afterwards) and written.
+void commitMmsSetup(CameraSettings& s, MmsTexts& texts, const MmsChoices& choices);

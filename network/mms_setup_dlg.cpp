@@ -6,10 +6,12 @@
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 
+#include <utility>
+
 namespace {
 
-template <class F> constexpr int maxChars(const F& field) {
-    return static_cast<int>(field.width);
+constexpr int maxChars(const MmsTextRow& row) {
+    return static_cast<int>(row.width());
 }
 
 void fillList(CComboBox& list, std::span<const std::u16string_view> entries) {
@@ -37,59 +39,29 @@ CMmsSetupDlg::CMmsSetupDlg(CDialogEx* parent) : CDialogEx(dialogTemplate(IDD_MMS
 CMmsSetupDlg::~CMmsSetupDlg() = default;
 
 void CMmsSetupDlg::DoDataExchange(CDataExchange* pDX) {
-    using namespace fields;
     CDialogEx::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_MMS_APN, held_.mmsApn);
-    DDV_MaxChars(pDX, held_.mmsApn, maxChars(mmsApn));
-    DDX_Text(pDX, IDC_MMS_ACCOUNT, held_.mmsAccount);
-    DDV_MaxChars(pDX, held_.mmsAccount, maxChars(mmsAccount));
-    DDX_Text(pDX, IDC_MMS_PASSWORD, held_.mmsPassword);
-    DDV_MaxChars(pDX, held_.mmsPassword, maxChars(mmsPassword));
-    DDX_Text(pDX, IDC_NET_APN, held_.netApn);
-    DDV_MaxChars(pDX, held_.netApn, maxChars(netApn));
-    DDX_Text(pDX, IDC_NET_ACCOUNT, held_.netAccount);
-    DDV_MaxChars(pDX, held_.netAccount, maxChars(netAccount));
-    DDX_Text(pDX, IDC_NET_PASSWORD, held_.netPassword);
-    DDV_MaxChars(pDX, held_.netPassword, maxChars(netPassword));
-    DDX_Text(pDX, IDC_MMS_URL, held_.mmsUrl);
-    DDV_MaxChars(pDX, held_.mmsUrl, maxChars(mmsUrl));
-    DDX_Text(pDX, IDC_MMS_PROXY_IP, held_.mmsProxyIp);
-    DDV_MaxChars(pDX, held_.mmsProxyIp, maxChars(mmsProxyIp));
-    DDX_Text(pDX, IDC_PHONE1, held_.phone1);
-    DDV_MaxChars(pDX, held_.phone1, maxChars(phone));
-    DDX_Text(pDX, IDC_MAILBOX1, held_.mailbox1);
-    DDV_MaxChars(pDX, held_.mailbox1, maxChars(mailbox));
-    DDX_Text(pDX, IDC_MMS_PROXY_PORT, held_.mmsProxyPort);
-    DDV_MaxChars(pDX, held_.mmsProxyPort, maxChars(mmsProxyPort));
-    DDX_Control(pDX, IDC_MODE, m_mode);
-    DDX_Control(pDX, IDC_COUNTRY, m_country);
-    DDX_Control(pDX, IDC_OPERATOR, m_operator);
-    DDX_Control(pDX, IDC_SMTP_TYPE, m_type);
-    DDX_Control(pDX, IDC_SMTP_ENCRYPT, m_encrypt);
-    DDX_Text(pDX, IDC_PHONE2, held_.phone2);
-    DDV_MaxChars(pDX, held_.phone2, maxChars(phone));
-    DDX_Text(pDX, IDC_PHONE3, held_.phone3);
-    DDV_MaxChars(pDX, held_.phone3, maxChars(phone));
-    DDX_Text(pDX, IDC_MAILBOX2, held_.mailbox2);
-    DDV_MaxChars(pDX, held_.mailbox2, maxChars(mailbox));
-    DDX_Text(pDX, IDC_MAILBOX3, held_.mailbox3);
-    DDV_MaxChars(pDX, held_.mailbox3, maxChars(mailbox));
-    // The SMTP password (1102) is not exchanged: it is set and read explicitly.
-    DDX_Text(pDX, IDC_SMTP_PORT, held_.smtpPort);
-    DDV_MaxChars(pDX, held_.smtpPort, maxChars(smtpPort));
-    DDX_Text(pDX, IDC_SMTP_SERVER, held_.smtpServer);
-    DDV_MaxChars(pDX, held_.smtpServer, maxChars(smtpServer));
-    DDX_Text(pDX, IDC_SMTP_EMAIL, held_.smtpEmail);
-    DDV_MaxChars(pDX, held_.smtpEmail, maxChars(smtpEmail));
-    DDX_Control(pDX, IDC_SEND_VIA, m_sendVia);
-    DDX_Control(pDX, IDC_MMS_STATUS, m_mmsStatus);
-    DDX_Control(pDX, IDC_NET_STATUS, m_netStatus);
+    // The lists only attach their handles: binding them does not depend on where in the exchange it is.
+    const std::pair<int, CComboBox*> lists[] = {{IDC_MODE, &m_mode},
+                                                {IDC_COUNTRY, &m_country},
+                                                {IDC_OPERATOR, &m_operator},
+                                                {IDC_SMTP_TYPE, &m_type},
+                                                {IDC_SMTP_ENCRYPT, &m_encrypt},
+                                                {IDC_SEND_VIA, &m_sendVia},
+                                                {IDC_MMS_STATUS, &m_mmsStatus},
+                                                {IDC_NET_STATUS, &m_netStatus}};
+    for (const auto& [id, list] : lists)
+        DDX_Control(pDX, id, *list);
+    for (const MmsTextRow& row : MMS_TEXTS) {
+        if (!row.exchanged) continue;
+        DDX_Text(pDX, row.id, held_.*row.held);
+        DDV_MaxChars(pDX, held_.*row.held, maxChars(row));
+    }
 }
 
 bool CMmsSetupDlg::OnInitDialog() {
     // 1. Every exchanged edit empty and limited; the password box gets its limit here.
     CDialogEx::OnInitDialog();
-    item(IDC_SMTP_PASSWORD).setLimitText(maxChars(fields::smtpPassword));
+    item(IDC_SMTP_PASSWORD).setLimitText(maxChars(mmsTextRow(&MmsTexts::smtpPassword)));
 
     // 2. The held texts as stored; the edits do not show them yet.
     const CameraSettings& s = cameraSettings();
@@ -135,7 +107,13 @@ BrushRef CMmsSetupDlg::OnCtlColor(CtlColorDC& dc, Control& c, CtlColor category)
     return mmsCtlColor(dc, category, CDialogEx::OnCtlColor(dc, c, category), *brush_);
 }
 
-void CMmsSetupDlg::enableAll(std::span<const int> ids, bool on) {
-    for (int id : ids)
-        EnableDlgItem(id, on);
+void CMmsSetupDlg::enableGroup(MmsGroup group, bool on) {
+    if (group == MmsGroup::Smtp) EnableDlgItem(IDC_SMTP_ENCRYPT, on);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.group == group) EnableDlgItem(row.id, on);
+}
+
+void CMmsSetupDlg::showNetworkSteps(const GroupSteps& steps) {
+    for (MmsGroup group : {MmsGroup::Mms, MmsGroup::Net})
+        if (const auto& state = steps[groupIndex(group)]) enableGroup(group, *state == GroupState::Enabled);
 }

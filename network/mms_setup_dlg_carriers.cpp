@@ -21,17 +21,16 @@ const CountryEntry* countryAt(int position) {
 } // namespace
 
 void CMmsSetupDlg::OnSelchangeMode() {
-    if (m_mode.GetCurSel() == APN_MODE_AUTO) {
-        enableAll(MMS_GROUP, false);
-        enableAll(NET_GROUP, false);
+    const int mode = m_mode.GetCurSel();
+    const GroupSteps steps = modeSteps(mode, m_sendVia.GetCurSel());
+    if (mode == APN_MODE_AUTO) {
+        showNetworkSteps(steps);
         FillCarrierLists();
         return;
     }
     // Manual, and also a Mode list without a selection: the user may type the network settings.
     FillManualLists();
-    const int via = m_sendVia.GetCurSel();
-    if (via != SEND_VIA_MMS) enableAll(NET_GROUP, true);
-    if (via != SEND_VIA_SMTP) enableAll(MMS_GROUP, true);
+    showNetworkSteps(steps);
 }
 
 void CMmsSetupDlg::FillCarrierLists() {
@@ -53,8 +52,8 @@ void CMmsSetupDlg::FillManualLists() {
         list->SetCurSel(0);
     }
     // Only the shown texts: the held ones still hold what was read or applied.
-    for (int id : NETWORK_EDITS)
-        SetDlgItemText(id, u"");
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.operatorColumn != 0) SetDlgItemText(row.id, u"");
 }
 
 void CMmsSetupDlg::OnSelchangeCountry() {
@@ -81,12 +80,7 @@ void CMmsSetupDlg::ApplyOperatorPreset(int country, int op) {
     // Also an operator position past the country's rows applies nothing.
     const OperatorPreset* preset = operatorPreset(country, op);
     if (!preset) return;
-    const std::array<std::u16string*, 9> held = {&held_.mmsApn, &held_.mmsAccount, &held_.mmsPassword,
-                                                 &held_.netApn, &held_.netAccount, &held_.netPassword,
-                                                 &held_.mmsUrl, &held_.mmsProxyIp, &held_.mmsProxyPort};
-    const auto columns = preset->columns();
-    for (std::size_t i = 0; i < held.size(); ++i)
-        *held[i] = std::u16string(columns[i + 1]);
-    for (std::size_t i = 0; i < held.size(); ++i)
-        SetDlgItemText(NETWORK_EDITS[i], *held[i]);
+    applyOperatorPreset(held_, *preset);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.operatorColumn != 0) SetDlgItemText(row.id, held_.*row.held);
 }

@@ -4,54 +4,32 @@
 #include "network/mms_setup_dlg.h"
 
 void CMmsSetupDlg::OnSelchangeSendVia() {
-    const bool manual = m_mode.GetCurSel() == APN_MODE_MANUAL;
-    switch (m_sendVia.GetCurSel()) {
-    case SEND_VIA_SMTP:
-        SetPhoneGroup(false);
-        SetMailboxGroup(true);
-        if (manual) {
-            enableAll(NET_GROUP, true);
-            enableAll(MMS_GROUP, false);
-        }
-        break;
-    case SEND_VIA_MMS:
-        SetPhoneGroup(true);
-        SetMailboxGroup(false);
-        if (manual) {
-            enableAll(NET_GROUP, false);
-            enableAll(MMS_GROUP, true);
-        }
-        break;
-    default: // BOTH, and a Send Via list without a selection
-        SetPhoneGroup(true);
-        SetMailboxGroup(true);
-        if (manual) {
-            enableAll(MMS_GROUP, true);
-            enableAll(NET_GROUP, true);
-        }
-        break;
-    }
+    const GroupSteps steps = sendViaSteps(m_mode.GetCurSel(), m_sendVia.GetCurSel());
+    SetPhoneGroup(steps[groupIndex(MmsGroup::Phone)] == GroupState::Enabled);
+    SetMailboxGroup(steps[groupIndex(MmsGroup::Mailbox)] == GroupState::Enabled);
+    // Only in Manual mode; otherwise the network edits stay as they are.
+    showNetworkSteps(steps);
 }
 
 void CMmsSetupDlg::SetPhoneGroup(bool on) {
-    setRecipientGroup(PHONE_GROUP, {&held_.phone1, &held_.phone2, &held_.phone3}, on);
+    setRecipientGroup(MmsGroup::Phone, on);
 }
 
 void CMmsSetupDlg::SetMailboxGroup(bool on) {
-    setRecipientGroup(MAILBOX_GROUP, {&held_.mailbox1, &held_.mailbox2, &held_.mailbox3}, on);
+    setRecipientGroup(MmsGroup::Mailbox, on);
 }
 
 // Switching a group off saves what its edits show, then empties them, unconditionally: a group that
 // is already off saves its empty edits over the texts saved before.
-void CMmsSetupDlg::setRecipientGroup(const std::array<int, 3>& ids,
-                                     const std::array<std::u16string*, 3>& held, bool on) {
-    enableAll(ids, on);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
+void CMmsSetupDlg::setRecipientGroup(MmsGroup group, bool on) {
+    enableGroup(group, on);
+    for (const MmsTextRow& row : MMS_TEXTS) {
+        if (row.group != group) continue;
         if (on) {
-            SetDlgItemText(ids[i], *held[i]);
+            SetDlgItemText(row.id, held_.*row.held);
         } else {
-            *held[i] = GetDlgItemText(ids[i]);
-            SetDlgItemText(ids[i], u"");
+            held_.*row.held = GetDlgItemText(row.id);
+            SetDlgItemText(row.id, u"");
         }
     }
 }
@@ -68,12 +46,11 @@ void CMmsSetupDlg::ApplyMailProvider(int row) {
     const MailProviderPreset* provider = mailProvider(row);
     if (provider) {
         m_encrypt.SetCurSel(provider->encryption);
-        held_.smtpServer = provider->server;
-        held_.smtpPort = provider->port;
-        held_.smtpEmail = provider->account;
-        held_.smtpPassword = provider->password;
+        applyMailProvider(held_, *provider);
     }
-    if (provider && m_type.GetCurSel() == OTHER_PROVIDER_INDEX) {
+    // Only "Other" is typed in.
+    const bool typed = typeSteps(m_type.GetCurSel())[groupIndex(MmsGroup::Smtp)] == GroupState::Enabled;
+    if (typed) {
         SetSmtpGroup(true);
         SetDlgItemText(IDC_SMTP_PASSWORD, held_.smtpPassword);
     } else {
@@ -84,8 +61,8 @@ void CMmsSetupDlg::ApplyMailProvider(int row) {
 }
 
 void CMmsSetupDlg::SetSmtpGroup(bool on) {
-    enableAll(SMTP_GROUP, on);
-    SetDlgItemText(IDC_SMTP_EMAIL, held_.smtpEmail);
-    SetDlgItemText(IDC_SMTP_PORT, held_.smtpPort);
-    SetDlgItemText(IDC_SMTP_SERVER, held_.smtpServer);
+    enableGroup(MmsGroup::Smtp, on);
+    // The password box is shown by the caller: the held password, or the mask.
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.group == MmsGroup::Smtp && row.exchanged) SetDlgItemText(row.id, held_.*row.held);
 }

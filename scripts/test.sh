@@ -22,8 +22,10 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
 stage "build and tests under the sanitizers"
 # _GLIBCXX_ASSERTIONS adds bounds checks to the standard containers and spans, which the address
-# sanitizer cannot see inside one object.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
+# sanitizer cannot see inside one object. Each test program runs whole here: a process per case costs
+# about twenty times as long under the sanitizers (a failing program's output still names its case).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
+    -DTARNWICK_TEST_PER_CASE=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1 \
     LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \

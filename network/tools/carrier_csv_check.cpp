@@ -1,9 +1,9 @@
 #include "network/tools/carrier_csv_check.h"
 
-#include "network/preset_field_widths.h"
 #include "network/tools/csv_reader.h"
 #include "network/tools/expected_catalogue.h"
 #include "network/tools/value_forms.h"
+#include "settings/field_table.h"
 
 #include <cstddef>
 #include <utility>
@@ -15,6 +15,13 @@ constexpr std::size_t COUNTRY = 1;
 constexpr std::size_t OPERATOR_INDEX = 2;
 constexpr std::size_t OPERATOR = 3;
 constexpr std::size_t FIRST_VALUE = 4; // mmsApn; the nine values follow in preset-column order
+// Each value column is named after the settings-image field it ends in, whose width limits it.
+constexpr std::array<std::size_t, 9> VALUE_WIDTHS = [] {
+    std::array<std::size_t, 9> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = fieldInfo(CARRIER_CSV_COLUMNS[FIRST_VALUE + i]).width;
+    return widths;
+}();
 
 // Preset columns (1 to 9) by form.
 constexpr std::size_t MMS_APN = 1;
@@ -164,7 +171,7 @@ class CarrierCsvChecker {
         for (std::size_t column = 1; column < row.columns.size(); ++column) {
             const std::string& value = row.columns[column];
             const std::string_view name = CARRIER_CSV_COLUMNS[FIRST_VALUE + column - 1];
-            const std::size_t width = OPERATOR_VALUE_WIDTHS[column - 1];
+            const std::size_t width = VALUE_WIDTHS[column - 1];
             if (value.size() > width) {
                 return fail(line, std::string(name) + " " + quoted(value) + " has " +
                                       std::to_string(value.size()) + " characters, more than its field's " +

@@ -1,6 +1,9 @@
-// Where `set` takes a 4G setup text it must be where the 4G setup itself lets one be typed: the tool's
-// rule against the dialog's enabled edits, for every mode, Send Via and mail-provider kind.
+// What the 4G setup lets be typed is answered once, by its enabling model. The model is checked here
+// against the setup's rules for every mode, Send Via and mail provider, selections outside the lists
+// included; then both front ends against the model: the dialog, opened on the same image, enables
+// exactly those controls, and `set` takes a text exactly there and names the cause when it does not.
 #include "cfg/field_edit.h"
+#include "network/mms_enabling.h"
 #include "network/mms_setup_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
@@ -10,61 +13,119 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
-const std::pair<const char*, int> TEXT_EDITS[] = {
-    {"mmsApn", IDC_MMS_APN},
-    {"mmsAccount", IDC_MMS_ACCOUNT},
-    {"mmsPassword", IDC_MMS_PASSWORD},
-    {"netApn", IDC_NET_APN},
-    {"netAccount", IDC_NET_ACCOUNT},
-    {"netPassword", IDC_NET_PASSWORD},
-    {"mmsUrl", IDC_MMS_URL},
-    {"mmsProxyIp", IDC_MMS_PROXY_IP},
-    {"mmsProxyPort", IDC_MMS_PROXY_PORT},
-    {"phone[0]", IDC_PHONE1},
-    {"phone[1]", IDC_PHONE2},
-    {"phone[2]", IDC_PHONE3},
-    {"mailbox[0]", IDC_MAILBOX1},
-    {"mailbox[1]", IDC_MAILBOX2},
-    {"mailbox[2]", IDC_MAILBOX3},
-    {"smtpServer", IDC_SMTP_SERVER},
-    {"smtpPort", IDC_SMTP_PORT},
-    {"smtpEmail", IDC_SMTP_EMAIL},
-    {"smtpPassword", IDC_SMTP_PASSWORD},
-    {"smtpEncrypt", IDC_SMTP_ENCRYPT},
+// The states of the MMS, 4G, phone and mailbox groups: '+' enabled, 'A' off in Auto mode, 'V' off by
+// Send Via. Stored values outside the lists (mode 2, Send Via 3) open without a selection: Mode is then
+// Manual to its own handler but not to Send Via's, and no control starts disabled.
+struct NetworkCase {
+    int mode; // stored apnMode
+    int via;  // stored sendVia
+    const char* states;
 };
+constexpr NetworkCase NETWORK_CASES[] = {
+    {0, 0, "AAV+"}, {0, 1, "AA+V"}, {0, 2, "AA++"}, {0, 3, "AA++"}, // Auto, any Send Via
+    {1, 0, "V+V+"}, {1, 1, "+V+V"}, {1, 2, "++++"}, {1, 3, "++++"}, // Manual
+    {2, 0, "++V+"}, {2, 1, "+++V"}, {2, 2, "++++"}, {2, 3, "++++"}, // no Mode selection
+};
+// Stored smtpType: the SMTP group is typed in only for "Other" (4); 5 is outside the table.
+constexpr int TYPES[] = {0, 3, 4, 5};
 
-TEST(Enabling, SetTakesATextExactlyWhereTheSetupEnablesItsEdit) {
+GroupState stateOf(char c) {
+    switch (c) {
+    case 'A':
+        return GroupState::OffInAutoMode;
+    case 'V':
+        return GroupState::OffBySendVia;
+    default:
+        return GroupState::Enabled;
+    }
+}
+
+// Part of the reason `set` gives, by cause.
+std::string reasonFor(GroupState state) {
+    switch (state) {
+    case GroupState::OffInAutoMode:
+        return "set apnMode=Manual first";
+    case GroupState::OffBySendVia:
+        return "disabled while Send Via is";
+    case GroupState::OffByType:
+        return "set smtpType=Other first";
+    case GroupState::Enabled:
+        break;
+    }
+    return {};
+}
+
+// The name `set` knows a text by: its field, with the element of an array field.
+std::string elementName(const MmsTextRow& row) {
+    for (const FieldElement& e : fieldElements())
+        if (e.offset == row.offset()) return e.name;
+    ADD_FAILURE() << "no element at offset " << row.offset();
+    return {};
+}
+
+int position(int stored, std::size_t entries) {
+    return stored < static_cast<int>(entries) ? stored : NO_SELECTION;
+}
+
+TEST(Enabling, TheModelFollowsTheSetupsRulesAndBothFrontEndsFollowTheModel) {
     ScriptedWindowSystem ws;
     ScopedWindowSystem use(ws);
-    for (int mode : {0, 1})
-        for (int via : {0, 1, 2})
-            for (int type : {0, 4}) {
-                CameraSettings& s = cameraSettings();
-                std::ranges::fill(s.bytes(), std::uint8_t{0});
-                applyDefaults();
-                s.set(fields::apnMode, static_cast<std::uint8_t>(mode));
-                s.set(fields::sendVia, static_cast<std::uint8_t>(via));
-                s.set(fields::smtpType, static_cast<std::uint8_t>(type));
+    for (const NetworkCase& c : NETWORK_CASES)
+        for (int type : TYPES) {
+            SCOPED_TRACE("mode " + std::to_string(c.mode) + ", Send Via " + std::to_string(c.via) +
+                         ", type " + std::to_string(type));
+            CameraSettings& s = cameraSettings();
+            std::ranges::fill(s.bytes(), std::uint8_t{0});
+            applyDefaults();
+            s.set(fields::apnMode, static_cast<std::uint8_t>(c.mode));
+            s.set(fields::sendVia, static_cast<std::uint8_t>(c.via));
+            s.set(fields::smtpType, static_cast<std::uint8_t>(type));
 
-                std::map<int, bool> enabled;
-                ws.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) {
-                    for (const auto& [name, id] : TEXT_EDITS)
-                        enabled[id] = d.item(id).isEnabled();
-                });
-                CMmsSetupDlg dlg;
-                dlg.DoModal(); // cancelled by the script's end: the image stays as set above
+            // The model, from list positions and from the image alike.
+            const MmsEnabling model = enablingAtOpening(position(c.mode, MODE_ENTRIES.size()),
+                                                        position(c.via, SEND_VIA_ENTRIES.size()),
+                                                        position(type, MAIL_PROVIDER_COUNT));
+            const MmsGroup network[] = {MmsGroup::Mms, MmsGroup::Net, MmsGroup::Phone, MmsGroup::Mailbox};
+            for (std::size_t g = 0; g < std::size(network); ++g)
+                EXPECT_EQ(model.state(network[g]), stateOf(c.states[g])) << "group " << g;
+            EXPECT_EQ(model.state(MmsGroup::Smtp),
+                      type == OTHER_PROVIDER_INDEX ? GroupState::Enabled : GroupState::OffByType);
+            for (MmsGroup g :
+                 {MmsGroup::Mms, MmsGroup::Net, MmsGroup::Phone, MmsGroup::Mailbox, MmsGroup::Smtp})
+                EXPECT_EQ(enablingOfImage(s).state(g), model.state(g));
 
-                for (const auto& [name, id] : TEXT_EDITS) {
-                    CameraSettings copy = s;
-                    Editor editor(copy);
-                    const bool taken = !editor.assign(name, id == IDC_SMTP_ENCRYPT ? "SSL" : "1").has_value();
-                    EXPECT_EQ(taken, enabled.at(id))
-                        << name << " with mode " << mode << ", Send Via " << via << ", type " << type;
+            // The dialog opened on this image.
+            std::map<int, bool> enabled;
+            ws.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) {
+                for (const MmsTextRow& row : MMS_TEXTS)
+                    enabled[row.id] = d.item(row.id).isEnabled();
+                enabled[IDC_SMTP_ENCRYPT] = d.item(IDC_SMTP_ENCRYPT).isEnabled();
+            });
+            CMmsSetupDlg dlg;
+            dlg.DoModal(); // cancelled by the script's end: the image stays as set above
+            for (const MmsTextRow& row : MMS_TEXTS)
+                EXPECT_EQ(enabled.at(row.id), model.enabled(row.group)) << "edit " << row.id;
+            EXPECT_EQ(enabled.at(IDC_SMTP_ENCRYPT), model.enabled(MmsGroup::Smtp));
+
+            // `set` on the same image.
+            auto assign = [&](const std::string& name, MmsGroup group, std::string_view value) {
+                CameraSettings copy = s;
+                Editor editor(copy);
+                const std::optional<Refusal> refused = editor.assign(name, value);
+                EXPECT_EQ(!refused.has_value(), model.enabled(group)) << name;
+                if (refused) {
+                    EXPECT_NE(refused->reason.find(reasonFor(model.state(group))), std::string::npos)
+                        << name << ": " << refused->reason;
                 }
-            }
+            };
+            for (const MmsTextRow& row : MMS_TEXTS)
+                assign(elementName(row), row.group, "1");
+            assign("smtpEncrypt", MmsGroup::Smtp, "SSL");
+        }
 }
 
 } // namespace

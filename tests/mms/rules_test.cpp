@@ -1,4 +1,6 @@
 // The window-free rules of the 4G setup: normalisation, list positions as stored, writing the texts.
+#include "network/carrier_catalogue.h"
+#include "network/mail_providers.h"
 #include "network/mms_commit_rules.h"
 #include "platform/text.h"
 #include "settings/camera_settings.h"
@@ -154,3 +156,60 @@ TEST(MmsCommitRules, ExactWidthFillsTheFieldAndLongerIsCut) {
 }
 
 } // namespace
+
+// A preset fills the texts its rows name and no others.
+TEST(MmsCommitRules, PresetsFillOnlyTheirOwnTexts) {
+    MmsTexts t;
+    for (const MmsTextRow& row : MMS_TEXTS)
+        t.*row.held = u"kept";
+    const OperatorPreset& preset = *operatorPreset(12, 3);
+    applyOperatorPreset(t, preset);
+    EXPECT_EQ(t.mmsApn, preset.mmsApn);
+    EXPECT_EQ(t.netPassword, preset.netPassword);
+    EXPECT_EQ(t.mmsProxyPort, preset.mmsProxyPort);
+    EXPECT_EQ(t.phone1, u"kept");
+    EXPECT_EQ(t.smtpServer, u"kept");
+
+    MailProviderPreset provider{u"Row", ENCRYPTION_SSL, u"smtp.example", u"465", u"me@example", u"pw"};
+    applyMailProvider(t, provider);
+    EXPECT_EQ(t.smtpServer, u"smtp.example");
+    EXPECT_EQ(t.smtpPort, u"465");
+    EXPECT_EQ(t.smtpEmail, u"me@example");
+    EXPECT_EQ(t.smtpPassword, u"pw");
+    EXPECT_EQ(t.mmsApn, preset.mmsApn);
+    EXPECT_EQ(t.mailbox3, u"kept");
+}
+
+// What OK stores: the password box counts only for "Other", the carrier choice only in Auto, and the
+// held texts are cleaned up in place before they are written.
+TEST(MmsCommitRules, CommitStoresTheChoicesAndTheCleanedTexts) {
+    for (int type : {OTHER_PROVIDER_INDEX, 0, NO_SELECTION})
+        for (int mode : {APN_MODE_AUTO, APN_MODE_MANUAL}) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", mode " + std::to_string(mode));
+            CameraSettings s;
+            s.set(fields::countryIndex, 7);
+            s.set(fields::operatorIndex, 1);
+            MmsTexts t;
+            t.smtpPassword = u"held pw";
+            t.mailbox1 = u"a@x; b@y";
+            commitMmsSetup(s, t,
+                           {.lists = {.smtpEncrypt = 1,
+                                      .smtpType = type,
+                                      .apnMode = mode,
+                                      .sendVia = SEND_VIA_BOTH,
+                                      .mmsStatus = 0,
+                                      .netStatus = NO_SELECTION},
+                            .country = 3,
+                            .op = 2,
+                            .passwordBox = u"box pw"});
+            const std::u16string password = type == OTHER_PROVIDER_INDEX ? u"boxpw" : u"heldpw";
+            EXPECT_EQ(t.smtpPassword, password);
+            EXPECT_EQ(s.readText(fields::smtpPassword), password);
+            EXPECT_EQ(t.mailbox1, u"a@xb@y");
+            EXPECT_EQ(s.readText(fields::mailbox, 0), u"a@xb@y");
+            EXPECT_EQ(s.get(fields::smtpType), selectionByte(type));
+            EXPECT_EQ(s.get(fields::netStatus), 0xFFFFFFFFu);
+            EXPECT_EQ(s.get(fields::countryIndex), mode == APN_MODE_AUTO ? 3 : 7);
+            EXPECT_EQ(s.get(fields::operatorIndex), mode == APN_MODE_AUTO ? 2 : 1);
+        }
+}

@@ -1,5 +1,5 @@
 #include "network/carrier_catalogue.h"
-#include "network/preset_field_widths.h"
+#include "network/mms_texts.h"
 #include "network/tools/value_forms.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +189,7 @@ TEST(CarrierCatalogue, EveryValueFitsItsFieldAndForm) {
             const std::string text = narrow(value);
             EXPECT_TRUE(isPrintableAscii(text)) << "column " << column << ": " << text;
             if (column > 0) {
-                EXPECT_LE(value.size(), OPERATOR_VALUE_WIDTHS[column - 1]) << "column " << column;
+                EXPECT_LE(value.size(), operatorColumnWidth(column)) << "column " << column;
             }
         }
         if (!preset.mmsApn.empty()) {
@@ -245,7 +245,7 @@ TEST(CarrierCatalogue, ProxyAddressesStayAsWritten) {
     // Zero-padded octets are text, not numbers: they fill all 15 bytes of the field.
     EXPECT_EQ(operatorPreset(7, 3)->mmsProxyIp, u"010.000.000.010");
     EXPECT_EQ(operatorPreset(2, 2)->mmsProxyIp, u"194.024.128.118");
-    EXPECT_EQ(operatorPreset(7, 3)->mmsProxyIp.size(), OPERATOR_VALUE_WIDTHS[7]);
+    EXPECT_EQ(operatorPreset(7, 3)->mmsProxyIp.size(), operatorColumnWidth(8));
     EXPECT_EQ(operatorPreset(27, 3)->mmsProxyIp, u"mmsproxy.tre.se");
 }
 
