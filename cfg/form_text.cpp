@@ -1,5 +1,6 @@
 #include "cfg/form_text.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -71,12 +72,12 @@ std::optional<Refusal> parseFormText(std::string_view text, nlohmann::json& form
     try {
         // Strict: anything but blanks after the value is an error.
         form = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, false);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's message quotes what it read last: cut and escaped like any outside text.
+    } catch (const nlohmann::json::exception& e) { // parse_error, and out_of_range for a number too large
+        // The parser's message quotes what it read last, or the number it could not hold: that part
+        // is left out, like any outside text that could flood the terminal.
         const std::string what = e.what();
-        const std::size_t cut = what.find("; last read:");
-        return refuse("the text is not JSON: " + what.substr(0, cut) +
-                      (cut == std::string::npos ? std::string() : "; near byte " + std::to_string(e.byte)));
+        const std::size_t cut = std::min(what.find("; last read:"), what.find(" parsing '"));
+        return refuse("the text is not JSON: " + what.substr(0, std::min<std::size_t>(cut, 200)));
     }
     return std::nullopt;
 }

@@ -198,6 +198,8 @@ std::vector<RefusedForm> refusedForms() {
         {"TooLong", "{" + std::string(FORM_MAX_BYTES, ' ') + "}", "form", "longer than"},
         {"NulAndGarbageAfterTheForm", std::string(R"({"format":"tarnwick-cfg/1"})") + '\0' + "garbage",
          "form", "a NUL byte at offset 27"},
+        {"NumberTooLarge", R"({"fields":{"videoLength":{"raw":1)" + std::string(400, '0') + "}}}", "form",
+         "not JSON"},
         {"GarbageAfterTheForm", R"({"format":"tarnwick-cfg/1"} {})", "form", "not JSON"},
         {"OperatorOfAnotherCountry",
          R"({"fields":{"operatorIndex":{"value":"Germany / Vodafone"},"countryIndex":{"value":"France"}}})",
