@@ -3,11 +3,21 @@
 #include "network/mail_providers.h"
 #include "network/mail_providers_location.h"
 #include "platform/qt/qt_main.h"
+#include "platform/text.h"
 #include "platform/window_system.h"
+
+#include <iostream>
 
 int main(int argc, char** argv) {
     setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
     // The presets are read once, before any window can show them.
-    loadMailProviderAccounts(defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr));
+    const std::filesystem::path presets = defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr);
+    loadMailProviderAccounts(presets);
+    // A provider left without its account says why, where a user who started the program from a shell
+    // sees it; `tarnwick-cfg providers check` names every line.
+    for (int i = 0; i < OTHER_PROVIDER_INDEX; ++i)
+        if (const std::string_view why = mailProviderRefusal(i); !why.empty())
+            std::cerr << "tarnwick: " << presets.string() << ": " << toUtf8(mailProvider(i)->name) << ": "
+                      << why << "\n";
     return runWithQt(argc, argv, [&] { theApp.InitInstance(); });
 }

@@ -28,7 +28,7 @@ Refusal refuse(std::string_view name, std::string_view value, std::string reason
 }
 
 std::string timeText(TimeOfDay t) {
-    auto two = [](unsigned v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](unsigned v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); };
     return two(t.hours) + ":" + two(t.minutes);
 }
 

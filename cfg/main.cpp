@@ -1,7 +1,9 @@
 // tarnwick-cfg: shows, checks and changes Tarnwick config files from the command line, with the window
 // program's own rules (see cfg/README.md).
+#include "cfg/cards_command.h"
 #include "cfg/commands.h"
 #include "cfg/help_footer.h"
+#include "cfg/providers_command.h"
 #include "cfg/settings_help.h"
 #include "network/mail_providers.h"
 #include "network/mail_providers_location.h"
@@ -63,6 +65,30 @@ int main(int argc, char** argv) {
     diff->add_flag("--show-secrets", showSecrets, "show differing passwords instead of masking them");
     diff->footer(helpFooter());
 
+    std::string providerName, providerAccount;
+    CLI::App* providers = app.add_subcommand(
+        "providers", "Show the mail providers' sender accounts and the file they come from (no passwords).");
+    providers->require_subcommand(0, 1);
+    CLI::App* providersSet = providers->add_subcommand(
+        "set", "Store a provider's account in your own file; the password is asked without echo.");
+    providersSet->add_option("NAME", providerName, "Gmail, Hotmail, Aol or Yahoo")->required();
+    providersSet->add_option("--account", providerAccount, "the sender's e-mail address")->required();
+    providersSet->footer(
+        helpFooter("Without a terminal the password is the first line of the standard input."));
+    CLI::App* providersCheck =
+        providers->add_subcommand("check", "Name each line of the file in use that breaks its rules.");
+    providers->footer(helpFooter());
+    providersCheck->footer(helpFooter());
+
+    VolumeSources volumeSources;
+    CLI::App* cards = app.add_subcommand("cards", "List the mounted memory cards and USB sticks.");
+    cards->add_flag("--json", json, "print a JSON array");
+    cards->add_option("--mount-table", volumeSources.mountTable, "read this mount table instead")->group("");
+    cards->add_option("--sys-block", volumeSources.sysBlock, "read this block-device tree instead")
+        ->group("");
+    cards->add_option("--by-label", volumeSources.byLabel, "read these label links instead")->group("");
+    cards->footer(helpFooter());
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -75,6 +101,13 @@ int main(int argc, char** argv) {
                                              : std::filesystem::path(presets));
 
     const CommandStreams io{std::cout, std::cerr};
+    if (*cards) return runCards(volumeSources, json, io);
+    if (*providers) {
+        const ProvidersContext context{mailProviderLookup(argc > 0 ? argv[0] : nullptr), presets};
+        if (*providersSet) return runProvidersSet(context, providerName, providerAccount, io);
+        if (*providersCheck) return runProvidersCheck(context, io);
+        return runProvidersList(context, io);
+    }
     if (*show) return runShow(file, json, showSecrets, io);
     if (*create) return runNew(file, force, io);
     if (*set) return runSet(file, assignments, io);

@@ -30,7 +30,7 @@ const MmsTextRow* textRowOf(const FieldElement& e) {
 }
 
 std::string inQuotes(std::u16string_view entry) {
-    return "\"" + toUtf8(entry) + "\"";
+    return std::string("\"").append(toUtf8(entry)).append("\"");
 }
 
 // What the refusals call each group.
@@ -164,6 +164,9 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
     if (position < 0) return refuse(name, value, "not a mail provider: " + entryList(names));
     MmsTexts stored = readMmsTexts(s_);
     std::int32_t encryption = s_.get(fields::smtpEncrypt);
+    // A provider whose account the preset file could not give whole says why, instead of storing it empty.
+    if (const std::string_view why = mailProviderRefusal(position); !why.empty())
+        return refuse(name, value, std::string(why));
     if (position != OTHER_PROVIDER_INDEX) {
         const MailProviderPreset& provider = *mailProvider(position);
         encryption = provider.encryption;

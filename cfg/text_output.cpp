@@ -60,7 +60,7 @@ std::string humanRaw(const CameraSettings& s, const FieldElement& e, bool showSe
     case FieldKind::Digits: {
         std::string out;
         for (std::uint8_t b : bytes)
-            out += (out.empty() ? "" : " ") + std::to_string(b);
+            out.append(out.empty() ? "" : " ").append(std::to_string(b));
         return out;
     }
     case FieldKind::Text:

@@ -124,7 +124,8 @@ std::string entryList(std::span<const std::u16string_view> entries) {
     std::string out;
     for (std::u16string_view e : entries) {
         if (!out.empty()) out += ", ";
-        out += "\"" + toUtf8(e) + "\"";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict overlap for "\"" + string.
+        out.append("\"").append(toUtf8(e)).append("\"");
     }
     return out;
 }

@@ -284,8 +284,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::filesystem::remove_all(scratch, ec);
     });
     setProgramName(u"tarnwick");
-    // Made-up sender accounts, one with blanks, so that a built-in provider's password is stored too.
-    const std::string accounts = "[Gmail]\naccount = cam@example.com\npassword = pass word 1\n"
+    // Made-up sender accounts, so that a built-in provider's password is stored too (a password with
+    // blanks is refused by the file's rules).
+    const std::string accounts = "[Gmail]\naccount = cam@example.com\npassword = pass-word-1\n"
                                  "[Yahoo]\naccount = y@example.com\npassword = yahoo-pw\n";
     writeFile(scratch / "providers.conf", reinterpret_cast<const std::uint8_t*>(accounts.data()),
               accounts.size());

@@ -40,8 +40,14 @@ bool MailProviderTable::loadSenderAccounts(const std::filesystem::path& presetFi
     for (std::size_t i = 0; i < SENDER_ACCOUNT_SECTIONS.size(); ++i) {
         rows_[i].account = widen(file.accounts[i].account);
         rows_[i].password = widen(file.accounts[i].password);
+        refusals_[i] = file.refusals[i];
     }
     return file.status == SenderAccountsStatus::Loaded;
+}
+
+std::string_view MailProviderTable::senderRefusal(int position) const {
+    if (position < 0 || position >= MAIL_PROVIDER_COUNT) return {};
+    return refusals_[static_cast<std::size_t>(position)];
 }
 
 void MailProviderTable::updateOtherProvider(std::int32_t encryption, std::u16string server,
@@ -65,6 +71,10 @@ const MailProviderPreset* mailProvider(int position) {
 
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile) {
     return processTable().loadSenderAccounts(presetFile);
+}
+
+std::string_view mailProviderRefusal(int position) {
+    return processTable().senderRefusal(position);
 }
 
 void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 inline constexpr int MAIL_PROVIDER_COUNT = 5;
 inline constexpr int OTHER_PROVIDER_INDEX = 4;
@@ -43,12 +44,17 @@ class MailProviderTable {
     // malformed file leaves all four empty. True when the file was read and every value accepted.
     bool loadSenderAccounts(const std::filesystem::path& presetFile);
 
+    // Why row 0 to 3 holds no account although the file meant to give it one ("the password holds a
+    // space, ... (line 7)"); empty when the row holds what the file gave, and for every other position.
+    std::string_view senderRefusal(int position) const;
+
     // Replaces all of row "Other" but its name. encryption is kept as given, also above 2.
     void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
                              std::u16string account, std::u16string password);
 
   private:
     std::array<MailProviderPreset, MAIL_PROVIDER_COUNT> rows_;
+    std::array<std::string, MAIL_PROVIDER_COUNT> refusals_;
 };
 
 // The process-wide table: built on first use, which start-up makes loadMailProviderAccounts before the
@@ -56,5 +62,6 @@ class MailProviderTable {
 const MailProviderTable& mailProviderTable();
 const MailProviderPreset* mailProvider(int position);
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile);
+std::string_view mailProviderRefusal(int position);
 void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
                          std::u16string account, std::u16string password);

@@ -50,6 +50,7 @@ void Control::setCheck(int state) {
 
 void Control::resetContent() {
     items_.clear();
+    ++resets_;
     curSel_ = -1;
     changed();
 }

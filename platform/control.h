@@ -42,6 +42,9 @@ class Control {
     // Drop-down lists: entries in the order added, never sorted; -1 means no selection.
     const std::vector<std::u16string>& items() const { return items_; }
     void resetContent();
+    // Counts the list's resets: while it stays the same, entries were only ever added at the end, so a
+    // mirror of the list can add just the new ones.
+    unsigned resetCount() const { return resets_; }
     int addString(std::u16string item);
     int curSel() const { return curSel_; }
     int setCurSel(int index); // an index without an entry leaves no selection; returns the new selection
@@ -61,6 +64,7 @@ class Control {
     int check_ = 0;
     std::vector<std::u16string> items_;
     int curSel_ = -1;
+    unsigned resets_ = 0;
 };
 
 // The platform's default password character, used by password edits until a dialog sets another.

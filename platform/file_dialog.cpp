@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "platform/file_dialog_places.h"
+
 #include "platform/text.h"
 #include "platform/types.h"
 #include "platform/window_system.h"
@@ -39,6 +41,7 @@ CFileDialog::CFileDialog(bool open, std::u16string defaultExtension, std::u16str
     request_.filters = parseFileFilter(filter);
     request_.selectedFilter = 0;
     request_.owner = owner;
+    addRemovableVolumes(request_, listRemovableVolumes(fileDialogVolumeSources()));
 }
 
 int CFileDialog::DoModal() {

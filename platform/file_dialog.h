@@ -15,6 +15,12 @@ struct FileFilter {
 // "label|pattern|label|pattern||" into its pairs.
 std::vector<FileFilter> parseFileFilter(std::u16string_view filter);
 
+// An entry of the dialog's side panel.
+struct FileDialogPlace {
+    std::string label;  // "CAMERA"
+    std::string folder; // UTF-8 full path
+};
+
 struct FileDialogRequest {
     bool open = true; // false: the save form
     std::u16string defaultExtension;
@@ -22,6 +28,8 @@ struct FileDialogRequest {
     std::vector<FileFilter> filters;
     int selectedFilter = 0;
     CDialogEx* owner = nullptr;
+    std::string initialFolder;           // UTF-8; empty: where the window system starts
+    std::vector<FileDialogPlace> places; // side-panel entries: the mounted removable volumes
 };
 
 // The save form appends ".ext" to a name typed without an extension.

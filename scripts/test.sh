@@ -16,16 +16,24 @@ stage "dependencies"
 scripts/deps.sh
 
 stage "build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+stage "package and its validators"
+# The .deb as users install it, checked by the tools a distribution checks it with.
+cmake --build build --target package
+deb=$(ls -t build/tarnwick_*.deb | head -n 1)
+desktop-file-validate app/tarnwick.desktop
+appstreamcli validate --no-net packaging/example.tarnwick.Tarnwick.metainfo.xml
+lintian --fail-on error "$deb"
 
 stage "build and tests under the sanitizers"
 # _GLIBCXX_ASSERTIONS adds bounds checks to the standard containers and spans, which the address
 # sanitizer cannot see inside one object. Each test program runs whole here: a process per case costs
 # about twenty times as long under the sanitizers (a failing program's output still names its case).
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
-    -DTARNWICK_TEST_PER_CASE=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_WERROR=ON -DTARNWICK_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DTARNWICK_TEST_PER_CASE=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1 \
     LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \

@@ -30,8 +30,14 @@ constexpr std::size_t MMS_URL = 7;
 constexpr std::size_t MMS_PROXY_IP = 8;
 constexpr std::size_t MMS_PROXY_PORT = 9;
 
+// Built by appending: GCC 12 at -O3 reports a false -Wrestrict overlap for "literal" + std::string.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
 }
 
 class CarrierCsvChecker {

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "resources/icon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +58,17 @@ class GroupFrame : public QGroupBox {
     static constexpr int TITLE_GAP = 2;
 };
 
+// A check the dialog keeps: a click leaves the check as it is and asks the dialog, which sets the one it
+// holds. So a click on a checked "On" keeps it shown checked while its handler runs, and "Off" never
+// shows a state the dialog does not hold.
+template <class Button> class DialogCheck : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    void nextCheckState() override {}
+};
+
 // Default limit of an edit without one: the larger of what the two platforms allow by default.
 constexpr int UNLIMITED_EDIT = 32767;
 
@@ -83,12 +96,12 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
         return combo;
     }
     case ControlKind::RadioButton: {
-        auto* r = new QRadioButton(parent);
+        auto* r = new DialogCheck<QRadioButton>(parent);
         r->setAutoExclusive(false); // the dialog keeps the group's checks
         return r;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(parent);
+        return new DialogCheck<QCheckBox>(parent);
     case ControlKind::GroupBox: {
         auto* g = new GroupFrame(parent);
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -134,7 +147,7 @@ QWidget* createControlWidget(const Control& c, const DialogBaseUnits& base, QWid
     return w;
 }
 
-void mirrorControlState(const Control& c, QWidget& w) {
+void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
     const QString text = qs(c.text());
     switch (c.kind()) {
     case ControlKind::PushButton:
@@ -164,23 +177,33 @@ void mirrorControlState(const Control& c, QWidget& w) {
         if (e.text() != text) e.setText(text);
         const bool masked = c.passwordChar() != 0;
         e.setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-        // The mask character itself is the style's; a style sheet asks for the dialog's one.
-        const QString sheet = masked ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                                           .arg(static_cast<int>(c.passwordChar()))
-                                     : QString();
+        // The mask character itself is the style's; a style sheet (costly) asks for the dialog's one when
+        // the style's differs.
+        const bool ownMask =
+            masked && static_cast<int>(c.passwordChar()) !=
+                          QApplication::style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter);
+        const QString sheet = ownMask ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                            .arg(static_cast<int>(c.passwordChar()))
+                                      : QString();
         if (e.styleSheet() != sheet) e.setStyleSheet(sheet);
         break;
     }
     case ControlKind::DropList: {
         auto& combo = static_cast<QComboBox&>(w);
+        // Lists grow an entry at a time while a dialog fills them: as long as the list was not reset since
+        // the widget was filled, the widget's entries are the list's first ones and only the new ones are
+        // added, in one call.
         const auto& items = c.items();
-        bool same = combo.count() == static_cast<int>(items.size());
-        for (int i = 0; same && i < combo.count(); ++i)
-            same = combo.itemText(i) == qs(items[static_cast<std::size_t>(i)]);
-        if (!same) {
+        if (mirrored.listResets != c.resetCount() || combo.count() > static_cast<int>(items.size())) {
             combo.clear();
-            for (const auto& item : items)
-                combo.addItem(qs(item));
+            mirrored.listResets = c.resetCount();
+        }
+        if (combo.count() < static_cast<int>(items.size())) {
+            QStringList added;
+            added.reserve(static_cast<qsizetype>(items.size()) - combo.count());
+            for (std::size_t i = static_cast<std::size_t>(combo.count()); i < items.size(); ++i)
+                added << qs(items[i]);
+            combo.addItems(added);
         }
         if (combo.currentIndex() != c.curSel()) combo.setCurrentIndex(c.curSel());
         break;

@@ -6,14 +6,23 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // Creates the widget of a control at its place in pixels; the caller connects its input.
 QWidget* createControlWidget(const Control& c, const DialogBaseUnits& base, QWidget* parent);
 
+// What a widget was last filled from, beyond what it shows itself.
+struct MirroredState {
+    // The list's reset count its entries were added at: while it holds, the widget's entries are the
+    // list's first ones.
+    std::optional<unsigned> listResets;
+};
+
 // Copies texts, checks, entries, selection, limits, password mode and the enabled state into the
 // widget. Returns nothing; signals the widget raises meanwhile are the caller's to ignore.
-void mirrorControlState(const Control& c, QWidget& w);
+void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored);
 
 // The name a screen reader gives an edit or a list: the text of the label just before it in template
 // order, when that label says something (not a bare ":").

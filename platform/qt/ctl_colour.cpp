@@ -56,3 +56,17 @@ void restoreLook(QWidget& w, const WidgetLook& original) {
     if (w.autoFillBackground() != original.autoFill) w.setAutoFillBackground(original.autoFill);
     if (w.palette() != original.palette) w.setPalette(original.palette);
 }
+
+QPalette withReadableTexts(QPalette p) {
+    // The style's own disabled grey (about 190, 190, 190) nearly vanishes on the 4G setup's blue. This
+    // one keeps 3 : 1 even in the thin strokes of a small ":", whose pixels never take the full colour.
+    const QColor disabledText(80, 80, 80);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabledText);
+    const QColor highlight(0, 99, 177);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, highlight);
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return p;
+}

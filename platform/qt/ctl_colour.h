@@ -24,3 +24,8 @@ void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, 
 
 // Back to the widget's own look (a control that left the static category, such as a re-enabled edit).
 void restoreLook(QWidget& w, const WidgetLook& original);
+
+// The palette of a dialog with texts that can be read on every colour the windows put behind them
+// (light colours): disabled texts in a grey that keeps at least 3 : 1 against them yet shows plainly
+// lighter than enabled text, and selected text on a highlight dark enough for 4.5 : 1.
+QPalette withReadableTexts(QPalette p);

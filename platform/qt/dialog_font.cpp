@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 namespace {
@@ -50,14 +51,22 @@ QString resolveFontFamily(const QString& templateName) {
 }
 
 DialogFont dialogFont(const DialogTemplate& t) {
+    // The installed fonts and the screen stay as they are while the program runs: each face and its
+    // measures are worked out once, not for each window opened.
+    static QHash<QString, DialogFont> known;
+    const QString name = QString::fromUtf8(t.fontName ? t.fontName : "");
+    const int pixels = mulDiv(t.fontPoints > 0 ? t.fontPoints : 8, logicalDpi(), 72);
+    const QString key = name + QLatin1Char('/') + QString::number(pixels);
+    if (const auto it = known.constFind(key); it != known.cend()) return it.value();
     DialogFont df;
-    df.font = QFont(resolveFontFamily(QString::fromUtf8(t.fontName ? t.fontName : "")));
-    df.font.setPixelSize(mulDiv(t.fontPoints > 0 ? t.fontPoints : 8, logicalDpi(), 72));
+    df.font = QFont(resolveFontFamily(name));
+    df.font.setPixelSize(pixels);
     df.font.setWeight(QFont::Normal);
     const QFontMetrics fm(df.font);
     const int alphabet =
         fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     df.base.x = (alphabet / 26 + 1) / 2;
     df.base.y = fm.height();
+    known.insert(key, df);
     return df;
 }

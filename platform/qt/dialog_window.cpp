@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_window.h"
 
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/list_selection.h"
 #include "platform/qt/qt_paint.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -43,10 +46,12 @@ class Mirroring {
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
     : QDialog(parent, flagsOf(dlg.templ())), dlg_(dlg), font_(dialogFont(dlg.templ())) {
     setFont(font_.font);
+    setPalette(withReadableTexts(palette()));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);
     setFixedSize(client.Width(), client.Height());
     setSizeGripEnabled(false);
+    followAccessibleListSelection();
     buildControls();
 }
 
@@ -68,6 +73,7 @@ void DialogWindow::buildControls() {
             if (!name.isEmpty()) e.widget->setAccessibleName(name);
         }
         e.look = lookOf(*e.widget);
+        positions_.insert(e.widget, static_cast<int>(entries_.size()));
         entries_.push_back(e);
         previous = &c;
     }
@@ -87,21 +93,54 @@ void DialogWindow::buildControls() {
     }
 }
 
+// Every change of a widget's value reaches the dialog, whatever made it: the mouse, the keyboard, paste,
+// drag and drop, undo, an input method or the accessibility interface. Changes the dialog itself makes
+// arrive while mirroring and are not input.
 void DialogWindow::connectInput(Entry& e) {
     Control* c = e.control;
     switch (c->kind()) {
     case ControlKind::PushButton:
-    case ControlKind::RadioButton:
-    case ControlKind::CheckBox:
         connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
                 [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); });
         break;
-    case ControlKind::DropList:
-        connect(static_cast<QComboBox*>(e.widget), &QComboBox::activated, this,
-                [this, c](int index) { deliver([this, c, index] { dlg_.userSelect(c->id(), index); }); });
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        // A click leaves the widget's check alone (the dialog sets it) and comes as clicked; any other
+        // way of setting the check, such as the accessibility interface's toggle, comes as toggled.
+        // Either is the user's click.
+        auto* button = static_cast<QAbstractButton*>(e.widget);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); });
+        connect(button, &QAbstractButton::toggled, this, [this, c] {
+            if (mirroring_ > 0) return;
+            mirrorControl(*c); // the click decides what the button shows, as it does for the mouse
+            deliver([this, c] { dlg_.userClick(c->id()); });
+        });
         break;
+    }
+    case ControlKind::DropList: {
+        auto* combo = static_cast<QComboBox*>(e.widget);
+        const std::size_t at = static_cast<std::size_t>(c->index());
+        // A new position, however it came, is the user's pick. A pick in the open list or by the keys
+        // also activates the list right after the change (with the position the dialog may have set
+        // meanwhile): that activation is the same pick, not a second one. It arrives before the event
+        // loop runs again; anything later is a pick of its own.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, c, at](int index) {
+            if (mirroring_ > 0) return;
+            deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
+            entries_[at].changeDelivered = true;
+            QMetaObject::invokeMethod(
+                this, [this, at] { entries_[at].changeDelivered = false; }, Qt::QueuedConnection);
+        });
+        // Picking the entry already shown changes nothing but is still a pick.
+        connect(combo, &QComboBox::activated, this, [this, c, at](int index) {
+            if (std::exchange(entries_[at].changeDelivered, false)) return;
+            deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
+        });
+        break;
+    }
     case ControlKind::Edit:
-        connect(static_cast<QLineEdit*>(e.widget), &QLineEdit::textEdited, this,
+        connect(static_cast<QLineEdit*>(e.widget), &QLineEdit::textChanged, this,
                 [this, c](const QString& text) {
                     deliver([this, c, &text] { dlg_.userType(c->id(), text.toStdU16String()); });
                 });
@@ -125,9 +164,8 @@ QWidget* DialogWindow::widgetFor(int id) const {
 }
 
 int DialogWindow::indexOf(const QObject* widget) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].widget == widget) return static_cast<int>(i);
-    return -1;
+    // Asked for every event of every widget: a look-up, not a walk.
+    return positions_.value(widget, -1);
 }
 
 void DialogWindow::mirrorAll() {
@@ -142,7 +180,7 @@ void DialogWindow::mirrorControl(Control& c) {
     Entry& e = entries_[static_cast<std::size_t>(c.index())];
     if (e.control != &c) return;
     Mirroring guard(mirroring_);
-    mirrorControlState(c, *e.widget);
+    mirrorControlState(c, *e.widget, e.mirrored);
     applyColour(e);
     applySelection(e, false);
 }
@@ -164,13 +202,24 @@ void DialogWindow::mirrorDialog() {
 
 void DialogWindow::applyColour(Entry& e) {
     Control& c = *e.control;
-    if (CDialogEx::ctlColorCategory(c) != CtlColor::Static) {
-        restoreLook(*e.widget, e.look);
-        return;
-    }
+    ColourAnswer answer;
     CtlColorDC dc;
-    const BrushRef brush = dlg_.ctlColorFor(c, dc);
-    applyStaticColour(*e.widget, c.kind() == ControlKind::GroupBox, e.look, brush, dc);
+    BrushRef brush;
+    answer.isStatic = CDialogEx::ctlColorCategory(c) == CtlColor::Static;
+    if (answer.isStatic) {
+        brush = dlg_.ctlColorFor(c, dc);
+        answer.kind = brush.kind;
+        answer.brushSet = brush.brush != nullptr;
+        answer.brushColour = brush.brush ? brush.brush->colour() : 0;
+        answer.textColourSet = dc.textColourSet;
+        answer.textColour = dc.textColourSet ? dc.textColour : 0;
+    }
+    if (e.shownColour == answer) return;
+    e.shownColour = answer;
+    if (!answer.isStatic)
+        restoreLook(*e.widget, e.look);
+    else
+        applyStaticColour(*e.widget, c.kind() == ControlKind::GroupBox, e.look, brush, dc);
 }
 
 void DialogWindow::applySelection(Entry& e, bool force) {
@@ -285,9 +334,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const int index = indexOf(watched);
     if (index < 0) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
-    if (event->type() == QEvent::FocusIn && mirroring_ == 0) {
-        const int id = entries_[static_cast<std::size_t>(index)].control->id();
-        deliver([this, id] { dlg_.userFocus(id); });
-    }
+    // The focus changes nothing any widget shows: the dialog only learns where it is.
+    if (event->type() == QEvent::FocusIn && mirroring_ == 0 && !dlg_.isEnded())
+        dlg_.userFocus(entries_[static_cast<std::size_t>(index)].control->id());
     return QDialog::eventFilter(watched, event);
 }

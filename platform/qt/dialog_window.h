@@ -3,12 +3,15 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/ctl_colour.h"
 #include "platform/qt/dialog_font.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -49,12 +52,27 @@ class DialogWindow : public QDialog {
     void done(int) override {}
 
   private:
+    // The colour answer a widget's palette was last made from, so that a mirror that changes nothing
+    // of it leaves the palette alone.
+    struct ColourAnswer {
+        bool isStatic = false;
+        BrushRef::Kind kind = BrushRef::Kind::Default;
+        bool brushSet = false;
+        COLORREF brushColour = 0;
+        bool textColourSet = false;
+        COLORREF textColour = 0;
+        bool operator==(const ColourAnswer&) const = default;
+    };
+
     struct Entry {
         Control* control = nullptr;
         QWidget* widget = nullptr;
         WidgetLook look;
+        std::optional<ColourAnswer> shownColour;
+        MirroredState mirrored;
         int selStart = 0; // the core's selection as last mirrored
         int selEnd = 0;
+        bool changeDelivered = false; // a list's change just delivered, before its activation
     };
 
     void buildControls();
@@ -68,7 +86,8 @@ class DialogWindow : public QDialog {
 
     CDialogEx& dlg_;
     DialogFont font_;
-    std::vector<Entry> entries_; // in template order
+    std::vector<Entry> entries_;           // in template order
+    QHash<const QObject*, int> positions_; // template positions by widget
     int mirroring_ = 0;
     QEventLoop* loop_ = nullptr;
     const Icon* shownBigIcon_ = nullptr;

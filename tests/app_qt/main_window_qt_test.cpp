@@ -7,6 +7,10 @@
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +92,58 @@ TEST_F(MainWindowOnQt, StartsChangesAListAndSavesThroughTheFileDialog) {
     if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
         std::filesystem::copy_file(screenshot, std::filesystem::path(keep) / "main_window.png",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// What a screen reader or a test robot does through the accessibility interface ends in the same saved
+// bytes as typing and clicking: a text set in "Video Length", "On" of "Org. Name" toggled (its dialog
+// runs), a list entry selected.
+TEST_F(MainWindowOnQt, ChangesMadeThroughTheAccessibilityInterfaceAreSaved) {
+    const auto accessible = [](int id) {
+        QWidget* window = QApplication::activeModalWidget();
+        QWidget* w = window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
+        return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    };
+    QtTestDriver driver;
+    const std::filesystem::path saved = dir_ / "camera.cfg";
+    driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& w) {
+        QAccessibleInterface* length = accessible(1035);
+        ASSERT_TRUE(length && length->editableTextInterface());
+        length->setText(QAccessible::Value, QStringLiteral("33"));
+        EXPECT_EQ(w.text(1035), "33");
+
+        QAccessibleInterface* mode = accessible(1000);
+        ASSERT_TRUE(mode && mode->childCount() == 1 && mode->child(0)->tableInterface());
+        EXPECT_TRUE(mode->child(0)->tableInterface()->selectRow(1)); // "Video"
+        EXPECT_EQ(w.text(1000), "Video");
+
+        driver.expectDialog(IDD_ORG_NAME, [](QtDialogHandle& org) {
+            org.replaceText(1079, "ACME");
+            org.click(IDOK);
+        });
+        QAccessibleInterface* on = accessible(1109);
+        ASSERT_TRUE(on && on->actionInterface());
+        on->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(w.checked(1109));
+        EXPECT_FALSE(w.checked(1110));
+
+        driver.answerFileDialog(saved.string());
+        w.click(1117);
+        w.click(2); // Exit
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_TRUE(driver.problems.empty()) << driver.problems.front();
+    EXPECT_EQ(driver.opened, (std::vector<int>{IDD_TARNWICK_DIALOG, IDD_ORG_NAME}));
+
+    CameraSettings expected;
+    applyDefaults(expected);
+    expected.set(fields::captureMode, 1);
+    expected.set(fields::videoLength, 33);
+    expected.set(fields::orgNameOff, 0);
+    expected.writeText(fields::orgName, u"ACME");
+    std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
+    for (std::uint8_t& b : want)
+        b = static_cast<std::uint8_t>(256 - b);
+    EXPECT_EQ(readFile(saved), want);
 }
 
 } // namespace

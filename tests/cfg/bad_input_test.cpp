@@ -301,7 +301,11 @@ TEST_F(BadInput, EveryCommandsHelpEndsWithTheSameFooter) {
                                                  {"set", "--help"},
                                                  {"apply", "--help"},
                                                  {"check", "--help"},
-                                                 {"diff", "--help"}}) {
+                                                 {"diff", "--help"},
+                                                 {"cards", "--help"},
+                                                 {"providers", "--help"},
+                                                 {"providers", "set", "--help"},
+                                                 {"providers", "check", "--help"}}) {
         const RunResult r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find(footer), std::string::npos) << ::testing::PrintToString(args) << "\n" << r.out;

@@ -38,6 +38,9 @@ class CfgTest : public ::testing::Test {
                ("tarnwick-cfg-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        // The tool reads the user's own mail-provider file first: each test gets an empty config folder,
+        // so that the account of whoever runs the tests never enters them.
+        ::setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

@@ -217,7 +217,9 @@ TEST_F(Set, AutoNeedsAStoredOperator) {
 
 TEST_F(Set, AMailProviderRowIsApplied) {
     const std::string presets = path("mail-providers.conf");
-    writeText(presets, "[Gmail]\naccount = cam@example.com\npassword = se cret\n");
+    // A password with a space is refused by the file's rules (providers_test.cpp); the setup's OK still
+    // removes spaces from what reaches it.
+    writeText(presets, "[Gmail]\naccount = cam@example.com\npassword = secret\n");
     const RunResult r = run({"--mail-providers", presets, "set", file, "smtpType=Gmail"});
     ASSERT_EQ(r.status, 0) << r.err;
     CameraSettings s = image(file);
@@ -226,7 +228,7 @@ TEST_F(Set, AMailProviderRowIsApplied) {
     EXPECT_EQ(s.readText(fields::smtpServer), u"smtp.gmail.com");
     EXPECT_EQ(s.readText(fields::smtpPort), u"465");
     EXPECT_EQ(s.readText(fields::smtpEmail), u"cam@example.com");
-    EXPECT_EQ(s.readText(fields::smtpPassword), u"secret") << "spaces removed as the setup's OK removes them";
+    EXPECT_EQ(s.readText(fields::smtpPassword), u"secret");
     EXPECT_NE(refusedSet({"smtpServer=mail.example"}).err.find("Other"), std::string::npos);
 
     // "Other" keeps what the image holds; its own boxes can then be typed.

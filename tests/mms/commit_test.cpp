@@ -96,7 +96,7 @@ TEST_F(Commit, AProviderStoresItsOwnPasswordNotTheMask) {
     EXPECT_EQ(stored(fields::smtpServer), toUtf8(gmail.server));
     EXPECT_EQ(stored(fields::smtpPort), toUtf8(gmail.port));
     EXPECT_EQ(stored(fields::smtpEmail), "cam.gmail@example.com");
-    EXPECT_EQ(stored(fields::smtpPassword), "gmsecret1"); // the invented "gm secret 1", spaces removed
+    EXPECT_EQ(stored(fields::smtpPassword), "gmsecret1"); // the invented one
 }
 
 TEST_F(Commit, OtherStoresWhatItsBoxesShow) {

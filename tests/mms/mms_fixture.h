@@ -25,7 +25,7 @@
 // Sender accounts made up for the tests (not real credentials), so that they may be printed.
 inline constexpr std::string_view TEST_SENDER_ACCOUNTS = "[Gmail]\n"
                                                          "account = cam.gmail@example.com\n"
-                                                         "password = gm secret 1\n"
+                                                         "password = gmsecret1\n"
                                                          "[Hotmail]\n"
                                                          "account = cam.hotmail@example.com\n"
                                                          "password = hm-secret\n";

@@ -39,7 +39,7 @@ const std::string FULL_FILE = "# sender accounts\r\n"
                               "; Hotmail's\n"
                               "[ Hotmail ]\n"
                               "  account=cam@outlook.com  \n"
-                              "password\t=\tpass = with = signs\n"
+                              "password\t=\tpass=with=signs\n"
                               "[Aol]\n"
                               "password = a#1;2\n"
                               "account = cam@aol.com\n"
@@ -113,7 +113,7 @@ TEST_F(MailProviderFiles, PresentFileFillsTheProviderAccounts) {
     EXPECT_EQ(table.row(0)->account, u"camera@gmail.com");
     EXPECT_EQ(table.row(0)->password, u"g-secret");
     EXPECT_EQ(table.row(1)->account, u"cam@outlook.com");
-    EXPECT_EQ(table.row(1)->password, u"pass = with = signs");
+    EXPECT_EQ(table.row(1)->password, u"pass=with=signs");
     EXPECT_EQ(table.row(2)->account, u"cam@aol.com");
     EXPECT_EQ(table.row(2)->password, u"a#1;2");
     EXPECT_EQ(table.row(3)->account, u"");
@@ -181,6 +181,10 @@ TEST_F(MailProviderFiles, RejectedValueEmptiesOnlyItsProvider) {
         "account = caf\xE9@example.com\npassword = gp\n",
         "account = g@gmail.com\npassword = a\x01"
         "b\n",
+        "account = g@gmail.com\npassword = two words\n", // the 4G setup's OK would remove the space
+        "account = g@gmail.com\npassword = tab\there\n",
+        "account = gmail.com\npassword = gp\n", // not an e-mail address
+        "account = a@b@c\npassword = gp\n",
     };
     for (const std::string& gmail : rejected) {
         SCOPED_TRACE(gmail);
@@ -216,6 +220,78 @@ TEST_F(MailProviderFiles, ProcessTableIsLoadedAndUpdatedThroughItsFunctions) {
     EXPECT_EQ(mailProvider(0)->account, u"");
     // Loading the provider accounts leaves "Other" as the dialog last set it.
     EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->server, u"smtp.example.net");
+}
+
+// Every problem is kept with its line and reason, for `tarnwick-cfg providers check`, and a refused
+// provider keeps why, so that choosing it can say so.
+TEST_F(MailProviderFiles, ProblemsAreNamedByLineAndRefusedProvidersSayWhy) {
+    const SenderAccountsFile refused = parseSenderAccounts("# c\n"
+                                                           "[Gmail]\n"
+                                                           "password = two words\n"
+                                                           "account = g@gmail.com\n"
+                                                           "[Yahoo]\n"
+                                                           "account = " +
+                                                           std::string(33, 'y') + "\n");
+    EXPECT_EQ(refused.status, SenderAccountsStatus::ValueRejected);
+    ASSERT_EQ(refused.problems.size(), 2u);
+    EXPECT_EQ(refused.problems[0].line, 3);
+    EXPECT_EQ(refused.problems[0].reason,
+              "[Gmail] password holds a space, which the 4G setup's OK would remove");
+    EXPECT_EQ(refused.problems[1].line, 6);
+    EXPECT_EQ(refused.problems[1].reason, "[Yahoo] account is 33 characters long; its field holds 32");
+    EXPECT_EQ(refused.refusals[0],
+              "the password holds a space, which the 4G setup's OK would remove (line 3)");
+    EXPECT_EQ(refused.refusals[1], "");
+    EXPECT_EQ(refused.refusals[3], "the account is 33 characters long; its field holds 32 (line 6)");
+
+    MailProviderTable table;
+    EXPECT_FALSE(table.loadSenderAccounts(write("[Gmail]\naccount = g@gmail.com\npassword = a b\n")));
+    EXPECT_EQ(table.row(0)->account, u"");
+    EXPECT_EQ(table.senderRefusal(0),
+              "the password holds a space, which the 4G setup's OK would remove (line 3)");
+    EXPECT_EQ(table.senderRefusal(1), "");
+    EXPECT_EQ(table.senderRefusal(OTHER_PROVIDER_INDEX), "");
+    EXPECT_EQ(table.senderRefusal(9), "");
+    // A good file clears the refusals of an earlier one.
+    EXPECT_TRUE(table.loadSenderAccounts(write(FULL_FILE)));
+    EXPECT_EQ(table.senderRefusal(0), "");
+
+    const SenderAccountsFile malformed =
+        parseSenderAccounts("[Gmail]\nuser = x\n[Other]\naccount = o@x.y\n[Gmail]\nno equals sign\n[Aol\n");
+    EXPECT_EQ(malformed.status, SenderAccountsStatus::Malformed);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {2, "unknown key \"user\"; the keys are account and password"},
+        {3, "unknown section [Other]; the sections are Gmail, Hotmail, Aol, Yahoo"},
+        {5, "section [Gmail] a second time"},
+        {6, "neither a section, a comment nor key = value"},
+        {7, "a section header without its closing ]"},
+    };
+    ASSERT_EQ(malformed.problems.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(malformed.problems[i].line, expected[i].first);
+        EXPECT_EQ(malformed.problems[i].reason, expected[i].second);
+    }
+    for (const std::string& why : malformed.refusals)
+        EXPECT_EQ(
+            why,
+            "the file breaks its form at line 2: unknown key \"user\"; the keys are account and password");
+    EXPECT_EQ(parseSenderAccounts("account = a@b.c\n").problems.at(0).reason,
+              "\"account\" before the first section");
+}
+
+TEST(SenderValueRefusal, StorableValuesPassAndEachFaultIsNamed) {
+    EXPECT_FALSE(senderValueRefusal("account", ""));
+    EXPECT_FALSE(senderValueRefusal("account", "cam@example.com"));
+    EXPECT_FALSE(senderValueRefusal("password", std::string(32, '~')));
+    EXPECT_FALSE(senderValueRefusal("password", "!#$%&'()*+,-./:;<=>?@[]^_`{|}"));
+    EXPECT_EQ(senderValueRefusal("password", "a b"),
+              "password holds a space, which the 4G setup's OK would remove");
+    EXPECT_EQ(senderValueRefusal("password", std::string(33, 'p')),
+              "password is 33 characters long; its field holds 32");
+    EXPECT_EQ(senderValueRefusal("password", "\x7F"),
+              "password holds a character the camera cannot store (printable ASCII only)");
+    EXPECT_EQ(senderValueRefusal("account", "@example.com"), "account is not an e-mail address");
+    EXPECT_EQ(senderValueRefusal("account", "cam@"), "account is not an e-mail address");
 }
 
 } // namespace

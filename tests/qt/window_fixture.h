@@ -52,6 +52,8 @@ class FixtureDlg : public CDialogEx {
 
     std::function<void(FixtureDlg&)> init;
     std::function<void(FixtureDlg&)> action;
+    std::function<void(FixtureDlg&)> onOn;   // run by the "On" button's click handler
+    std::function<void(FixtureDlg&)> onList; // run by the list's selection-change handler
     std::function<void(CDataExchange*)> exchange;
     std::optional<COLORREF> paintColour;
     std::function<BrushRef(CtlColorDC&, Control&, CtlColor)> colour;
@@ -81,8 +83,14 @@ class FixtureDlg : public CDialogEx {
     void OnAction() {
         if (action) action(*this);
     }
-    void OnListChange() { selections.push_back(item(kList).curSel()); }
-    void OnOnClicked() { ++onClicks; }
+    void OnListChange() {
+        selections.push_back(item(kList).curSel());
+        if (onList) onList(*this);
+    }
+    void OnOnClicked() {
+        ++onClicks;
+        if (onOn) onOn(*this);
+    }
 };
 
 // Every test gets a fresh driver; problems it noted fail the test.

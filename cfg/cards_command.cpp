@@ -1,0 +1,31 @@
+#include "cfg/cards_command.h"
+
+#include <nlohmann/json.hpp>
+
+int runCards(const VolumeSources& sources, bool json, CommandStreams io) {
+    const std::vector<RemovableVolume> volumes = listRemovableVolumes(sources);
+    if (json) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const RemovableVolume& v : volumes) {
+            list.push_back({{"label", v.label},
+                            {"root", v.root.string()},
+                            {"device", v.device},
+                            {"fileSystem", v.fileSystem},
+                            {"readOnly", v.readOnly},
+                            {"holdsConfig", v.holdsConfig}});
+        }
+        // Labels and paths are bytes from the system; replace what is not UTF-8 rather than fail.
+        io.out << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return EXIT_DONE;
+    }
+    if (volumes.empty()) {
+        io.out << "no removable volume is mounted\n";
+        return EXIT_DONE;
+    }
+    for (const RemovableVolume& v : volumes) {
+        io.out << v.label << "\t" << v.root.string() << "\t" << v.fileSystem
+               << (v.readOnly ? " read-only" : "") << "\t" << (v.holdsConfig ? "menu.cfg" : "no menu.cfg")
+               << "\n";
+    }
+    return EXIT_DONE;
+}

@@ -1,0 +1,23 @@
+# Writes the tarnwick-cfg man page with the settings that the tool itself lists in `set --help`, so that
+# the page never lists other names than the tool takes. Arguments: CFG (the built tool), IN, OUT.
+execute_process(COMMAND ${CFG} set --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${CFG} set --help failed: ${status}")
+endif()
+string(FIND "${help}" "Settings (NAME=VALUE):\n" start)
+if(start LESS 0)
+    message(FATAL_ERROR "no settings list in the output of ${CFG} set --help")
+endif()
+string(SUBSTRING "${help}" ${start} -1 help)
+string(FIND "${help}" "\n\n" end)
+string(SUBSTRING "${help}" 0 ${end} help)
+# Without the heading; as roff text: backslashes and minus signs escaped, indentation dropped (the page
+# indents the block), a leading dot or quote made plain. Worked on the whole text: the lines may hold ";".
+string(LENGTH "Settings (NAME=VALUE):" heading)
+string(SUBSTRING "${help}" ${heading} -1 SETTINGS)
+string(REPLACE "\\" "\\e" SETTINGS "${SETTINGS}")
+string(REPLACE "-" "\\-" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n +" "\n" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" SETTINGS "${SETTINGS}")
+string(STRIP "${SETTINGS}" SETTINGS)
+configure_file(${IN} ${OUT} @ONLY)

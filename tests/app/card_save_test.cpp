@@ -1,0 +1,74 @@
+// Saving to the camera's card: with one card mounted the file dialogs start in its root.
+#include "main_window_fixture.h"
+
+#include "platform/removable_volumes.h"
+
+namespace {
+
+class CardSaveTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        std::filesystem::create_directories(path("sys/block/mmcblk0/mmcblk0p1"));
+        std::ofstream(path("sys/block/mmcblk0/removable")) << "0\n";
+        std::filesystem::create_directories(path("media/3A21-0F7C"));
+        saved_ = fileDialogVolumeSources();
+        setFileDialogVolumeSources({path("mountinfo"), path("sys/block"), path("by-label")});
+    }
+    void TearDown() override {
+        setFileDialogVolumeSources(saved_);
+        MainWindowTest::TearDown();
+    }
+    void mountCard(bool mounted) {
+        std::ofstream(path("mountinfo"))
+            << "21 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+            << (mounted ? "40 21 179:1 / " + path("media/3A21-0F7C") + " rw,nosuid - vfat /dev/mmcblk0p1 rw\n"
+                        : "");
+    }
+
+    VolumeSources saved_;
+};
+
+TEST_F(CardSaveTest, SaveStartsInTheCardsRootAndTheFileLandsThere) {
+    mountCard(true);
+    const std::string card = path("media/3A21-0F7C");
+    run([&](CTarnwickDlg& d) {
+        ws.answerFileDialog(card + "/menu"); // the proposed name, taken as it is
+        d.userClick(1117);
+    });
+    ASSERT_EQ(ws.fileDialogs.size(), 1u);
+    const FileDialogRequest& r = ws.fileDialogs[0];
+    EXPECT_FALSE(r.open);
+    EXPECT_EQ(r.initialFolder, card);
+    ASSERT_EQ(r.places.size(), 1u);
+    EXPECT_EQ(r.places[0].folder, card);
+    EXPECT_EQ(r.places[0].label, "3A21-0F7C");
+    EXPECT_EQ(r.initialName, u"menu");
+    EXPECT_EQ(r.defaultExtension, u"cfg");
+    EXPECT_EQ(readFile(card + "/menu.cfg").size(), 1660u);
+    EXPECT_TRUE(holdsCameraConfig(card));
+}
+
+TEST_F(CardSaveTest, WithoutACardBothDialogsStartWhereTheyAlwaysDid) {
+    mountCard(false);
+    run([&](CTarnwickDlg& d) {
+        d.userClick(1116);
+        d.userClick(1117);
+    });
+    ASSERT_EQ(ws.fileDialogs.size(), 2u);
+    for (const FileDialogRequest& r : ws.fileDialogs) {
+        EXPECT_EQ(r.initialFolder, "");
+        EXPECT_TRUE(r.places.empty());
+        EXPECT_EQ(r.initialName, u"menu");
+    }
+}
+
+TEST_F(CardSaveTest, OpenStartsInTheCardsRootToo) {
+    mountCard(true);
+    run([&](CTarnwickDlg& d) { d.userClick(1116); });
+    ASSERT_EQ(ws.fileDialogs.size(), 1u);
+    EXPECT_TRUE(ws.fileDialogs[0].open);
+    EXPECT_EQ(ws.fileDialogs[0].initialFolder, path("media/3A21-0F7C"));
+}
+
+} // namespace
