@@ -1,6 +1,8 @@
 // The real Qt file dialog, operated as a user operates it: the folder shown, a filter chosen in its
 // list, a name typed into its name box and Enter.
+#include "platform/file.h"
 #include "platform/file_dialog.h"
+#include "platform/removable_volumes.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -12,10 +14,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -182,6 +186,73 @@ TEST_F(RealFileDialog, SaveReplacesWithoutAQuestionAndKeepsTheProgramsExtensionR
                       }),
                   in(c.chosen));
     }
+}
+
+// The camera's card: a fixture mount table and device tree that name a temporary folder as the mounted
+// root of an SD card, read by the dialog entry point as it reads the system's own.
+class CardFileDialog : public RealFileDialog {
+  protected:
+    void SetUp() override {
+        RealFileDialog::SetUp();
+        fixture_ = std::filesystem::temp_directory_path() / ("tarnwick-card-" + std::to_string(getpid()));
+        std::filesystem::remove_all(fixture_);
+        card_ = fixture_ / "media" / "3A21-0F7C";
+        std::filesystem::create_directories(card_);
+        std::filesystem::create_directories(fixture_ / "sys" / "block" / "mmcblk0" / "mmcblk0p1");
+        std::ofstream(fixture_ / "sys" / "block" / "mmcblk0" / "removable") << "0\n";
+        saved_ = fileDialogVolumeSources();
+        setFileDialogVolumeSources(
+            {fixture_ / "mountinfo", fixture_ / "sys" / "block", fixture_ / "by-label"});
+    }
+    void TearDown() override {
+        setFileDialogVolumeSources(saved_);
+        std::filesystem::remove_all(fixture_);
+        RealFileDialog::TearDown();
+    }
+    void mountCard(bool mounted) {
+        std::ofstream table(fixture_ / "mountinfo");
+        table << "21 1 8:2 / / rw - ext4 /dev/sda2 rw\n";
+        if (mounted) table << "40 21 179:1 / " << card_.string() << " rw,nosuid - vfat /dev/mmcblk0p1 rw\n";
+    }
+    // The side panel's folders.
+    static std::vector<std::string> sidePanel(const QFileDialog& d) {
+        std::vector<std::string> folders;
+        for (const QUrl& url : d.sidebarUrls())
+            folders.push_back(url.toLocalFile().toStdString());
+        return folders;
+    }
+    static bool contains(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+
+    std::filesystem::path fixture_;
+    std::filesystem::path card_;
+    VolumeSources saved_;
+};
+
+TEST_F(CardFileDialog, SaveStartsInTheCardsRootAndTheFileLandsThere) {
+    mountCard(true);
+    const std::string chosen = run(false, [&](QFileDialog& d) {
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), card_.string());
+        EXPECT_TRUE(contains(sidePanel(d), card_.string())) << "the card is missing from the side panel";
+        typeName(d, "menu");
+    });
+    ASSERT_EQ(chosen, (card_ / "menu.cfg").string());
+    const std::vector<std::uint8_t> image(1660, 0xff);
+    ASSERT_FALSE(replaceFileContent(chosen, image));
+    EXPECT_EQ(std::filesystem::file_size(card_ / "menu.cfg"), image.size());
+    EXPECT_TRUE(holdsCameraConfig(card_));
+}
+
+TEST_F(CardFileDialog, WithoutACardSaveStartsInTheWorkingFolder) {
+    mountCard(false);
+    const std::string chosen = run(false, [&](QFileDialog& d) {
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), dir_.string());
+        EXPECT_FALSE(contains(sidePanel(d), card_.string()));
+        typeName(d, "menu");
+    });
+    EXPECT_EQ(chosen, in("menu.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(card_ / "menu.cfg"));
 }
 
 } // namespace
