@@ -10,26 +10,26 @@ class Set : public CfgTest {
   protected:
     void SetUp() override {
         CfgTest::SetUp();
-        file = freshFile("menu.cfg");
+        file_ = freshFile("menu.cfg");
     }
     // Sets and returns the image; the command must succeed.
     CameraSettings set(const std::vector<std::string>& assignments) {
-        std::vector<std::string> args{"set", file};
+        std::vector<std::string> args{"set", file_};
         args.insert(args.end(), assignments.begin(), assignments.end());
         const RunResult r = run(args);
         EXPECT_EQ(r.status, 0) << r.err;
-        return image(file);
+        return image(file_);
     }
     RunResult refusedSet(const std::vector<std::string>& assignments) {
-        std::vector<std::string> args{"set", file};
+        std::vector<std::string> args{"set", file_};
         args.insert(args.end(), assignments.begin(), assignments.end());
-        const Bytes before = readBytes(file);
+        const Bytes before = readBytes(file_);
         const RunResult r = run(args);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(readBytes(file), before) << "a refused set leaves the file as it was";
+        EXPECT_EQ(readBytes(file_), before) << "a refused set leaves the file as it was";
         return r;
     }
-    std::string file;
+    std::string file_;
 };
 
 // A typed interval that the main window's encoding keeps is stored so; one it would change ("60 sec" to
@@ -112,7 +112,7 @@ TEST_F(Set, TimersAreCheckedAsTheTimerDialogChecksThem) {
     // A stored time with bits 16-31 set is written back without them once its timer is stored.
     s.set(fields::timerStart, 1, 0xABCD0000u | 8u << 8);
     s.set(fields::timerStop, 1, 9u << 8);
-    writeImage(file, s);
+    writeImage(file_, s);
     s = set({"timerOff[1]=on"});
     EXPECT_EQ(s.get(fields::timerStart, 1), 8u << 8);
 
@@ -207,10 +207,10 @@ TEST_F(Set, NetworkTextsAreCleanedUpWhereTheSetupLetsThemBeTyped) {
 }
 
 TEST_F(Set, AutoNeedsAStoredOperator) {
-    CameraSettings s = image(file);
+    CameraSettings s = image(file_);
     s.set(fields::apnMode, APN_MODE_MANUAL);
     s.set(fields::countryIndex, 40);
-    writeImage(file, s);
+    writeImage(file_, s);
     EXPECT_NE(refusedSet({"apnMode=Auto"}).err.find("operator"), std::string::npos);
     EXPECT_EQ(set({"operator=France/SFR"}).get(fields::apnMode), APN_MODE_AUTO);
 }
@@ -220,9 +220,9 @@ TEST_F(Set, AMailProviderRowIsApplied) {
     // A password with a space is refused by the file's rules (providers_test.cpp); the setup's OK still
     // removes spaces from what reaches it.
     writeText(presets, "[Gmail]\naccount = cam@example.com\npassword = secret\n");
-    const RunResult r = run({"--mail-providers", presets, "set", file, "smtpType=Gmail"});
+    const RunResult r = run({"--mail-providers", presets, "set", file_, "smtpType=Gmail"});
     ASSERT_EQ(r.status, 0) << r.err;
-    CameraSettings s = image(file);
+    CameraSettings s = image(file_);
     EXPECT_EQ(s.get(fields::smtpType), 0);
     EXPECT_EQ(s.get(fields::smtpEncrypt), 1) << "SSL";
     EXPECT_EQ(s.readText(fields::smtpServer), u"smtp.gmail.com");
