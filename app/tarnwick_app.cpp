@@ -18,8 +18,8 @@ bool CTarnwickApp::InitInstance() {
     SetRegistryKey(std::u16string(APP_REGISTRY_KEY));
 
     CTarnwickDlg dlg;
-    m_pMainWnd = &dlg;
+    mainWnd = &dlg;
     dlg.DoModal(); // Exit, Escape, the close box and Enter all just end the program
-    m_pMainWnd = nullptr;
+    mainWnd = nullptr;
     return false;
 }

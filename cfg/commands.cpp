@@ -3,43 +3,41 @@
 #include "cfg/config_io.h"
 #include "cfg/field_edit.h"
 #include "cfg/field_view.h"
+#include "cfg/file_tail.h"
+#include "cfg/form_text.h"
 #include "cfg/fresh_image.h"
 #include "cfg/json_form.h"
 #include "cfg/presentation.h"
+#include "cfg/refusal.h"
 #include "cfg/text_output.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 
 namespace {
 
 int refused(const Refusal& r, std::ostream& err) {
     err << "tarnwick-cfg: " << describe(r) << "\n";
-    return EXIT_REFUSED;
+    return r.usage ? EXIT_USAGE : EXIT_REFUSED;
 }
 
-bool readWhole(const std::string& path, std::string& text, std::ostream& err) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "tarnwick-cfg: cannot open " << path << "\n";
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        err << "tarnwick-cfg: cannot read " << path << "\n";
-        return false;
-    }
-    return true;
+// A file that check would flag is never written: the first value out of range is named.
+std::optional<Refusal> flagged(const CameraSettings& image) {
+    const auto problems = outOfRange(image);
+    if (problems.empty()) return std::nullopt;
+    const FieldElement& e = *problems.front().element;
+    return Refusal{e.name, humanRaw(image, e, true),
+                   problems.front().problem + ": check would flag the result, so nothing is written (give " +
+                       e.name + " a value in range as well)"};
+}
+
+std::string tailNote(const FileTail& tail) {
+    return std::to_string(tail.size()) + " bytes after the first " + std::to_string(SETTINGS_IMAGE_SIZE) +
+           ": no part of the settings; the camera ignores them, set and apply keep them";
 }
 
 } // namespace
@@ -49,6 +47,10 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
     if (!image) return EXIT_REFUSED;
     if (json) {
         io.out << toJson(*image, showSecrets).dump(2) << "\n";
+        // The form carries the image only; the output stays JSON, so the extra bytes are told aside.
+        if (const auto after = bytesAfterImage(file))
+            io.err << "tarnwick-cfg: " << file << ": " << after << " bytes after the first "
+                   << SETTINGS_IMAGE_SIZE << " are not in the JSON form (set and apply keep them)\n";
         return EXIT_DONE;
     }
     printFields(io.out, *image, showSecrets);
@@ -60,7 +62,7 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
            << " of them non-zero); they are kept as they are\n";
     if (const auto after = bytesAfterImage(file))
         io.out << after << " bytes after the first " << SETTINGS_IMAGE_SIZE
-               << " are ignored (a save drops them)\n";
+               << ": no part of the settings; the camera ignores them, set and apply keep them\n";
     if (const auto problems = outOfRange(*image); !problems.empty())
         io.out << problems.size() << " value(s) out of range, marked !!\n";
     return EXIT_DONE;
@@ -76,14 +78,22 @@ int runNew(const std::string& file, bool force, CommandStreams io) {
 }
 
 int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io) {
-    for (const std::string& a : assignments)
-        if (a.find('=') == std::string::npos) {
-            io.err << "tarnwick-cfg: set: \"" << a
-                   << "\" is not NAME=VALUE\nRun with --help for more information.\n";
+    for (const std::string& a : assignments) {
+        const std::size_t eq = a.find('=');
+        if (eq == std::string::npos) {
+            io.err << "tarnwick-cfg: set: " << quotedForMessage(a)
+                   << " is not NAME=VALUE\nRun with --help for more information.\n";
             return EXIT_USAGE;
         }
+        if (!Editor::takes(std::string_view(a).substr(0, eq))) {
+            io.err << "tarnwick-cfg: set: no setting named " << quotedForMessage(a.substr(0, eq))
+                   << "\nRun with --help for the settings set takes.\n";
+            return EXIT_USAGE;
+        }
+    }
     auto image = loadImage(file, io.err);
-    if (!image) return EXIT_REFUSED;
+    FileTail tail;
+    if (!image || !readTail(file, tail, io.err)) return EXIT_REFUSED;
     Editor editor(*image);
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
@@ -91,23 +101,25 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
             return refused(*r, io.err);
     }
     if (auto r = editor.finish()) return refused(*r, io.err);
-    return saveImage(file, *image, io.err) ? EXIT_DONE : EXIT_REFUSED;
+    if (auto r = flagged(*image)) return refused(*r, io.err);
+    return saveWithTail(file, *image, tail, io.err) ? EXIT_DONE : EXIT_REFUSED;
+}
+
+int applyFormText(const std::string& file, std::string_view text, CommandStreams io) {
+    nlohmann::json form;
+    if (auto r = parseFormText(text, form)) return refused(*r, io.err);
+    auto image = loadImage(file, io.err);
+    FileTail tail;
+    if (!image || !readTail(file, tail, io.err)) return EXIT_REFUSED;
+    if (auto r = applyJson(*image, form)) return refused(*r, io.err);
+    if (auto r = flagged(*image)) return refused(*r, io.err);
+    return saveWithTail(file, *image, tail, io.err) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 int runApply(const std::string& file, const std::string& formFile, CommandStreams io) {
     std::string text;
-    if (!readWhole(formFile, text, io.err)) return EXIT_REFUSED;
-    nlohmann::json form;
-    try {
-        form = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        io.err << "tarnwick-cfg: " << formFile << " is not JSON: " << e.what() << "\n";
-        return EXIT_REFUSED;
-    }
-    auto image = loadImage(file, io.err);
-    if (!image) return EXIT_REFUSED;
-    if (auto r = applyJson(*image, form)) return refused(*r, io.err);
-    return saveImage(file, *image, io.err) ? EXIT_DONE : EXIT_REFUSED;
+    if (!readFormText(formFile, std::cin, text, io.err)) return EXIT_REFUSED;
+    return applyFormText(file, text, io);
 }
 
 int runCheck(const std::string& file, CommandStreams io) {
@@ -117,6 +129,9 @@ int runCheck(const std::string& file, CommandStreams io) {
     for (const RangeProblem& p : problems)
         io.out << file << ": " << p.element->name << " (offset " << p.element->offset << "): " << p.problem
                << "\n";
+    FileTail tail;
+    if (!readTail(file, tail, io.err)) return EXIT_REFUSED;
+    if (!tail.empty()) io.out << file << ": " << tailNote(tail) << "\n";
     if (!problems.empty()) return EXIT_REFUSED;
     io.out << file << ": every value in range\n";
     return EXIT_DONE;
@@ -125,7 +140,8 @@ int runCheck(const std::string& file, CommandStreams io) {
 int runDiff(const std::string& a, const std::string& b, bool showSecrets, CommandStreams io) {
     const auto imageA = loadImage(a, io.err);
     const auto imageB = imageA ? loadImage(b, io.err) : std::nullopt;
-    if (!imageA || !imageB) return EXIT_USAGE;
+    FileTail tailA, tailB;
+    if (!imageA || !imageB || !readTail(a, tailA, io.err) || !readTail(b, tailB, io.err)) return EXIT_USAGE;
     const auto side = [&](const CameraSettings& s, const FieldElement& e) {
         std::string raw = humanRaw(s, e, showSecrets);
         std::string meaning = humanMeaning(s, e, showSecrets);
@@ -150,6 +166,10 @@ int runDiff(const std::string& a, const std::string& b, bool showSecrets, Comman
     if (carried) {
         different = true;
         io.out << carried << " byte(s) outside the known fields differ\n";
+    }
+    if (const std::string tails = describeTail(tailA, tailB); !tails.empty()) {
+        different = true;
+        io.out << tails << "\n";
     }
     return different ? EXIT_REFUSED : EXIT_DONE;
 }

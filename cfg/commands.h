@@ -2,12 +2,15 @@
 //   0  done; for check: every value in range; for diff: the files are equal
 //   1  a value refused (the file is left as it was), a file that cannot be read or written; for check:
 //      values out of range; for diff: the files differ
-//   2  a usage error; for diff also a file that cannot be read, so that 1 always means "different"
+//   2  a usage error (an unknown setting name included); for diff also a file that cannot be read, so
+//      that 1 always means "different"
+// set and apply never write a file that check would flag, and keep the bytes after the image.
 // Results go to out, messages about failures to err.
 #pragma once
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int EXIT_DONE = 0;
@@ -23,5 +26,7 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
 int runNew(const std::string& file, bool force, CommandStreams io);
 int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io);
 int runApply(const std::string& file, const std::string& formFile, CommandStreams io);
+// apply with the form's text at hand (formText is what runApply reads from SETTINGS.json).
+int applyFormText(const std::string& file, std::string_view formText, CommandStreams io);
 int runCheck(const std::string& file, CommandStreams io);
 int runDiff(const std::string& a, const std::string& b, bool showSecrets, CommandStreams io);

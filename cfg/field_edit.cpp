@@ -4,11 +4,14 @@
 #include "app/main_window_rules.h"
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
+#include "cfg/text_value.h"
 #include "cfg/value_parse.h"
 #include "dialogs/digit_rules.h"
 #include "dialogs/org_name_rules.h"
 #include "dialogs/timer_rules.h"
 #include "platform/text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +34,9 @@ std::string timeText(TimeOfDay t) {
 
 } // namespace
 
-std::string describe(const Refusal& r) {
-    return r.field + ": \"" + r.value + "\" refused: " + r.reason;
+bool Editor::takes(std::string_view name) {
+    if (name == "operator" || findElement(name)) return true;
+    return std::find(std::begin(TIMER_NAMES), std::end(TIMER_NAMES), name) != std::end(TIMER_NAMES);
 }
 
 std::vector<std::string> Editor::compositeNames() {
@@ -47,7 +51,11 @@ std::optional<Refusal> Editor::assign(std::string_view name, std::string_view va
     for (std::size_t i = 0; i < std::size(TIMER_NAMES); ++i)
         if (name == TIMER_NAMES[i]) return assignTimer(i, name, value);
     const FieldElement* e = findElement(name);
-    if (!e) return refuse(name, value, "no setting of that name (see tarnwick-cfg set --help)");
+    if (!e) {
+        Refusal r = refuse(name, value, "no setting of that name (see tarnwick-cfg set --help)");
+        r.usage = true;
+        return r;
+    }
     return assignField(*e, name, value);
 }
 
@@ -78,8 +86,22 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
     }
     case Shown::Interval: {
         const auto typed = parseInterval(value);
-        if (!typed) return refuse(name, value, "not an interval such as \"90 sec\" or \"5 min\"");
-        s_.set(intervalCode, encodeInterval(typed->number, typed->unit));
+        if (!typed) return refuse(name, value, "not an interval such as \"30 sec\" or \"5 min\"");
+        const std::uint32_t code = encodeInterval(typed->number, typed->unit);
+        // The window's encoding keeps whole minutes and caps them: a value it would change is refused
+        // with the value it would store, so that nothing is stored but what was asked for.
+        if (decodeInterval(code) != IntervalShown{typed->number, typed->unit}) {
+            CameraSettings probe = s_;
+            probe.set(intervalCode, code);
+            const std::string stored = meaningOf(probe, e);
+            if (code > encodeInterval(60, INTERVAL_UNIT_MINUTES))
+                return refuse(name, value,
+                              "the main window would store it as \"" + stored +
+                                  "\", above the 60 min it allows (3 sec to 60 min)");
+            return refuse(name, value,
+                          "the main window would store it as \"" + stored + "\" (give that, if it is meant)");
+        }
+        s_.set(intervalCode, code);
         return std::nullopt;
     }
     case Shown::Switch: {
@@ -180,6 +202,12 @@ std::optional<Refusal> Editor::assignDigits(const FieldElement& e, std::string_v
                       toUtf8(password ? INVALID_PASSWORD_MESSAGE : INVALID_SERIAL_NO_MESSAGE) +
                           " (a negative number has no four digits)");
     }
+    // The dialog reads the leading digits of whatever it is given ("12ab" as 0012); only digits are taken
+    // here, so that what is stored is what was typed.
+    if (value.find_first_not_of("0123456789") != std::string_view::npos)
+        return refuse(name, value,
+                      "digits only: 1 to " + std::to_string(DIGIT_TEXT_MAX_CHARS) +
+                          " of 0-9, e.g. 1234 (12 is stored as 0012)");
     const DigitsField f = password ? fields::passwordDigits : fields::serialDigits;
     for (std::size_t i = 0; i < parsed.digits.size(); ++i)
         s_.set(f, i, parsed.digits[i]);
@@ -196,6 +224,7 @@ std::optional<Refusal> Editor::assignTimeLapse(std::string_view name, std::strin
 }
 
 std::optional<Refusal> Editor::assignOrgName(std::string_view name, std::string_view value) {
+    if (auto why = unstorableText(value)) return refuse(name, value, *why);
     const OrgName checked = checkOrgName(fromUtf8(value));
     switch (checked.verdict) {
     case OrgNameVerdict::Accepted:
@@ -205,6 +234,11 @@ std::optional<Refusal> Editor::assignOrgName(std::string_view name, std::string_
     case OrgNameVerdict::Empty:
         return refuse(name, value, toUtf8(EMPTY_NAME_MESSAGE));
     }
+    // The dialog drops trailing blanks (the camera pads the stamp with them).
+    if (checked.name != fromUtf8(value))
+        return refuse(name, value,
+                      "the dialog would store it as " + quotedForMessage(toUtf8(checked.name)) +
+                          " (trailing blanks go; give that, if it is meant)");
     s_.writeText(fields::orgName, checked.name);
     return assignSwitch(static_cast<int>(Switch::OrgName), true, name, value);
 }

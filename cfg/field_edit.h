@@ -37,6 +37,9 @@ class Editor {
     std::optional<Refusal> assign(std::string_view name, std::string_view value);
     std::optional<Refusal> finish();
 
+    // Whether assign knows the name (a field element, operator or timerN); a name it does not know is a
+    // usage error rather than a refused value.
+    static bool takes(std::string_view name);
     // The names assign takes besides the field elements: operator, timer1, timer2, timer3.
     static std::vector<std::string> compositeNames();
 

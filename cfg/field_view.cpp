@@ -1,8 +1,8 @@
 #include "cfg/field_view.h"
 
-#include "cfg/presentation.h"
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
+#include "cfg/presentation.h"
 #include "dialogs/digit_rules.h"
 #include "dialogs/timer_rules.h"
 #include "network/carrier_catalogue.h"

@@ -4,6 +4,7 @@
 #include "cfg/field_elements.h"
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
+#include "cfg/refusal.h"
 
 #include <algorithm>
 #include <vector>
@@ -135,6 +136,14 @@ struct Entry {
     const json* value = nullptr;
 };
 
+// A meaning as the form left it, and the member of the form that last changed it since.
+struct Kept {
+    const Entry* entry;
+    std::string state;
+    std::string current;
+    const Entry* changedBy;
+};
+
 std::optional<Refusal> readEntry(const std::string& name, const json& body, Entry& entry) {
     const std::string where = "fields." + name;
     entry.element = findElement(name);
@@ -174,12 +183,13 @@ std::optional<Refusal> applyCarried(CameraSettings& s, const json& carried) {
         const auto bytes = range["hex"].is_string() ? fromHex(range["hex"].get<std::string>()) : std::nullopt;
         if (!offset.is_number_unsigned() || !bytes)
             return refuse("carried", range, "\"offset\" must be a number and \"hex\" hex digits in pairs");
-        const std::size_t at = offset.get<std::size_t>();
+        const std::uint64_t at = offset.get<std::uint64_t>();
         if (range.contains("size") &&
-            (!range["size"].is_number_unsigned() || range["size"].get<std::size_t>() != bytes->size()))
+            (!range["size"].is_number_unsigned() || range["size"].get<std::uint64_t>() != bytes->size()))
             return refuse("carried", range, "\"size\" differs from the bytes of \"hex\"");
+        // Written so that no sum can wrap: the offset lies in the range, and the bytes fit what is left.
         const auto inside = [&](const ByteRange& r) {
-            return at >= r.offset && at + bytes->size() <= r.end();
+            return at >= r.offset && at <= r.end() && bytes->size() <= r.end() - at;
         };
         if (std::none_of(carriedRanges().begin(), carriedRanges().end(), inside))
             return refuse("carried", range, "not inside the bytes that belong to no field");
@@ -250,29 +260,67 @@ std::optional<Refusal> applyJson(CameraSettings& s, const json& form) {
     for (const Entry& entry : entries) {
         if (!entry.raw || !entry.value) continue;
         const std::string shown = meaningOf(s, *entry.element);
-        if (shown != entry.value->get<std::string>())
-            return refuse("fields." + entry.element->name + ".value", *entry.value,
-                          "the raw value " + entry.raw->dump() + " means \"" + shown +
-                              "\": drop \"raw\" to change the field by its meaning, or \"value\" to keep the "
-                              "raw value");
+        if (shown != entry.value->get<std::string>()) {
+            const std::string where = "fields." + entry.element->name;
+            const std::string says = valueIsHidden(where)
+                                         ? ""
+                                         : " " + quotedForMessage(entry.raw->dump()) + " means " +
+                                               quotedForMessage(shown) + ", so it";
+            return refuse(where + ".value", *entry.value,
+                          where + ".raw" + says +
+                              " disagrees: drop \"raw\" to change the field by its meaning, or \"value\" to "
+                              "keep the raw value");
+        }
     }
-    // Meanings without a raw value, where they differ from what the field already means.
+    // Meanings without a raw value, where they differ from what the field already means. Each such
+    // meaning must still hold at the end: a later change of it by another meaning of the form (an
+    // operator of another country, a mode that empties the texts) is a contradiction, named with the
+    // member that made it. Raw values are the file as it was shown, which a meaning given in their place
+    // changes as its window does (an operator fills the nine network texts).
     Editor editor(s);
+    std::vector<Kept> kept;
+    const auto keep = [&](const Entry& entry) {
+        std::string state = meaningOf(s, *entry.element);
+        kept.push_back({&entry, state, state, nullptr});
+    };
+    const auto assign = [&](const Entry& entry) -> std::optional<Refusal> {
+        if (auto r = editor.assign(entry.element->name, entry.value->get<std::string>())) return r;
+        for (Kept& k : kept)
+            if (k.entry != &entry)
+                if (std::string now = meaningOf(s, *k.entry->element); now != k.current) {
+                    k.current = std::move(now);
+                    k.changedBy = &entry;
+                }
+        return std::nullopt;
+    };
     for (const FieldElement* e : applyOrder()) {
         const auto it =
             std::find_if(entries.begin(), entries.end(), [&](const Entry& x) { return x.element == e; });
         if (it == entries.end() || it->raw || !it->value) continue;
-        const std::string value = it->value->get<std::string>();
-        if (meaningOf(s, *e) == value) continue;
-        if (auto r = editor.assign(e->name, value)) return r;
+        if (meaningOf(s, *e) != it->value->get<std::string>())
+            if (auto r = assign(*it)) return r;
+        keep(*it);
     }
     // Giving a switch's value turns the switch on, so a switch the form gives as off is made so again
     // (the organisation name, for one, stays when its switch is off).
     for (const Entry& entry : entries) {
         if (entry.raw || !entry.value || presentationOf(*entry.element).shown != Shown::Switch) continue;
-        const std::string value = entry.value->get<std::string>();
-        if (meaningOf(s, *entry.element) == value) continue;
-        if (auto r = editor.assign(entry.element->name, value)) return r;
+        if (meaningOf(s, *entry.element) == entry.value->get<std::string>()) continue;
+        if (auto r = assign(entry)) return r;
     }
-    return editor.finish();
+    if (auto r = editor.finish()) return r;
+    for (Kept& k : kept) {
+        if (meaningOf(s, *k.entry->element) == k.state) continue;
+        const std::string where = "fields." + k.entry->element->name + ".value";
+        const json& given = *k.entry->value;
+        std::string by = "the windows' checks of the form";
+        if (k.changedBy) {
+            const std::string other = "fields." + k.changedBy->element->name + ".value";
+            by = other + (valueIsHidden(other)
+                              ? std::string()
+                              : " " + quotedForMessage(k.changedBy->value->get<std::string>()));
+        }
+        return refuse(where, given, "contradicts " + by + ", which changes " + k.entry->element->name);
+    }
+    return std::nullopt;
 }

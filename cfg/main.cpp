@@ -2,6 +2,7 @@
 // program's own rules (see cfg/README.md).
 #include "cfg/cards_command.h"
 #include "cfg/commands.h"
+#include "cfg/help_footer.h"
 #include "cfg/providers_command.h"
 #include "cfg/settings_help.h"
 #include "network/mail_providers.h"
@@ -16,9 +17,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
-    app.footer(
-        "Exit status: 0 done, 1 a value refused or a file unreadable (the file is left as it was), 2 a usage "
-        "error.\nRun tarnwick-cfg COMMAND --help for a command's details.");
+    app.footer(helpFooter("Run tarnwick-cfg COMMAND --help for a command's details."));
 
     std::string presets;
     app.add_option("--mail-providers", presets,
@@ -34,33 +33,37 @@ int main(int argc, char** argv) {
     show->add_option("FILE", file, "the config file")->required();
     show->add_flag("--json", json, "print the JSON form (which apply takes)");
     show->add_flag("--show-secrets", showSecrets, "show the passwords instead of masking them");
+    show->footer(helpFooter());
 
     CLI::App* create =
         app.add_subcommand("new", "Write the file the window program saves right after it starts.");
     create->add_option("FILE", file, "the config file to write")->required();
     create->add_flag("--force", force, "replace FILE if it exists");
+    create->footer(helpFooter());
 
     CLI::App* set = app.add_subcommand("set", "Change settings by their meaning, with the windows' checks.");
     set->add_option("FILE", file, "the config file to change")->required();
     set->add_option("NAME=VALUE", assignments, "the settings to change, in order")->required();
-    set->footer(settingsHelp() + "\nA refused value changes nothing: the file is left as it was.");
+    set->footer(helpFooter(settingsHelp()));
 
     CLI::App* apply =
         app.add_subcommand("apply", "Change a file as a JSON form says (the form of show --json).");
     apply->add_option("FILE", file, "the config file to change")->required();
     apply->add_option("SETTINGS", form, "the JSON form; - reads it from the standard input")->required();
-    apply->footer("Raw values are stored byte for byte; a meaning without a raw value is applied like set.\n"
-                  "A refused value changes nothing: the file is left as it was.");
+    apply->footer(helpFooter("Raw values are stored byte for byte; a meaning without a raw value is applied "
+                             "like set.\nThe form, its members and the order of applying are described in "
+                             "cfg/README.md."));
 
     CLI::App* check =
         app.add_subcommand("check", "Exit 0 only if every window can show every value in range.");
     check->add_option("FILE", file, "the config file")->required();
+    check->footer(helpFooter());
 
     CLI::App* diff = app.add_subcommand("diff", "List the fields that differ, and how many other bytes do.");
     diff->add_option("A", file, "the first config file")->required();
     diff->add_option("B", other, "the second config file")->required();
     diff->add_flag("--show-secrets", showSecrets, "show differing passwords instead of masking them");
-    diff->footer("Exit status: 0 equal, 1 different, 2 a usage error or a file that cannot be read.");
+    diff->footer(helpFooter());
 
     std::string providerName, providerAccount;
     CLI::App* providers = app.add_subcommand(
@@ -70,9 +73,12 @@ int main(int argc, char** argv) {
         "set", "Store a provider's account in your own file; the password is asked without echo.");
     providersSet->add_option("NAME", providerName, "Gmail, Hotmail, Aol or Yahoo")->required();
     providersSet->add_option("--account", providerAccount, "the sender's e-mail address")->required();
-    providersSet->footer("Without a terminal the password is the first line of the standard input.");
+    providersSet->footer(
+        helpFooter("Without a terminal the password is the first line of the standard input."));
     CLI::App* providersCheck =
         providers->add_subcommand("check", "Name each line of the file in use that breaks its rules.");
+    providers->footer(helpFooter());
+    providersCheck->footer(helpFooter());
 
     VolumeSources volumeSources;
     CLI::App* cards = app.add_subcommand("cards", "List the mounted memory cards and USB sticks.");
@@ -81,6 +87,7 @@ int main(int argc, char** argv) {
     cards->add_option("--sys-block", volumeSources.sysBlock, "read this block-device tree instead")
         ->group("");
     cards->add_option("--by-label", volumeSources.byLabel, "read these label links instead")->group("");
+    cards->footer(helpFooter());
 
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
+#include "cfg/text_value.h"
 #include "cfg/value_parse.h"
 #include "network/carrier_catalogue.h"
 #include "network/mail_providers.h"
@@ -139,10 +140,19 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
     if (!found) return refuse(name, value, "no window edits it");
     const MmsTextRow& row = *found;
     if (std::string why = disabledBecause(s_, row.group); !why.empty()) return refuse(name, value, why);
+    if (auto why = unstorableText(value)) return refuse(name, value, *why);
     const std::u16string text = fromUtf8(value);
     // The edit takes no more than the field holds.
     if (text.size() > row.width())
         return refuse(name, value, "more than " + std::to_string(row.width()) + " characters");
+    // What the setup's OK would make of it (spaces, separators, a scheme, a port glued to the address
+    // removed) is not what was asked for: the stored form is named instead, or for a password only that
+    // it would change.
+    if (const std::u16string stored = cleanedUp(row, text); stored != text)
+        return refuse(name, value,
+                      isSecret(e) ? "the 4G setup would store it without its spaces (give it without them)"
+                                  : "the 4G setup would store it as " + quotedForMessage(toUtf8(stored)) +
+                                        " (give that, if it is meant)");
     storeMmsText(s_, row, text);
     return std::nullopt;
 }
@@ -215,8 +225,8 @@ std::optional<Refusal> Editor::assignOperator(std::string_view name, std::string
     const int country = matchEntry(countryText, countries);
     if (country < 0)
         return refuse(name, value,
-                      std::string("\"").append(countryText) +
-                          "\" is not a country of the carrier presets: " + entryList(countries));
+                      quotedForMessage(countryText) +
+                          " is not a country of the carrier presets: " + entryList(countries));
     const std::vector<std::u16string_view> ops = operatorNames(country);
     const int op = matchEntry(trimmed(value.substr(slash + 1)), ops);
     if (op < 0)

@@ -1,13 +1,28 @@
 // A value the tool refuses: the setting it was meant for, the value as given, and why.
+//
+//   Refusal                  field, value, reason; usage marks a command line that names no setting
+//                            (exit status 2 rather than 1)
+//   describe(r)              field: "value" refused: reason; the value of a password or digits setting
+//                            is never quoted, and every quoted text is cut short and escaped
+//   quotedForMessage(text)   "text" cut to a short prefix, control characters and bytes outside
+//                            printable ASCII escaped, so that no outside text floods or drives a terminal
+//   valueIsHidden(field)     whether the field (or "fields.NAME.member" of a JSON form) holds a secret
+//                            or the digits of a dialog
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 struct Refusal {
     std::string field;
     std::string value;
     std::string reason;
+    bool usage = false;
 };
 
-// field: "value" refused: reason
+inline constexpr std::size_t MESSAGE_QUOTE_MAX = 40;
+
 std::string describe(const Refusal& r);
+std::string quotedForMessage(std::string_view text);
+bool valueIsHidden(std::string_view field);

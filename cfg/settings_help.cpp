@@ -9,19 +9,45 @@
 
 namespace {
 
+// The settings a user sets, grouped and ordered as the windows show them (the main window column by
+// column, then the dialogs it opens); an array field by each of its entries. Fields no window edits
+// (aux192, aux300, aux308, aux836, shotNumberMirror) are left to the JSON form.
+struct HelpGroup {
+    std::string_view title;
+    std::initializer_list<std::string_view> names;
+};
+
+const HelpGroup HELP_GROUPS[] = {
+    {"Main window",
+     {"captureMode", "language", "imageSize", "videoSize", "videoLength", "shotNumber", "pirSensitivity",
+      "dateStamp", "recordAudio", "intervalCode", "passwordOff", "serialNoOff", "timeLapseOff",
+      "orgNameOff"}},
+    {"Timer dialog", {"timer1..timer3", "timerOff", "timerStart", "timerStop"}},
+    {"Password and serial-number dialogs", {"passwordDigits", "serialDigits"}},
+    {"Time-lapse and organisation-name dialogs", {"timeLapse", "orgName"}},
+    {"4G setup: Setup", {"apnMode", "operator", "countryIndex", "operatorIndex", "sendVia"}},
+    {"4G setup: MMS APN", {"mmsApn", "mmsAccount", "mmsPassword"}},
+    {"4G setup: Server for MMS", {"mmsUrl", "mmsProxyIp", "mmsProxyPort"}},
+    {"4G setup: Phone Number", {"phone"}},
+    {"4G setup: 4G Network Settings", {"netApn", "netAccount", "netPassword"}},
+    {"4G setup: Server for SMTP",
+     {"smtpType", "smtpEncrypt", "smtpServer", "smtpPort", "smtpEmail", "smtpPassword"}},
+    {"4G setup: Recipient Email", {"mailbox"}},
+    {"4G setup: picture status", {"mmsStatus", "netStatus"}},
+};
+
 std::string formOf(const FieldElement& e) {
     const Presentation p = presentationOf(e);
     switch (p.shown) {
     case Shown::List:
         return "an entry or its position: " + entryList(p.entries);
     case Shown::MirrorList:
-        return "(saved with shotNumber)";
     case Shown::NotShown:
-        return "(not editable; only a raw value by apply)";
+        return {};
     case Shown::Number:
         return "seconds, e.g. 60";
     case Shown::Interval:
-        return "\"90 sec\" or \"5 min\"";
+        return "\"30 sec\" (0 to 59) or \"5 min\" (1 to 60)";
     case Shown::Switch:
         if (e.name == "orgNameOff") return "on | off (the name stays when off)";
         return "on | off (off clears its value)";
@@ -32,10 +58,11 @@ std::string formOf(const FieldElement& e) {
     case Shown::TimeLapse:
         return "HH:MM:SS (turns time-lapse on)";
     case Shown::Digits:
-        return "the dialog's text, e.g. 1234 (turns the switch on)";
+        return "1 to 4 digits, e.g. 1234; 12 is 0012 (turns the switch on)";
     case Shown::Text:
-        if (e.name == "orgName") return "up to 8 characters (turns the switch on)";
-        return "up to " + std::to_string(e.size) + " characters";
+        if (e.name == "orgName") return "up to 8 characters, printable ASCII (turns the switch on)";
+        return "up to " + std::to_string(e.size) +
+               " characters, printable ASCII, as the 4G setup stores them";
     case Shown::MailProvider:
         return "a mail provider by name or position (its row is applied)";
     case Shown::Country:
@@ -50,15 +77,38 @@ std::string formOf(const FieldElement& e) {
 
 std::string settingsHelp() {
     std::ostringstream out;
-    out << "Settings (NAME=VALUE):\n";
+    out << "Settings (NAME=VALUE), as the windows show them:\n";
     const auto line = [&](const std::string& name, const std::string& form) {
         out << "  " << std::left << std::setw(16) << name << " " << form << "\n";
     };
-    line("operator",
-         "\"COUNTRY / OPERATOR\" by names or positions (\"12/3\"), an operator of the stored country, "
-         "or Other (Manual mode)");
-    line("timer1..timer3", "\"07:30-18:00 on\", \"07:30-18:00\", on or off");
-    for (const FieldElement& e : fieldElements())
-        line(e.name, formOf(e));
+    for (const HelpGroup& group : HELP_GROUPS) {
+        out << group.title << "\n";
+        for (std::string_view name : group.names) {
+            if (name == "timer1..timer3") {
+                line("timer1..timer3", "\"07:30-18:00 on\", \"07:30-18:00\", on or off");
+                continue;
+            }
+            if (name == "operator") {
+                line("operator",
+                     "\"COUNTRY / OPERATOR\" by names or positions (\"12/3\"), an operator of the "
+                     "stored country, or Other (Manual mode)");
+                continue;
+            }
+            if (const FieldElement* single = findElement(name)) {
+                line(single->name, formOf(*single));
+                continue;
+            }
+            // An array field: one line per entry.
+            for (std::size_t i = 0;; ++i) {
+                const FieldElement* entry = findElement(std::string(name) + "[" + std::to_string(i) + "]");
+                if (!entry) break;
+                line(entry->name, formOf(*entry));
+            }
+        }
+    }
+    out << "Positions count from 0: a list's first entry is 0, and so is the first entry of an array "
+           "(timerOff[0] is timer1's).\n"
+           "Fields no window edits (aux192, aux300, aux308, aux836, shotNumberMirror) are given by their raw "
+           "values in a JSON form (apply).\n";
     return out.str();
 }

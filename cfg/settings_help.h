@@ -1,5 +1,5 @@
-// The list of settings that `set --help` prints: every name `set` takes, with the form of its value,
-// made from the same tables that `set` uses.
+// The list of settings that `set --help` prints: every name `set` takes, grouped and ordered as the
+// windows show them, with the form of its value, made from the same tables that `set` uses.
 #pragma once
 
 #include <string>

@@ -41,14 +41,14 @@ CMmsSetupDlg::~CMmsSetupDlg() = default;
 void CMmsSetupDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
     // The lists only attach their handles: binding them does not depend on where in the exchange it is.
-    const std::pair<int, CComboBox*> lists[] = {{IDC_MODE, &m_mode},
-                                                {IDC_COUNTRY, &m_country},
-                                                {IDC_OPERATOR, &m_operator},
-                                                {IDC_SMTP_TYPE, &m_type},
-                                                {IDC_SMTP_ENCRYPT, &m_encrypt},
-                                                {IDC_SEND_VIA, &m_sendVia},
-                                                {IDC_MMS_STATUS, &m_mmsStatus},
-                                                {IDC_NET_STATUS, &m_netStatus}};
+    const std::pair<int, CComboBox*> lists[] = {{IDC_MODE, &mode_},
+                                                {IDC_COUNTRY, &country_},
+                                                {IDC_OPERATOR, &operator_},
+                                                {IDC_SMTP_TYPE, &type_},
+                                                {IDC_SMTP_ENCRYPT, &encrypt_},
+                                                {IDC_SEND_VIA, &sendVia_},
+                                                {IDC_MMS_STATUS, &mmsStatus_},
+                                                {IDC_NET_STATUS, &netStatus_}};
     for (const auto& [id, list] : lists)
         DDX_Control(pDX, id, *list);
     for (const MmsTextRow& row : MMS_TEXTS) {
@@ -68,20 +68,20 @@ bool CMmsSetupDlg::OnInitDialog() {
     held_ = readMmsTexts(s);
 
     // 3. to 8. The lists and their stored selections (a value outside a list selects nothing).
-    m_type.ResetContent();
+    type_.ResetContent();
     for (int row = 0; row < MAIL_PROVIDER_COUNT; ++row)
-        m_type.AddString(mailProvider(row)->name);
-    m_type.SetCurSel(s.get(fields::smtpType));
-    fillList(m_encrypt, ENCRYPT_ENTRIES);
-    m_encrypt.SetCurSel(s.get(fields::smtpEncrypt));
-    fillList(m_mode, MODE_ENTRIES);
-    m_mode.SetCurSel(s.get(fields::apnMode));
-    fillList(m_sendVia, SEND_VIA_ENTRIES);
-    m_sendVia.SetCurSel(s.get(fields::sendVia));
-    fillList(m_mmsStatus, MMS_STATUS_ENTRIES);
-    m_mmsStatus.SetCurSel(listPosition(s.get(fields::mmsStatus)));
-    fillList(m_netStatus, NET_STATUS_ENTRIES);
-    m_netStatus.SetCurSel(listPosition(s.get(fields::netStatus)));
+        type_.AddString(mailProvider(row)->name);
+    type_.SetCurSel(s.get(fields::smtpType));
+    fillList(encrypt_, ENCRYPT_ENTRIES);
+    encrypt_.SetCurSel(s.get(fields::smtpEncrypt));
+    fillList(mode_, MODE_ENTRIES);
+    mode_.SetCurSel(s.get(fields::apnMode));
+    fillList(sendVia_, SEND_VIA_ENTRIES);
+    sendVia_.SetCurSel(s.get(fields::sendVia));
+    fillList(mmsStatus_, MMS_STATUS_ENTRIES);
+    mmsStatus_.SetCurSel(listPosition(s.get(fields::mmsStatus)));
+    fillList(netStatus_, NET_STATUS_ENTRIES);
+    netStatus_.SetCurSel(listPosition(s.get(fields::netStatus)));
 
     // 9. The "Other" row becomes this opening's stored SMTP settings, whatever Type is stored.
     updateOtherProvider(s.get(fields::smtpEncrypt), held_.smtpServer, held_.smtpPort, held_.smtpEmail,
@@ -90,8 +90,8 @@ bool CMmsSetupDlg::OnInitDialog() {
     // 10. to 13.
     OnSelchangeMode();
     OnSelchangeSendVia();
-    ApplyMailProvider(m_type.GetCurSel());
-    if (m_type.GetCurSel() == OTHER_PROVIDER_INDEX) SetDlgItemText(IDC_SMTP_PASSWORD, held_.smtpPassword);
+    ApplyMailProvider(type_.GetCurSel());
+    if (type_.GetCurSel() == OTHER_PROVIDER_INDEX) SetDlgItemText(IDC_SMTP_PASSWORD, held_.smtpPassword);
 
     // 14. Every exchanged edit shows its held text.
     UpdateData(false);

@@ -54,14 +54,14 @@ class CMmsSetupDlg : public CDialogEx {
     void showNetworkSteps(const GroupSteps& steps);
 
     MmsTexts held_;
-    CComboBox m_mode;
-    CComboBox m_country;
-    CComboBox m_operator;
-    CComboBox m_type;
-    CComboBox m_encrypt;
-    CComboBox m_sendVia;
-    CComboBox m_mmsStatus;
-    CComboBox m_netStatus;
+    CComboBox mode_;
+    CComboBox country_;
+    CComboBox operator_;
+    CComboBox type_;
+    CComboBox encrypt_;
+    CComboBox sendVia_;
+    CComboBox mmsStatus_;
+    CComboBox netStatus_;
     // The background of static controls: made on the first colour request, freed with the dialog.
     std::unique_ptr<CBrush> brush_;
 };

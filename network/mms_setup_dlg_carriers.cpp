@@ -21,8 +21,8 @@ const CountryEntry* countryAt(int position) {
 } // namespace
 
 void CMmsSetupDlg::OnSelchangeMode() {
-    const int mode = m_mode.GetCurSel();
-    const GroupSteps steps = modeSteps(mode, m_sendVia.GetCurSel());
+    const int mode = mode_.GetCurSel();
+    const GroupSteps steps = modeSteps(mode, sendVia_.GetCurSel());
     if (mode == APN_MODE_AUTO) {
         showNetworkSteps(steps);
         FillCarrierLists();
@@ -34,19 +34,19 @@ void CMmsSetupDlg::OnSelchangeMode() {
 }
 
 void CMmsSetupDlg::FillCarrierLists() {
-    m_country.ResetContent();
-    m_operator.ResetContent();
+    country_.ResetContent();
+    operator_.ResetContent();
     for (const CountryEntry& country : carrierCatalogue().countries)
-        m_country.AddString(std::u16string(country.name));
+        country_.AddString(std::u16string(country.name));
     // The committed choice, not what was picked earlier while the dialog was open.
     const CameraSettings& s = cameraSettings();
     const int country = s.get(fields::countryIndex);
-    m_country.SetCurSel(country);
+    country_.SetCurSel(country);
     FillOperatorList(country, s.get(fields::operatorIndex));
 }
 
 void CMmsSetupDlg::FillManualLists() {
-    for (CComboBox* list : {&m_country, &m_operator}) {
+    for (CComboBox* list : {&country_, &operator_}) {
         list->ResetContent();
         list->AddString(std::u16string(MANUAL_CARRIER_ENTRY));
         list->SetCurSel(0);
@@ -57,23 +57,23 @@ void CMmsSetupDlg::FillManualLists() {
 }
 
 void CMmsSetupDlg::OnSelchangeCountry() {
-    if (m_mode.GetCurSel() == APN_MODE_MANUAL) return;
-    m_operator.ResetContent();
-    FillOperatorList(m_country.GetCurSel(), 0);
+    if (mode_.GetCurSel() == APN_MODE_MANUAL) return;
+    operator_.ResetContent();
+    FillOperatorList(country_.GetCurSel(), 0);
 }
 
 void CMmsSetupDlg::FillOperatorList(int country, int op) {
     const CountryEntry* entry = countryAt(country);
     if (!entry || entry->operators.empty()) return;
     for (const OperatorPreset& preset : entry->operators)
-        m_operator.AddString(std::u16string(preset.name));
-    m_operator.SetCurSel(op);
+        operator_.AddString(std::u16string(preset.name));
+    operator_.SetCurSel(op);
     ApplyOperatorPreset(country, op);
 }
 
 void CMmsSetupDlg::OnSelchangeOperator() {
-    if (m_mode.GetCurSel() == APN_MODE_MANUAL) return;
-    ApplyOperatorPreset(m_country.GetCurSel(), m_operator.GetCurSel());
+    if (mode_.GetCurSel() == APN_MODE_MANUAL) return;
+    ApplyOperatorPreset(country_.GetCurSel(), operator_.GetCurSel());
 }
 
 void CMmsSetupDlg::ApplyOperatorPreset(int country, int op) {

@@ -9,14 +9,14 @@ void CMmsSetupDlg::OnOkClicked() {
     if (!UpdateData(true)) return;
 
     commitMmsSetup(cameraSettings(), held_,
-                   {.lists = {.smtpEncrypt = m_encrypt.GetCurSel(),
-                              .smtpType = m_type.GetCurSel(),
-                              .apnMode = m_mode.GetCurSel(),
-                              .sendVia = m_sendVia.GetCurSel(),
-                              .mmsStatus = m_mmsStatus.GetCurSel(),
-                              .netStatus = m_netStatus.GetCurSel()},
-                    .country = m_country.GetCurSel(),
-                    .op = m_operator.GetCurSel(),
+                   {.lists = {.smtpEncrypt = encrypt_.GetCurSel(),
+                              .smtpType = type_.GetCurSel(),
+                              .apnMode = mode_.GetCurSel(),
+                              .sendVia = sendVia_.GetCurSel(),
+                              .mmsStatus = mmsStatus_.GetCurSel(),
+                              .netStatus = netStatus_.GetCurSel()},
+                    .country = country_.GetCurSel(),
+                    .op = operator_.GetCurSel(),
                     .passwordBox = GetDlgItemText(IDC_SMTP_PASSWORD)});
 
     // The platform's closing step reads the controls once more and ends with OK; the image is done.

@@ -4,7 +4,7 @@
 #include "network/mms_setup_dlg.h"
 
 void CMmsSetupDlg::OnSelchangeSendVia() {
-    const GroupSteps steps = sendViaSteps(m_mode.GetCurSel(), m_sendVia.GetCurSel());
+    const GroupSteps steps = sendViaSteps(mode_.GetCurSel(), sendVia_.GetCurSel());
     SetPhoneGroup(steps[groupIndex(MmsGroup::Phone)] == GroupState::Enabled);
     SetMailboxGroup(steps[groupIndex(MmsGroup::Mailbox)] == GroupState::Enabled);
     // Only in Manual mode; otherwise the network edits stay as they are.
@@ -35,7 +35,7 @@ void CMmsSetupDlg::setRecipientGroup(MmsGroup group, bool on) {
 }
 
 void CMmsSetupDlg::OnSelchangeType() {
-    ApplyMailProvider(m_type.GetCurSel());
+    ApplyMailProvider(type_.GetCurSel());
 }
 
 // A stored smtpType outside the table (a config file can hold any byte) leaves Type without a
@@ -45,11 +45,11 @@ void CMmsSetupDlg::OnSelchangeType() {
 void CMmsSetupDlg::ApplyMailProvider(int row) {
     const MailProviderPreset* provider = mailProvider(row);
     if (provider) {
-        m_encrypt.SetCurSel(provider->encryption);
+        encrypt_.SetCurSel(provider->encryption);
         applyMailProvider(held_, *provider);
     }
     // Only "Other" is typed in.
-    const bool typed = typeSteps(m_type.GetCurSel())[groupIndex(MmsGroup::Smtp)] == GroupState::Enabled;
+    const bool typed = typeSteps(type_.GetCurSel())[groupIndex(MmsGroup::Smtp)] == GroupState::Enabled;
     if (typed) {
         SetSmtpGroup(true);
         SetDlgItemText(IDC_SMTP_PASSWORD, held_.smtpPassword);

@@ -4,7 +4,7 @@ execute_process(COMMAND ${CFG} set --help OUTPUT_VARIABLE help RESULT_VARIABLE s
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${CFG} set --help failed: ${status}")
 endif()
-string(FIND "${help}" "Settings (NAME=VALUE):\n" start)
+string(FIND "${help}" "Settings (NAME=VALUE)" start)
 if(start LESS 0)
     message(FATAL_ERROR "no settings list in the output of ${CFG} set --help")
 endif()
@@ -13,7 +13,8 @@ string(FIND "${help}" "\n\n" end)
 string(SUBSTRING "${help}" 0 ${end} help)
 # Without the heading; as roff text: backslashes and minus signs escaped, indentation dropped (the page
 # indents the block), a leading dot or quote made plain. Worked on the whole text: the lines may hold ";".
-string(LENGTH "Settings (NAME=VALUE):" heading)
+# Without the heading line: the list starts after its first line break.
+string(FIND "${help}" "\n" heading)
 string(SUBSTRING "${help}" ${heading} -1 SETTINGS)
 string(REPLACE "\\" "\\e" SETTINGS "${SETTINGS}")
 string(REPLACE "-" "\\-" SETTINGS "${SETTINGS}")

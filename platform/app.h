@@ -11,7 +11,7 @@ class CWinApp {
     virtual ~CWinApp();
     virtual bool InitInstance() = 0;
 
-    CDialogEx* m_pMainWnd = nullptr;
+    CDialogEx* mainWnd = nullptr;
 
     // Start-up services of the original platform with no counterpart on this desktop: kept as the
     // values they were given, so that start-up reads as it was designed.

@@ -65,8 +65,8 @@ std::u16string ddxMaxCharsMessage(int n) {
 
 void CDataExchange::Fail(int id, std::u16string message) {
     failed_ = true;
-    MessageBox({std::move(message), programName(), MbButtons::Ok, MbIcon::Warning, m_pDlgWnd});
-    m_pDlgWnd->GotoDlgCtrl(id);
+    MessageBox({std::move(message), programName(), MbButtons::Ok, MbIcon::Warning, dlgWnd});
+    dlgWnd->GotoDlgCtrl(id);
 }
 
 namespace {
@@ -84,8 +84,8 @@ template <class T, class Parse>
 void exchangeNumber(CDataExchange* pDX, int id, T& value, Parse parse, std::u16string_view refusal) {
     if (pDX->failed()) return;
     pDX->lastId = id;
-    Control& c = pDX->m_pDlgWnd->item(id);
-    if (!pDX->m_bSaveAndValidate) {
+    Control& c = pDX->dlgWnd->item(id);
+    if (!pDX->saveAndValidate) {
         c.setText(decimal(value));
         return;
     }
@@ -107,8 +107,8 @@ void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value) {
 void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
     if (pDX->failed()) return;
     pDX->lastId = id;
-    Control& c = pDX->m_pDlgWnd->item(id);
-    if (pDX->m_bSaveAndValidate)
+    Control& c = pDX->dlgWnd->item(id);
+    if (pDX->saveAndValidate)
         value = c.text();
     else
         c.setText(value);
@@ -116,13 +116,13 @@ void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
 
 void DDV_MaxChars(CDataExchange* pDX, const std::u16string& value, int n) {
     if (pDX->failed()) return;
-    if (!pDX->m_bSaveAndValidate) {
-        pDX->m_pDlgWnd->item(pDX->lastId).setLimitText(n);
+    if (!pDX->saveAndValidate) {
+        pDX->dlgWnd->item(pDX->lastId).setLimitText(n);
         return;
     }
     if (value.size() > static_cast<std::size_t>(n)) pDX->Fail(pDX->lastId, ddxMaxCharsMessage(n));
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CComboBox& combo) {
-    if (!combo.attached()) combo = CComboBox(&pDX->m_pDlgWnd->item(id));
+    if (!combo.attached()) combo = CComboBox(&pDX->dlgWnd->item(id));
 }

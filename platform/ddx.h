@@ -13,10 +13,9 @@ class CDialogEx;
 
 class CDataExchange {
   public:
-    CDataExchange(CDialogEx* dlg, bool saveAndValidate)
-        : m_pDlgWnd(dlg), m_bSaveAndValidate(saveAndValidate) {}
-    CDialogEx* m_pDlgWnd;
-    bool m_bSaveAndValidate; // true: from the controls into the members
+    CDataExchange(CDialogEx* dlg, bool save) : dlgWnd(dlg), saveAndValidate(save) {}
+    CDialogEx* dlgWnd;
+    bool saveAndValidate; // true: from the controls into the members
     bool failed() const { return failed_; }
     // Ends the exchange: message, focus on the field with its text selected.
     void Fail(int id, std::u16string message);

@@ -41,34 +41,43 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:str
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 if [ "$fuzz_seconds" -gt 0 ]; then
-    stage "fuzz targets, ${fuzz_seconds} s each"
+    targets="config_windows ddx_parse cfg_apply cfg_set"
+    stage "fuzz targets, ${fuzz_seconds} s each, two at a time"
+    # ccache, where installed, spares rebuilding what an earlier run compiled.
+    launcher=""
+    if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON \
-        -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF
-    cmake --build build-fuzz -j"$jobs" --target fuzz_config_windows fuzz_ddx_parse
+        -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
+    cmake --build build-fuzz -j"$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
     # Each target works on a copy of its seeds, so the repository is never written; a finding is kept
-    # in build-fuzz/findings/ and fails the run. The targets run side by side, one per core.
+    # in build-fuzz/findings/ and fails the run. The targets run two side by side, one per core.
     findings="$root/build-fuzz/findings"
     mkdir -p "$findings"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    pids=""
-    for target in config_windows ddx_parse; do
-        mkdir "$work/$target"
-        cp fuzz/corpus/"$target"/* "$work/$target/"
-        build-fuzz/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
-            -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target.log" 2>&1 &
-        pids="$pids $!"
-    done
     failed=0
-    for pid in $pids; do
-        wait "$pid" || failed=1
+    set -- $targets
+    while [ $# -gt 0 ]; do
+        pids=""
+        for target in "$1" ${2:-}; do
+            mkdir "$work/$target"
+            cp fuzz/corpus/"$target"/* "$work/$target/"
+            build-fuzz/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
+                -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target.log" 2>&1 &
+            pids="$pids $!"
+        done
+        for pid in $pids; do
+            wait "$pid" || failed=1
+        done
+        shift
+        [ $# -gt 0 ] && shift
     done
-    for target in config_windows ddx_parse; do
+    for target in $targets; do
         grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==|invariant broken|SUMMARY' \
             "$work/$target.log" | sed "s/^/$target: /" || true
     done
     if [ "$failed" -ne 0 ]; then
-        for target in config_windows ddx_parse; do
+        for target in $targets; do
             echo "--- fuzz_$target, last lines:"
             tail -n 60 "$work/$target.log"
         done

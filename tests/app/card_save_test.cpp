@@ -33,11 +33,11 @@ TEST_F(CardSaveTest, SaveStartsInTheCardsRootAndTheFileLandsThere) {
     mountCard(true);
     const std::string card = path("media/3A21-0F7C");
     run([&](CTarnwickDlg& d) {
-        ws.answerFileDialog(card + "/menu"); // the proposed name, taken as it is
+        ws_.answerFileDialog(card + "/menu"); // the proposed name, taken as it is
         d.userClick(1117);
     });
-    ASSERT_EQ(ws.fileDialogs.size(), 1u);
-    const FileDialogRequest& r = ws.fileDialogs[0];
+    ASSERT_EQ(ws_.fileDialogs.size(), 1u);
+    const FileDialogRequest& r = ws_.fileDialogs[0];
     EXPECT_FALSE(r.open);
     EXPECT_EQ(r.initialFolder, card);
     ASSERT_EQ(r.places.size(), 1u);
@@ -55,8 +55,8 @@ TEST_F(CardSaveTest, WithoutACardBothDialogsStartWhereTheyAlwaysDid) {
         d.userClick(1116);
         d.userClick(1117);
     });
-    ASSERT_EQ(ws.fileDialogs.size(), 2u);
-    for (const FileDialogRequest& r : ws.fileDialogs) {
+    ASSERT_EQ(ws_.fileDialogs.size(), 2u);
+    for (const FileDialogRequest& r : ws_.fileDialogs) {
         EXPECT_EQ(r.initialFolder, "");
         EXPECT_TRUE(r.places.empty());
         EXPECT_EQ(r.initialName, u"menu");
@@ -66,9 +66,9 @@ TEST_F(CardSaveTest, WithoutACardBothDialogsStartWhereTheyAlwaysDid) {
 TEST_F(CardSaveTest, OpenStartsInTheCardsRootToo) {
     mountCard(true);
     run([&](CTarnwickDlg& d) { d.userClick(1116); });
-    ASSERT_EQ(ws.fileDialogs.size(), 1u);
-    EXPECT_TRUE(ws.fileDialogs[0].open);
-    EXPECT_EQ(ws.fileDialogs[0].initialFolder, path("media/3A21-0F7C"));
+    ASSERT_EQ(ws_.fileDialogs.size(), 1u);
+    EXPECT_TRUE(ws_.fileDialogs[0].open);
+    EXPECT_EQ(ws_.fileDialogs[0].initialFolder, path("media/3A21-0F7C"));
 }
 
 } // namespace

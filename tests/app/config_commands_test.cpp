@@ -23,9 +23,9 @@ TEST_F(MainWindowTest, FileDialogsAskForACfgNamedMenuOverTheWindow) {
     run([&](CTarnwickDlg& d) {
         d.userClick(1116);
         d.userClick(1117);
-        ASSERT_EQ(ws.fileDialogs.size(), 2u);
+        ASSERT_EQ(ws_.fileDialogs.size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
-            const FileDialogRequest& r = ws.fileDialogs[i];
+            const FileDialogRequest& r = ws_.fileDialogs[i];
             EXPECT_EQ(r.open, i == 0);
             EXPECT_EQ(r.defaultExtension, u"cfg");
             EXPECT_EQ(r.initialName, u"menu");
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, FileDialogsAskForACfgNamedMenuOverTheWindow) {
         }
         EXPECT_EQ(d.lastPath(), "") << "cancelled dialogs keep no path";
     });
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 TEST_F(MainWindowTest, SaveRightAfterStartWritesTheDefaultsNegated) {
@@ -55,8 +55,8 @@ TEST_F(MainWindowTest, SaveRightAfterStartWritesTheDefaultsNegated) {
         EXPECT_EQ(file[i], 0xE0) << i;
     for (std::size_t i = 1557; i < 1656; ++i)
         EXPECT_EQ(file[i], 0x00) << i;
-    ASSERT_EQ(ws.messages.size(), 1u);
-    expectSystemMessage(ws.messages[0], u"Save Config File OK!");
+    ASSERT_EQ(ws_.messages.size(), 1u);
+    expectSystemMessage(ws_.messages[0], u"Save Config File OK!");
 }
 
 TEST_F(MainWindowTest, SaveAppendsCfgToANameTypedWithoutOneAndReplacesExistingFiles) {
@@ -71,8 +71,8 @@ TEST_F(MainWindowTest, SaveAppendsCfgToANameTypedWithoutOneAndReplacesExistingFi
     EXPECT_EQ(readFile(path("other.bin")).size(), 1660u);
     EXPECT_FALSE(std::filesystem::exists(path("camera")));
     // No question before replacing: only the two success messages.
-    ASSERT_EQ(ws.messages.size(), 2u);
-    for (const auto& m : ws.messages)
+    ASSERT_EQ(ws_.messages.size(), 2u);
+    for (const auto& m : ws_.messages)
         expectSystemMessage(m, u"Save Config File OK!");
 }
 
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, CancelledSaveStillLeavesTheControlsInTheImage) {
         d.userSelect(1015, 6);
         d.userType(1035, u"15");
         d.userType(1040, u"90");
-        ws.answerFileDialog(std::nullopt);
+        ws_.answerFileDialog(std::nullopt);
         d.userClick(1117);
         EXPECT_EQ(d.GetDlgItemText(1040), u"1");
         EXPECT_EQ(shown(d, 1020), u"min");
@@ -89,8 +89,8 @@ TEST_F(MainWindowTest, CancelledSaveStillLeavesTheControlsInTheImage) {
     EXPECT_EQ(cameraSettings().get(fields::language), 6u);
     EXPECT_EQ(cameraSettings().get(fields::videoLength), 15u);
     EXPECT_EQ(cameraSettings().get(fields::intervalCode), 61u);
-    EXPECT_EQ(ws.fileDialogs.size(), 1u);
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_EQ(ws_.fileDialogs.size(), 1u);
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 TEST_F(MainWindowTest, FailedLoadShowsItsMessageAndChangesNothing) {
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, FailedLoadShowsItsMessageAndChangesNothing) {
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
-        ws.messages.clear();
+        ws_.messages.clear();
         std::vector<std::uint8_t> before;
         run([&](CTarnwickDlg& d) {
             d.userType(1035, u"42");
@@ -115,22 +115,22 @@ TEST_F(MainWindowTest, FailedLoadShowsItsMessageAndChangesNothing) {
             EXPECT_EQ(d.lastPath(), path(name));
         });
         EXPECT_EQ(imageBytes(), before);
-        ASSERT_EQ(ws.messages.size(), 1u);
-        expectSystemMessage(ws.messages[0], message);
+        ASSERT_EQ(ws_.messages.size(), 1u);
+        expectSystemMessage(ws_.messages[0], message);
     }
 }
 
 TEST_F(MainWindowTest, LoadCancelledChangesNothingAndShowsNothing) {
     run([&](CTarnwickDlg& d) {
         userSaves(d, path("first.cfg"));
-        ws.messages.clear();
+        ws_.messages.clear();
         d.userType(1035, u"42");
-        ws.answerFileDialog(std::nullopt);
+        ws_.answerFileDialog(std::nullopt);
         d.userClick(1116);
         EXPECT_EQ(d.GetDlgItemText(1035), u"42");
         EXPECT_EQ(d.lastPath(), path("first.cfg")) << "a cancelled dialog keeps the last path";
     });
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 TEST_F(MainWindowTest, LoadOfZeroBytesShowsFirstEntriesAndSwitchesOn) {
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, LoadOfZeroBytesShowsFirstEntriesAndSwitchesOn) {
         for (int on : {1103, 1105, 1107, 1109})
             EXPECT_TRUE(shownOn(d, on, on + 1)) << "switch " << on;
     });
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 TEST_F(MainWindowTest, LongFileLoadsItsFirst1660BytesAndSavesExactly1660) {
@@ -251,13 +251,13 @@ TEST_F(MainWindowTest, FileErrorsAreReportedByThePlatformWithoutSuccessMessage) 
     });
     EXPECT_EQ(cameraSettings().get(fields::captureMode), 0u);
     EXPECT_FALSE(std::filesystem::exists(path("no-such-folder")));
-    ASSERT_EQ(ws.messages.size(), 2u);
-    for (const auto& m : ws.messages) {
+    ASSERT_EQ(ws_.messages.size(), 2u);
+    for (const auto& m : ws_.messages) {
         EXPECT_EQ(m.icon, MbIcon::Stop);
         EXPECT_EQ(m.ownerTemplate, 102);
     }
-    EXPECT_NE(ws.messages[0].text.find(u"good.cfg"), std::u16string::npos);
-    EXPECT_NE(ws.messages[1].text.find(u"out.cfg"), std::u16string::npos);
+    EXPECT_NE(ws_.messages[0].text.find(u"good.cfg"), std::u16string::npos);
+    EXPECT_NE(ws_.messages[1].text.find(u"out.cfg"), std::u16string::npos);
 }
 
 } // namespace

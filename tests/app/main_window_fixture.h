@@ -36,7 +36,7 @@ class MainWindowTest : public ::testing::Test {
     // Runs the main window modally; the script acts on it after its initialisation, and a window it
     // leaves open ends with Cancel. Returns the modal result.
     int run(const std::function<void(CTarnwickDlg&)>& script) {
-        ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
+        ws_.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
         CTarnwickDlg dlg;
         return dlg.DoModal();
     }
@@ -77,16 +77,16 @@ class MainWindowTest : public ::testing::Test {
     }
     // Loads a file through the window's own command, the way a user does.
     void userLoads(CTarnwickDlg& d, const std::string& p) {
-        ws.answerFileDialog(p);
+        ws_.answerFileDialog(p);
         d.userClick(1116); // "Load Config File"
     }
     void userSaves(CTarnwickDlg& d, const std::string& p) {
-        ws.answerFileDialog(p);
+        ws_.answerFileDialog(p);
         d.userClick(1117); // "Save Config File"
     }
 
-    ScriptedWindowSystem ws;
-    ScopedWindowSystem use{ws};
+    ScriptedWindowSystem ws_;
+    ScopedWindowSystem use_{ws_};
 
   private:
     std::filesystem::path dir_;

@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, OpensShowingTheDefaults) {
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(imageBytes(), defaultImage());
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 TEST_F(MainWindowTest, ListsHoldTheCameraMenuEntriesUnsorted) {
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, RefusedNumberStopsTheSaveBeforeAnyFileDialog) {
     for (int box : {1035, 1040})
         for (const std::u16string& text : refused) {
             SCOPED_TRACE(::testing::Message() << "box " << box << " text '" << toUtf8(text) << "'");
-            ws.messages.clear();
+            ws_.messages.clear();
             std::vector<std::uint8_t> before;
             run([&](CTarnwickDlg& d) {
                 d.userSelect(1000, 2); // a change that must not reach the image either
@@ -121,12 +121,12 @@ TEST_F(MainWindowTest, RefusedNumberStopsTheSaveBeforeAnyFileDialog) {
                 EXPECT_FALSE(d.isEnded());
             });
             EXPECT_EQ(imageBytes(), before);
-            ASSERT_EQ(ws.messages.size(), 1u);
-            EXPECT_EQ(ws.messages[0].text, DDX_MSG_UINT);
-            EXPECT_EQ(ws.messages[0].caption, programName());
-            EXPECT_EQ(ws.messages[0].icon, MbIcon::Warning);
-            EXPECT_EQ(ws.messages[0].ownerTemplate, 102);
-            EXPECT_TRUE(ws.fileDialogs.empty());
+            ASSERT_EQ(ws_.messages.size(), 1u);
+            EXPECT_EQ(ws_.messages[0].text, DDX_MSG_UINT);
+            EXPECT_EQ(ws_.messages[0].caption, programName());
+            EXPECT_EQ(ws_.messages[0].icon, MbIcon::Warning);
+            EXPECT_EQ(ws_.messages[0].ownerTemplate, 102);
+            EXPECT_TRUE(ws_.fileDialogs.empty());
         }
 }
 
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, FirstRefusalEndsTheExchange) {
         EXPECT_FALSE(d.StoreControlsToImage());
         EXPECT_EQ(d.focusId(), 1035);
     });
-    EXPECT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws_.messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ShotNumberIsShownFromShotNumberAndStoredIntoBoth) {
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, ClickingOffStoresTheSwitchOffAtTheNextSave) {
         EXPECT_EQ(s.get(fields::passwordOff), 1u);
         EXPECT_EQ(s.get(fields::passwordDigits, 0), 0u);
     });
-    EXPECT_TRUE(ws.opened == std::vector<int>{102});
+    EXPECT_TRUE(ws_.opened == std::vector<int>{102});
 }
 
 TEST_F(MainWindowTest, DefaultConfigAnsweredNoChangesNothing) {
@@ -250,18 +250,18 @@ TEST_F(MainWindowTest, DefaultConfigAnsweredNoChangesNothing) {
         d.userSelect(1000, 1);
         d.userType(1035, u"5");
         before = imageBytes();
-        ws.answerMessageBox(IDNO);
+        ws_.answerMessageBox(IDNO);
         d.userClick(1013);
         EXPECT_EQ(shown(d, 1000), u"Video");
         EXPECT_EQ(d.GetDlgItemText(1035), u"5");
     });
     EXPECT_EQ(imageBytes(), before);
-    ASSERT_EQ(ws.messages.size(), 1u);
-    EXPECT_EQ(ws.messages[0].text, u"Restore default config,are you sure?");
-    EXPECT_EQ(ws.messages[0].caption, u"Default");
-    EXPECT_EQ(ws.messages[0].buttons, MbButtons::YesNo);
-    EXPECT_EQ(ws.messages[0].icon, MbIcon::Question);
-    EXPECT_EQ(ws.messages[0].ownerTemplate, 0);
+    ASSERT_EQ(ws_.messages.size(), 1u);
+    EXPECT_EQ(ws_.messages[0].text, u"Restore default config,are you sure?");
+    EXPECT_EQ(ws_.messages[0].caption, u"Default");
+    EXPECT_EQ(ws_.messages[0].buttons, MbButtons::YesNo);
+    EXPECT_EQ(ws_.messages[0].icon, MbIcon::Question);
+    EXPECT_EQ(ws_.messages[0].ownerTemplate, 0);
 }
 
 TEST_F(MainWindowTest, DefaultConfigAnsweredYesReplacesUnsavedChangesAndKeepsTheNetworkChoice) {
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, DefaultConfigAnsweredYesReplacesUnsavedChangesAndKeepsThe
         userLoads(d, path("loaded.cfg"));
         EXPECT_EQ(shown(d, 1000), u"Picture+Video");
         d.userType(1035, u"33");
-        ws.answerMessageBox(IDYES);
+        ws_.answerMessageBox(IDYES);
         d.userClick(1013);
         EXPECT_EQ(shown(d, 1000), u"Picture");
         EXPECT_EQ(d.GetDlgItemText(1035), u"60");
@@ -323,18 +323,18 @@ TEST_F(MainWindowTest, SwitchIsOnOnlyWhenItsDialogEndsWithOk) {
     for (const SwitchDialog& sw : switchDialogs)
         for (const Outcome& o : outcomes) {
             SCOPED_TRACE(::testing::Message() << "switch " << sw.on << " on before " << o.onBefore);
-            ws.opened.clear();
+            ws_.opened.clear();
             std::vector<std::uint8_t> before;
             run([&](CTarnwickDlg& d) {
                 d.CheckDlgButton(sw.on, o.onBefore ? BST_CHECKED : BST_UNCHECKED);
                 d.CheckDlgButton(sw.off, o.onBefore ? BST_UNCHECKED : BST_CHECKED);
                 before = imageBytes();
-                ws.expectDialog(sw.templateId, o.ending);
+                ws_.expectDialog(sw.templateId, o.ending);
                 d.userClick(sw.on);
                 EXPECT_EQ(shownOn(d, sw.on, sw.off), o.onAfter);
                 EXPECT_FALSE(d.isEnded());
             });
-            EXPECT_EQ(ws.opened, (std::vector<int>{102, sw.templateId}));
+            EXPECT_EQ(ws_.opened, (std::vector<int>{102, sw.templateId}));
             EXPECT_EQ(imageBytes(), before) << "the handler itself stores nothing";
         }
 }
@@ -342,17 +342,17 @@ TEST_F(MainWindowTest, SwitchIsOnOnlyWhenItsDialogEndsWithOk) {
 TEST_F(MainWindowTest, TimerAndSetupDialogsOpenWithoutRefreshingTheWindow) {
     for (auto [button, templateId] : {std::pair{1026, 130}, std::pair{1031, 135}}) {
         SCOPED_TRACE(::testing::Message() << "button " << button);
-        ws.opened.clear();
+        ws_.opened.clear();
         run([&](CTarnwickDlg& d) {
             d.userType(1035, u"99");
             d.userSelect(1000, 1);
-            ws.expectDialog(templateId, [](CDialogEx& sub) { sub.userCancel(); });
+            ws_.expectDialog(templateId, [](CDialogEx& sub) { sub.userCancel(); });
             d.userClick(button);
             EXPECT_EQ(d.GetDlgItemText(1035), u"99");
             EXPECT_EQ(shown(d, 1000), u"Video");
             EXPECT_FALSE(d.isEnded());
         });
-        EXPECT_EQ(ws.opened, (std::vector<int>{102, templateId}));
+        EXPECT_EQ(ws_.opened, (std::vector<int>{102, templateId}));
         EXPECT_EQ(cameraSettings().get(fields::videoLength), 60u);
     }
 }
@@ -384,8 +384,8 @@ TEST_F(MainWindowTest, ExitEscapeAndEnterEndTheProgramWithoutSaving) {
         });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(imageBytes(), defaultImage());
-        EXPECT_TRUE(ws.messages.empty());
-        EXPECT_TRUE(ws.fileDialogs.empty());
+        EXPECT_TRUE(ws_.messages.empty());
+        EXPECT_TRUE(ws_.fileDialogs.empty());
     }
 }
 
@@ -397,8 +397,8 @@ TEST_F(MainWindowTest, EnterWithARefusedNumberKeepsTheWindowOpen) {
         EXPECT_FALSE(d.isEnded());
         EXPECT_EQ(d.focusId(), 1040);
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
-    EXPECT_EQ(ws.messages[0].text, DDX_MSG_UINT);
+    ASSERT_EQ(ws_.messages.size(), 1u);
+    EXPECT_EQ(ws_.messages[0].text, DDX_MSG_UINT);
 }
 
 TEST_F(MainWindowTest, SystemMenuOffersAboutWhichOpensTheAboutBox) {
@@ -414,10 +414,10 @@ TEST_F(MainWindowTest, SystemMenuOffersAboutWhichOpensTheAboutBox) {
             {16, true}, {0x1F, true}, {0xF020, false}, {0x110, false}, {0xF060, false}};
         for (auto [command, opensAbout] : commands) {
             SCOPED_TRACE(command);
-            ws.opened.clear();
-            if (opensAbout) ws.expectDialog(IDD_ABOUTBOX, [](CDialogEx& about) { about.userClick(IDOK); });
+            ws_.opened.clear();
+            if (opensAbout) ws_.expectDialog(IDD_ABOUTBOX, [](CDialogEx& about) { about.userClick(IDOK); });
             d.userSystemCommand(command);
-            EXPECT_EQ(ws.opened, opensAbout ? std::vector<int>{100} : std::vector<int>{});
+            EXPECT_EQ(ws_.opened, opensAbout ? std::vector<int>{100} : std::vector<int>{});
             EXPECT_FALSE(d.isEnded());
         }
     });

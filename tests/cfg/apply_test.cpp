@@ -12,11 +12,11 @@ class Apply : public CfgTest {
   protected:
     void SetUp() override {
         CfgTest::SetUp();
-        file = freshFile("menu.cfg");
+        file_ = freshFile("menu.cfg");
     }
     RunResult apply(const json& form) {
         writeText(path("form.json"), form.dump());
-        return run({"apply", file, path("form.json")});
+        return run({"apply", file_, path("form.json")});
     }
     json showJson(const std::string& f, bool secrets = true) {
         std::vector<std::string> args{"show", "--json", f};
@@ -25,17 +25,17 @@ class Apply : public CfgTest {
         EXPECT_EQ(r.status, 0) << r.err;
         return json::parse(r.out);
     }
-    std::string file;
+    std::string file_;
 };
 
 TEST_F(Apply, AMeaningWithoutRawValueChangesTheFieldAsSetDoes) {
-    json form = showJson(file);
+    json form = showJson(file_);
     form["fields"]["imageSize"].erase("raw");
     form["fields"]["imageSize"]["value"] = "1.3M 1280x960";
     form["fields"]["operatorIndex"] = {{"value", "Germany / Vodafone"}};
     const RunResult r = apply(form);
     ASSERT_EQ(r.status, 0) << r.err;
-    const CameraSettings s = image(file);
+    const CameraSettings s = image(file_);
     EXPECT_EQ(s.get(fields::imageSize), 3u);
     EXPECT_EQ(s.get(fields::countryIndex), 12);
     EXPECT_EQ(s.get(fields::operatorIndex), 3);
@@ -52,7 +52,7 @@ TEST_F(Apply, MeaningsAloneReproduceWhatTheWindowsShow) {
                   .status,
               0);
     // The target's own time-lapse and operator must give way to the source's.
-    ASSERT_EQ(run({"set", file, "timeLapse=01:00:00", "operator=France/SFR"}).status, 0);
+    ASSERT_EQ(run({"set", file_, "timeLapse=01:00:00", "operator=France/SFR"}).status, 0);
     json form = showJson(source);
     form.erase("carried");
     // (Written back in the alphabetical order of nlohmann::json, not in offset order.)
@@ -61,13 +61,13 @@ TEST_F(Apply, MeaningsAloneReproduceWhatTheWindowsShow) {
     const RunResult r = apply(form);
     ASSERT_EQ(r.status, 0) << r.err;
 
-    json a = showJson(source), b = showJson(file);
+    json a = showJson(source), b = showJson(file_);
     for (auto& [name, f] : a["fields"].items())
         EXPECT_EQ(f.value("value", ""), b["fields"][name].value("value", "")) << name;
 }
 
 TEST_F(Apply, RefusedFormsChangeNothing) {
-    json shown = showJson(file);
+    json shown = showJson(file_);
     json disagreeing = shown;
     disagreeing["fields"]["imageSize"]["value"] = "12M 4032x3024";
     json badRaw = shown;
@@ -86,18 +86,18 @@ TEST_F(Apply, RefusedFormsChangeNothing) {
         {carriedOverField, "carried"},
         {json::array(), "form"},
     };
-    const Bytes before = readBytes(file);
+    const Bytes before = readBytes(file_);
     for (const auto& [form, where] : cases) {
         const RunResult r = apply(form);
         EXPECT_EQ(r.status, 1) << form.dump();
         EXPECT_NE(r.err.find("tarnwick-cfg: " + where + ": "), std::string::npos) << r.err;
-        EXPECT_EQ(readBytes(file), before) << form.dump();
+        EXPECT_EQ(readBytes(file_), before) << form.dump();
     }
     writeText(path("broken.json"), "{\"fields\": ");
-    const RunResult r = run({"apply", file, path("broken.json")});
+    const RunResult r = run({"apply", file_, path("broken.json")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("is not JSON"), std::string::npos);
-    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(readBytes(file_), before);
 }
 
 } // namespace

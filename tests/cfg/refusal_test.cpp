@@ -1,5 +1,5 @@
-// Every refused value: exit status 1, the field, the value and the reason on the error stream, and the
-// file exactly as it was.
+// Every refused value: exit status 1, the field, the value (unless it is a secret) and the reason on the
+// error stream, and the file exactly as it was. An unknown name is a usage error (bad_input_test.cpp).
 #include "cfg_fixture.h"
 
 namespace {
@@ -38,7 +38,6 @@ const RefusedCase REFUSED[] = {
     {"videoLength=4294967296", "videoLength", "not a number"},
     {"passwordOff=maybe", "passwordOff", "neither \"on\" nor \"off\""},
     {"aux192=3", "aux192", "no window"},
-    {"noSuchField=1", "noSuchField", "no setting of that name"},
 };
 
 class Refused : public CfgTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -58,7 +57,13 @@ TEST_P(Refused, NamesFieldValueAndReasonAndChangesNothing) {
     EXPECT_EQ(r.status, 1);
     const std::string assignment = c.assignment;
     const std::string value = assignment.substr(assignment.find('=') + 1);
-    EXPECT_NE(r.err.find(std::string(c.field) + ": \"" + value + "\" refused: "), std::string::npos) << r.err;
+    // The value is quoted, except that of a password or digits setting, which is never shown.
+    const bool hidden = std::string(c.field).ends_with("Digits");
+    const std::string quoted = hidden ? "(value not shown)" : "\"" + value + "\"";
+    EXPECT_NE(r.err.find(std::string(c.field) + ": " + quoted + " refused: "), std::string::npos) << r.err;
+    if (hidden && !value.empty()) {
+        EXPECT_EQ(r.err.find(value), std::string::npos) << r.err;
+    }
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readBytes(path("menu.cfg")), before);

@@ -1,7 +1,10 @@
-// `show --json` then `apply`: the JSON form carries a file byte for byte, carried bytes included.
+// `show --json` then `apply`: the JSON form carries a file that check passes byte for byte, carried bytes
+// included.
 #include "cfg_fixture.h"
 
 #include "cfg/field_elements.h"
+#include "cfg/field_view.h"
+#include "cfg/fresh_image.h"
 #include "cfg/presentation.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,20 @@ class RoundTrip : public CfgTest {
     std::string randomFile(unsigned seed) {
         const std::string p = path("random" + std::to_string(seed) + ".cfg");
         writeBytes(p, randomBytes(SETTINGS_IMAGE_SIZE, seed));
+        return p;
+    }
+    // The same, with each value out of range replaced by the default file's (apply writes no file that
+    // check flags): texts, digits, aux fields and carried bytes stay random.
+    std::string randomFileInRange(unsigned seed) {
+        const std::string p = randomFile(seed);
+        CameraSettings s = image(p);
+        const CameraSettings fresh = freshImage();
+        for (auto problems = outOfRange(s); !problems.empty(); problems = outOfRange(s)) {
+            const FieldElement& e = *problems.front().element;
+            std::copy_n(fresh.bytes().begin() + static_cast<std::ptrdiff_t>(e.offset), e.size,
+                        s.bytes().begin() + static_cast<std::ptrdiff_t>(e.offset));
+        }
+        writeImage(p, s);
         return p;
     }
     std::string jsonOf(const std::string& file, std::vector<std::string> flags) {
@@ -31,7 +48,7 @@ class RoundTrip : public CfgTest {
 
 TEST_F(RoundTrip, WithSecretsAFreshFileBecomesTheSourceByteForByte) {
     for (unsigned seed : {1u, 2u, 3u}) {
-        const std::string source = randomFile(seed);
+        const std::string source = randomFileInRange(seed);
         const std::string json = jsonOf(source, {"--show-secrets"});
         const std::string target = freshFile("target" + std::to_string(seed) + ".cfg");
         const RunResult r = run({"apply", target, json});
@@ -41,16 +58,29 @@ TEST_F(RoundTrip, WithSecretsAFreshFileBecomesTheSourceByteForByte) {
 }
 
 TEST_F(RoundTrip, FromStandardInput) {
-    const std::string source = randomFile(4);
+    const std::string source = randomFileInRange(4);
     const std::string json = jsonOf(source, {"--show-secrets"});
     const std::string target = freshFile("target.cfg");
     EXPECT_EQ(run({"apply", target, "-"}, json).status, 0);
     EXPECT_EQ(readBytes(target), readBytes(source));
 }
 
+// A source that check flags is not copied: apply writes no file that check flags.
+TEST_F(RoundTrip, AFormOutOfRangeIsRefused) {
+    const std::string source = randomFile(6);
+    ASSERT_EQ(run({"check", source}).status, 1);
+    const std::string json = jsonOf(source, {"--show-secrets"});
+    const std::string target = freshFile("target.cfg");
+    const Bytes before = readBytes(target);
+    const RunResult r = run({"apply", target, json});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("check would flag the result"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(target), before);
+}
+
 // Masked secrets are left as the target holds them; everything else is carried.
 TEST_F(RoundTrip, WithoutSecretsTheTargetKeepsItsOwnPasswords) {
-    const std::string source = randomFile(5);
+    const std::string source = randomFileInRange(5);
     const std::string json = jsonOf(source, {});
     const auto form = nlohmann::json::parse(readText(json));
     std::vector<std::string> masked;

@@ -10,32 +10,33 @@ class Set : public CfgTest {
   protected:
     void SetUp() override {
         CfgTest::SetUp();
-        file = freshFile("menu.cfg");
+        file_ = freshFile("menu.cfg");
     }
     // Sets and returns the image; the command must succeed.
     CameraSettings set(const std::vector<std::string>& assignments) {
-        std::vector<std::string> args{"set", file};
+        std::vector<std::string> args{"set", file_};
         args.insert(args.end(), assignments.begin(), assignments.end());
         const RunResult r = run(args);
         EXPECT_EQ(r.status, 0) << r.err;
-        return image(file);
+        return image(file_);
     }
     RunResult refusedSet(const std::vector<std::string>& assignments) {
-        std::vector<std::string> args{"set", file};
+        std::vector<std::string> args{"set", file_};
         args.insert(args.end(), assignments.begin(), assignments.end());
-        const Bytes before = readBytes(file);
+        const Bytes before = readBytes(file_);
         const RunResult r = run(args);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(readBytes(file), before) << "a refused set leaves the file as it was";
+        EXPECT_EQ(readBytes(file_), before) << "a refused set leaves the file as it was";
         return r;
     }
-    std::string file;
+    std::string file_;
 };
 
+// A typed interval that the main window's encoding keeps is stored so; one it would change ("60 sec" to
+// "1 min") is refused with the form it would store (bad_input_test.cpp).
 TEST_F(Set, IntervalIsEncodedAsTheMainWindowEncodesIt) {
     const std::pair<const char*, std::uint32_t> cases[] = {
-        {"0 sec", 0},      {"59 sec", 59}, {"60 sec", 61}, {"119 sec", 61}, {"120 sec", 62},
-        {"3660 sec", 121}, {"0 min", 60},  {"1 min", 61},  {"61 min", 120}, {"90sec", 61},
+        {"0 sec", 0}, {"59 sec", 59}, {"1 min", 61}, {"2min", 62}, {"60 min", 120},
     };
     for (const auto& [typed, code] : cases)
         EXPECT_EQ(set({std::string("intervalCode=") + typed}).get(fields::intervalCode), code) << typed;
@@ -61,7 +62,7 @@ TEST_F(Set, ShotNumberIsStoredTwice) {
 
 TEST_F(Set, ASwitchValueTurnsItOnAndOffClearsIt) {
     CameraSettings s =
-        set({"passwordDigits=1234", "serialDigits=12ab", "timeLapse=23:59:59", "orgName=  Acme  "});
+        set({"passwordDigits=1234", "serialDigits=12", "timeLapse=23:59:59", "orgName=  Acme"});
     EXPECT_EQ(s.get(fields::passwordOff), 0u);
     EXPECT_EQ(s.get(fields::serialNoOff), 0u);
     EXPECT_EQ(s.get(fields::timeLapseOff), 0u);
@@ -111,7 +112,7 @@ TEST_F(Set, TimersAreCheckedAsTheTimerDialogChecksThem) {
     // A stored time with bits 16-31 set is written back without them once its timer is stored.
     s.set(fields::timerStart, 1, 0xABCD0000u | 8u << 8);
     s.set(fields::timerStop, 1, 9u << 8);
-    writeImage(file, s);
+    writeImage(file_, s);
     s = set({"timerOff[1]=on"});
     EXPECT_EQ(s.get(fields::timerStart, 1), 8u << 8);
 
@@ -176,10 +177,23 @@ TEST_F(Set, AnOperatorPresetIsStoredAsTheSetupStoresIt) {
 
 TEST_F(Set, NetworkTextsAreCleanedUpWhereTheSetupLetsThemBeTyped) {
     EXPECT_NE(refusedSet({"mmsUrl=x"}).err.find("Auto mode"), std::string::npos);
-    CameraSettings s = set({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=//http://mms.example/ a",
-                            "mmsProxyIp=10.0.0.1:8080", "mailbox[1]=a@b.c; d@e.f,", "phone[0]=+49 170 1"});
+    // What the setup's clean-up would change is refused with the form it would store.
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=//http://mms.example/ a"})
+                  .err.find("would store it as \"mms.example/a\""),
+              std::string::npos);
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "mmsProxyIp=10.0.0.1:8080"})
+                  .err.find("would store it as \"10.0.0.18080\""),
+              std::string::npos);
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "mailbox[1]=a@b.c; d@e.f,"})
+                  .err.find("would store it as \"a@b.cd@e.f\""),
+              std::string::npos);
+    EXPECT_NE(refusedSet({"apnMode=Manual", "sendVia=BOTH", "phone[0]=+49 170 1"})
+                  .err.find("would store it as \"+491701\""),
+              std::string::npos);
+    CameraSettings s = set({"apnMode=Manual", "sendVia=BOTH", "mmsUrl=mms.example/a", "mmsProxyIp=10.0.0.1",
+                            "mailbox[1]=a@b.cd@e.f", "phone[0]=+491701"});
     EXPECT_EQ(s.readText(fields::mmsUrl), u"mms.example/a");
-    EXPECT_EQ(s.readText(fields::mmsProxyIp), u"10.0.0.18080");
+    EXPECT_EQ(s.readText(fields::mmsProxyIp), u"10.0.0.1");
     EXPECT_EQ(s.readText(fields::mailbox, 1), u"a@b.cd@e.f");
     EXPECT_EQ(s.readText(fields::phone, 0), u"+491701");
 
@@ -193,10 +207,10 @@ TEST_F(Set, NetworkTextsAreCleanedUpWhereTheSetupLetsThemBeTyped) {
 }
 
 TEST_F(Set, AutoNeedsAStoredOperator) {
-    CameraSettings s = image(file);
+    CameraSettings s = image(file_);
     s.set(fields::apnMode, APN_MODE_MANUAL);
     s.set(fields::countryIndex, 40);
-    writeImage(file, s);
+    writeImage(file_, s);
     EXPECT_NE(refusedSet({"apnMode=Auto"}).err.find("operator"), std::string::npos);
     EXPECT_EQ(set({"operator=France/SFR"}).get(fields::apnMode), APN_MODE_AUTO);
 }
@@ -206,9 +220,9 @@ TEST_F(Set, AMailProviderRowIsApplied) {
     // A password with a space is refused by the file's rules (providers_test.cpp); the setup's OK still
     // removes spaces from what reaches it.
     writeText(presets, "[Gmail]\naccount = cam@example.com\npassword = secret\n");
-    const RunResult r = run({"--mail-providers", presets, "set", file, "smtpType=Gmail"});
+    const RunResult r = run({"--mail-providers", presets, "set", file_, "smtpType=Gmail"});
     ASSERT_EQ(r.status, 0) << r.err;
-    CameraSettings s = image(file);
+    CameraSettings s = image(file_);
     EXPECT_EQ(s.get(fields::smtpType), 0);
     EXPECT_EQ(s.get(fields::smtpEncrypt), 1) << "SSL";
     EXPECT_EQ(s.readText(fields::smtpServer), u"smtp.gmail.com");

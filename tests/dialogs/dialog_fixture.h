@@ -29,22 +29,22 @@ class DialogTest : public ::testing::Test {
     // Runs a fresh D modally; the script sees the dialog after its initialisation.
     template <class D> int run(std::function<void(D&)> script) {
         D dlg;
-        ws.expectDialog(dlg.templ().id, [&](CDialogEx& d) { script(static_cast<D&>(d)); });
+        ws_.expectDialog(dlg.templ().id, [&](CDialogEx& d) { script(static_cast<D&>(d)); });
         return dlg.DoModal();
     }
 
     // The texts shown so far, as UTF-8 for readable failures.
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
-        for (const auto& m : ws.messages)
+        for (const auto& m : ws_.messages)
             texts.push_back(toUtf8(m.text));
         return texts;
     }
 
     // The system's own refusal: caption " ", warning icon, OK, no owner.
     void expectOwnMessage(std::size_t index, std::u16string_view text) const {
-        ASSERT_LT(index, ws.messages.size());
-        const auto& m = ws.messages[index];
+        ASSERT_LT(index, ws_.messages.size());
+        const auto& m = ws_.messages[index];
         EXPECT_EQ(toUtf8(m.text), toUtf8(text));
         EXPECT_EQ(toUtf8(m.caption), " ");
         EXPECT_EQ(m.icon, MbIcon::Warning);
@@ -54,14 +54,14 @@ class DialogTest : public ::testing::Test {
 
     // A refusal of the data exchange: the program's name as caption, warning icon, the dialog as owner.
     void expectExchangeMessage(std::size_t index, std::u16string_view text, int ownerTemplate) const {
-        ASSERT_LT(index, ws.messages.size());
-        const auto& m = ws.messages[index];
+        ASSERT_LT(index, ws_.messages.size());
+        const auto& m = ws_.messages[index];
         EXPECT_EQ(toUtf8(m.text), toUtf8(text));
         EXPECT_EQ(toUtf8(m.caption), toUtf8(programName()));
         EXPECT_EQ(m.icon, MbIcon::Warning);
         EXPECT_EQ(m.ownerTemplate, ownerTemplate);
     }
 
-    ScriptedWindowSystem ws;
-    ScopedWindowSystem use{ws};
+    ScriptedWindowSystem ws_;
+    ScopedWindowSystem use_{ws_};
 };

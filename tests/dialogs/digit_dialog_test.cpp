@@ -45,7 +45,7 @@ class DigitDialog : public DialogTest, public testing::WithParamInterface<Twin> 
     }
     int run(std::function<void(CDialogEx&)> script) {
         auto dlg = twin().make();
-        ws.expectDialog(twin().templateId, std::move(script));
+        ws_.expectDialog(twin().templateId, std::move(script));
         return dlg->DoModal();
     }
     std::string opensWith() {
@@ -84,7 +84,7 @@ TEST_P(DigitDialog, TypedTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + toUtf8(c.typed) + '"');
         store({5, 6, 7, 8});
-        ws.messages.clear();
+        ws_.messages.clear();
         int result = run([&](CDialogEx& d) {
             d.userType(twin().editId, c.typed);
             d.userEnter();
@@ -94,12 +94,12 @@ TEST_P(DigitDialog, TypedTexts) {
         });
         if (c.outcome == Stored) {
             EXPECT_EQ(result, IDOK);
-            EXPECT_TRUE(ws.messages.empty());
+            EXPECT_TRUE(ws_.messages.empty());
             EXPECT_EQ(stored(), c.digits);
             EXPECT_EQ(opensWith(), c.reopens);
         } else {
             EXPECT_EQ(result, IDCANCEL);
-            ASSERT_EQ(ws.messages.size(), 1u);
+            ASSERT_EQ(ws_.messages.size(), 1u);
             expectOwnMessage(0, c.outcome == Null ? twin().nullMessage : twin().negativeMessage);
             EXPECT_EQ(stored(), (FourDigits{5, 6, 7, 8}));
         }
@@ -113,7 +113,7 @@ TEST_P(DigitDialog, DefaultsOpenAsFourZerosThatOkRefuses) {
         d.userEnter();
         EXPECT_FALSE(d.isEnded());
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, twin().nullMessage);
 }
 
@@ -137,7 +137,7 @@ TEST_P(DigitDialog, StoredDigitsAbove9) {
     for (const Case& c : longTexts) {
         SCOPED_TRACE(c.opens);
         store(c.digits);
-        ws.messages.clear();
+        ws_.messages.clear();
         run([&](CDialogEx& d) {
             EXPECT_EQ(toUtf8(d.GetDlgItemText(twin().editId)), c.opens);
             d.userEnter(); // refused by the exchange, again and again, until shortened
@@ -149,20 +149,20 @@ TEST_P(DigitDialog, StoredDigitsAbove9) {
             d.userEnter();
             EXPECT_EQ(d.result(), IDOK);
         });
-        ASSERT_EQ(ws.messages.size(), 2u);
+        ASSERT_EQ(ws_.messages.size(), 2u);
         expectExchangeMessage(0, ddxMaxCharsMessage(4), twin().templateId);
-        EXPECT_EQ(toUtf8(ws.messages[0].text), "输入的字符请不要多于 4 个。");
+        EXPECT_EQ(toUtf8(ws_.messages[0].text), "输入的字符请不要多于 4 个。");
         EXPECT_EQ(stored(), (FourDigits{0, 0, 4, 2}));
     }
 
     // 65531 wraps to -5: a text of four characters with a minus sign, refused as negative.
     store({65, 5, 3, 1});
-    ws.messages.clear();
+    ws_.messages.clear();
     run([&](CDialogEx& d) {
         EXPECT_EQ(toUtf8(d.GetDlgItemText(twin().editId)), "-005");
         d.userEnter();
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, twin().negativeMessage);
     EXPECT_EQ(stored(), (FourDigits{65, 5, 3, 1}));
 }

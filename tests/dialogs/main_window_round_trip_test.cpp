@@ -36,13 +36,13 @@ class MainWindowRoundTrip : public DialogTest {
     }
 
     void save(CDialogEx& main, const std::string& p) {
-        ws.answerFileDialog(p);
+        ws_.answerFileDialog(p);
         main.userClick(1117);
     }
 
     // Clicks an "On" radio button; the script acts in the dialog it opens.
     void switchOn(CDialogEx& main, int onId, int templateId, ScriptedWindowSystem::Script script) {
-        ws.expectDialog(templateId, std::move(script));
+        ws_.expectDialog(templateId, std::move(script));
         main.userClick(onId);
     }
 
@@ -58,7 +58,7 @@ class MainWindowRoundTrip : public DialogTest {
 };
 
 TEST_F(MainWindowRoundTrip, SwitchedOnValuesAreSavedAndSwitchedOffValuesCleared) {
-    ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& main) {
+    ws_.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& main) {
         switchOn(main, 1103, IDD_PASSWORD, [](CDialogEx& d) {
             d.userType(1064, u"4321");
             d.userEnter();
@@ -77,7 +77,7 @@ TEST_F(MainWindowRoundTrip, SwitchedOnValuesAreSavedAndSwitchedOffValuesCleared)
             d.userType(1079, u" Tarn  ");
             d.userEnter();
         });
-        ws.expectDialog(IDD_TIMER, [](CDialogEx& d) {
+        ws_.expectDialog(IDD_TIMER, [](CDialogEx& d) {
             d.userType(1063, u"6");
             d.userType(1066, u"18");
             d.userClick(1132);
@@ -104,7 +104,7 @@ TEST_F(MainWindowRoundTrip, SwitchedOnValuesAreSavedAndSwitchedOffValuesCleared)
     });
     CTarnwickDlg main;
     main.DoModal();
-    EXPECT_EQ(ws.pendingScripts(), 0);
+    EXPECT_EQ(ws_.pendingScripts(), 0);
 
     const CameraSettings on = readSaved(path("on.cfg"));
     EXPECT_EQ(on.get(fields::passwordOff), 0u);

@@ -58,20 +58,20 @@ TEST_F(OrgNameDialog, TypedNames) {
         EXPECT_EQ(stored(), c.bytes);
         EXPECT_EQ(opensWith(), c.reopens);
     }
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 TEST_F(OrgNameDialog, BlanksAloneAreAnEmptyName) {
     for (const char16_t* typed : {u"", u" ", u"        "}) {
         SCOPED_TRACE('"' + toUtf8(typed) + '"');
         store(bytesOf("Tarn"));
-        ws.messages.clear();
+        ws_.messages.clear();
         run<COrgNameDlg>([&](COrgNameDlg& d) {
             d.userType(EDIT, typed);
             d.userEnter();
             EXPECT_FALSE(d.isEnded());
         });
-        ASSERT_EQ(ws.messages.size(), 1u);
+        ASSERT_EQ(ws_.messages.size(), 1u);
         expectOwnMessage(0, u"Empty name!");
         EXPECT_EQ(stored(), bytesOf("Tarn"));
     }
@@ -84,7 +84,7 @@ TEST_F(OrgNameDialog, DefaultOpensEmptyAndIsRefused) {
         EXPECT_EQ(d.focusId(), EDIT);
         d.userEnter();
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, u"Empty name!");
 }
 
@@ -115,9 +115,9 @@ TEST_F(OrgNameDialog, ANinthCharacterIsNotTakenAndRefusedWhenItCameIn) {
         EXPECT_FALSE(d.isEnded());
         EXPECT_EQ(d.focusId(), EDIT);
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectExchangeMessage(0, ddxMaxCharsMessage(8), IDD_ORG_NAME);
-    EXPECT_EQ(toUtf8(ws.messages[0].text), "输入的字符请不要多于 8 个。");
+    EXPECT_EQ(toUtf8(ws_.messages[0].text), "输入的字符请不要多于 8 个。");
     EXPECT_EQ(stored(), bytesOf("Tarn"));
 }
 

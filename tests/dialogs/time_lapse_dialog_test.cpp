@@ -43,15 +43,15 @@ TEST_F(TimeLapseDialog, Periods) {
     for (const Case& c : cases) {
         SCOPED_TRACE(toUtf8(c.h) + ":" + toUtf8(c.m) + ":" + toUtf8(c.s));
         image().set(fields::timeLapse, 0x00ABCDEF);
-        ws.messages.clear();
+        ws_.messages.clear();
         int result = typeAndConfirm(c.h, c.m, c.s);
         if (c.message) {
             EXPECT_EQ(result, IDCANCEL);
-            ASSERT_EQ(ws.messages.size(), 1u);
+            ASSERT_EQ(ws_.messages.size(), 1u);
             expectOwnMessage(0, c.message);
         } else {
             EXPECT_EQ(result, IDOK);
-            EXPECT_TRUE(ws.messages.empty());
+            EXPECT_TRUE(ws_.messages.empty());
         }
         EXPECT_EQ(stored(), c.stored);
     }
@@ -66,26 +66,26 @@ TEST_F(TimeLapseDialog, DefaultOpensAtZeroAndIsRefused) {
         d.userEnter();
         EXPECT_FALSE(d.isEnded());
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, u"Invalid time-lapse!");
 }
 
 TEST_F(TimeLapseDialog, ExchangeRefusesBeforeTheOwnChecks) {
     for (const char16_t* bad : {u"", u"-1", u"256", u"x"}) {
         SCOPED_TRACE(toUtf8(bad));
-        ws.messages.clear();
+        ws_.messages.clear();
         run<CTimeLapseDlg>([&](CTimeLapseDlg& d) {
             d.userType(HOURS, u"99"); // illegal, but the exchange refuses first
             d.userType(SECONDS, bad);
             d.userEnter();
             EXPECT_EQ(d.focusId(), SECONDS);
         });
-        ASSERT_EQ(ws.messages.size(), 1u);
+        ASSERT_EQ(ws_.messages.size(), 1u);
         expectExchangeMessage(0, DDX_MSG_BYTE, IDD_TIME_LAPSE);
         EXPECT_EQ(stored(), 0u);
     }
     // Several bad fields: hours, minutes, seconds is the order.
-    ws.messages.clear();
+    ws_.messages.clear();
     run<CTimeLapseDlg>([&](CTimeLapseDlg& d) {
         d.userType(SECONDS, u"x");
         d.userType(MINUTES, u"x");

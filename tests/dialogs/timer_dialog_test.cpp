@@ -68,7 +68,7 @@ TEST_F(TimerDialog, OpensFromTheImage) {
         d.userClick(1131);
         EXPECT_TRUE(d.item(1058).isEnabled());
     });
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 // One ticked timer with the times typed; the outcome of OK.
@@ -97,7 +97,7 @@ TEST_F(TimerDialog, ChecksOfATickedTimer) {
                          << "-" << toUtf8(c.typed[2]) << ":" << toUtf8(c.typed[3]));
             for (std::size_t t = 0; t < 3; ++t)
                 setTimer(t, 1, 0, 0);
-            ws.messages.clear();
+            ws_.messages.clear();
             int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
                 typeTimes(d, static_cast<int>(timer), c.typed);
                 setTicked(d, static_cast<int>(timer), true);
@@ -105,12 +105,12 @@ TEST_F(TimerDialog, ChecksOfATickedTimer) {
             });
             if (c.message) {
                 EXPECT_EQ(result, IDCANCEL); // stayed open until the script gave up
-                ASSERT_EQ(ws.messages.size(), 1u);
+                ASSERT_EQ(ws_.messages.size(), 1u);
                 expectOwnMessage(0, c.message);
                 EXPECT_EQ(off(timer), 1u);
             } else {
                 EXPECT_EQ(result, IDOK);
-                EXPECT_TRUE(ws.messages.empty());
+                EXPECT_TRUE(ws_.messages.empty());
                 EXPECT_EQ(off(timer), 0u);
             }
             EXPECT_EQ(start(timer), c.start);
@@ -124,7 +124,7 @@ TEST_F(TimerDialog, DefaultTimerTickedIsInvalid) {
         d.userEnter();
         EXPECT_FALSE(d.isEnded());
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, u"Invalid timer!");
 }
 
@@ -144,7 +144,7 @@ TEST_F(TimerDialog, NumberFieldFormsReadAsTheirLeadingNumber) {
             EXPECT_EQ(toUtf8(d.GetDlgItemText(1059)), "7");
         });
     }
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
 }
 
 // A field that holds no number from 0 to 255 is refused by the exchange, whether or not its timer is
@@ -154,7 +154,7 @@ TEST_F(TimerDialog, ExchangeRefusesBadFieldsEvenInAClearedTimer) {
         SCOPED_TRACE(toUtf8(bad));
         setTimer(0, 1, 0x0102, 0x0304);
         setTimer(1, 1, 0x0506, 0x0708);
-        ws.messages.clear();
+        ws_.messages.clear();
         run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
             typeTimes(d, 0, {u"6", u"0", u"18", u"0"});
             d.userClick(1131);                   // timer 1 ticked and valid
@@ -165,7 +165,7 @@ TEST_F(TimerDialog, ExchangeRefusesBadFieldsEvenInAClearedTimer) {
             EXPECT_EQ(d.item(TIMER[1].stopHours).selEnd(),
                       static_cast<int>(d.GetDlgItemText(TIMER[1].stopHours).size()));
         });
-        ASSERT_EQ(ws.messages.size(), 1u);
+        ASSERT_EQ(ws_.messages.size(), 1u);
         expectExchangeMessage(0, DDX_MSG_BYTE, IDD_TIMER);
         EXPECT_EQ(start(0), 0x0102u);
         EXPECT_EQ(stop(0), 0x0304u);
@@ -181,7 +181,7 @@ TEST_F(TimerDialog, ExchangeReportsTheFirstBadFieldInItsOrder) {
             const int first = EXCHANGE_ORDER[i];
             const int second = EXCHANGE_ORDER[j];
             SCOPED_TRACE(testing::Message() << first << " before " << second);
-            ws.messages.clear();
+            ws_.messages.clear();
             run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
                 d.userType(second, u"-1");
                 d.userType(first, u"x");
@@ -191,7 +191,7 @@ TEST_F(TimerDialog, ExchangeReportsTheFirstBadFieldInItsOrder) {
                 d.userEnter();
                 EXPECT_EQ(d.focusId(), second);
             });
-            ASSERT_EQ(ws.messages.size(), 2u);
+            ASSERT_EQ(ws_.messages.size(), 2u);
         }
 }
 
@@ -202,7 +202,7 @@ TEST_F(TimerDialog, Timer3StartHoursIsReportedBeforeTimer2StartMinutes) {
         d.userEnter();
         EXPECT_EQ(d.focusId(), 1069);
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectExchangeMessage(0, DDX_MSG_BYTE, IDD_TIMER);
 }
 
@@ -220,7 +220,7 @@ TEST_F(TimerDialog, TimersBeforeARefusalStayStoredAfterCancel) {
         d.userCancel();
     });
     EXPECT_EQ(result, IDCANCEL);
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, u"Illegal time!");
     EXPECT_EQ(start(0), 6u * 256);
     EXPECT_EQ(stop(0), 18u * 256 + 30);
@@ -270,7 +270,7 @@ TEST_F(TimerDialog, StoredHourAbove23IsRefusedOnlyWhileTicked) {
         d.userEnter();
         EXPECT_EQ(d.result(), IDOK);
     });
-    ASSERT_EQ(ws.messages.size(), 1u);
+    ASSERT_EQ(ws_.messages.size(), 1u);
     expectOwnMessage(0, u"Illegal time!");
     EXPECT_EQ(start(1), 30u * 256);
     EXPECT_EQ(off(1), 1u);

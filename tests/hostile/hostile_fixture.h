@@ -113,23 +113,23 @@ class HostileTest : public ::testing::Test {
 
     // Runs the main window; the script acts on it after its initialisation, then it is closed.
     void withMainWindow(const std::function<void(CTarnwickDlg&)>& script) {
-        ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
+        ws_.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
         CTarnwickDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_EQ(ws.pendingScripts(), 0);
+        EXPECT_EQ(ws_.pendingScripts(), 0);
     }
     void userLoads(CTarnwickDlg& d, const std::string& p) {
-        ws.answerFileDialog(p);
+        ws_.answerFileDialog(p);
         d.userClick(main_ids::LOAD_CONFIG);
     }
     void userSaves(CTarnwickDlg& d, const std::string& p) {
-        ws.answerFileDialog(p);
+        ws_.answerFileDialog(p);
         d.userClick(main_ids::SAVE_CONFIG);
     }
 
     // The messages shown since `from`, as the user saw them.
     std::vector<ScriptedWindowSystem::Message> messagesSince(std::size_t from) const {
-        return {ws.messages.begin() + static_cast<std::ptrdiff_t>(from), ws.messages.end()};
+        return {ws_.messages.begin() + static_cast<std::ptrdiff_t>(from), ws_.messages.end()};
     }
     static bool isOwnInformation(const ScriptedWindowSystem::Message& m, std::u16string_view text) {
         return m.text == text && m.caption == u" " && m.icon == MbIcon::Information && m.ownerTemplate == 0;
@@ -175,7 +175,7 @@ class HostileTest : public ::testing::Test {
         return b;
     }
 
-    ScriptedWindowSystem ws;
-    ScopedWindowSystem use{ws};
+    ScriptedWindowSystem ws_;
+    ScopedWindowSystem use_{ws_};
     std::string dir_;
 };

@@ -37,7 +37,7 @@ TEST_F(Load, AFailureAtEachStepShowsItsMessageAndChangesNothing) {
         withMainWindow([&](CTarnwickDlg& d) {
             const Bytes image = imageBytes();
             const MainWindowState window = MainWindowState::of(d);
-            const std::size_t shown = ws.messages.size();
+            const std::size_t shown = ws_.messages.size();
             {
                 FaultyFileOps ops(c.step, c.error);
                 ScopedFileOps scoped(ops);
@@ -62,7 +62,7 @@ TEST_F(Load, AFailureAtEachStepShowsItsMessageAndChangesNothing) {
 
             // Still usable: the same file loads once the system works again.
             userLoads(d, path("menu.cfg"));
-            EXPECT_EQ(ws.messages.size(), shown + 1);
+            EXPECT_EQ(ws_.messages.size(), shown + 1);
             EXPECT_EQ(imageBytes(), negated(good));
         });
         EXPECT_EQ(readFile(path("menu.cfg")), good);
@@ -87,7 +87,7 @@ TEST_F(Load, NamesThatAreNoConfigFileNeitherHangNorLoad) {
         const MainWindowState window = MainWindowState::of(d);
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
-            const std::size_t shown = ws.messages.size();
+            const std::size_t shown = ws_.messages.size();
             userLoads(d, name);
             const auto messages = messagesSince(shown);
             ASSERT_EQ(messages.size(), 1u);
@@ -108,11 +108,11 @@ TEST_F(Load, AHugeFileLoadsItsHeadAndSavesAsAnImage) {
     ASSERT_EQ(truncate(path("huge.cfg").c_str(), 10LL * 1024 * 1024 * 1024), 0);
     withMainWindow([&](CTarnwickDlg& d) {
         userLoads(d, path("huge.cfg"));
-        EXPECT_TRUE(ws.messages.empty());
+        EXPECT_TRUE(ws_.messages.empty());
         EXPECT_EQ(imageBytes(), negated(head));
         userSaves(d, path("huge.cfg"));
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_TRUE(isOwnInformation(ws.messages[0], u"Save Config File OK!"));
+        ASSERT_EQ(ws_.messages.size(), 1u);
+        EXPECT_TRUE(isOwnInformation(ws_.messages[0], u"Save Config File OK!"));
     });
     EXPECT_EQ(std::filesystem::file_size(path("huge.cfg")), SETTINGS_IMAGE_SIZE);
     EXPECT_EQ(listing(), std::set<std::string>{"huge.cfg"});

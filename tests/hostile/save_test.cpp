@@ -51,7 +51,7 @@ TEST_F(Save, AFailureAtEachStepIsReportedAndLeavesThePreviousFile) {
             if (existed) writeFile(path("menu.cfg"), previous);
             withMainWindow([&](CTarnwickDlg& d) {
                 userEdits(d);
-                const std::size_t shown = ws.messages.size();
+                const std::size_t shown = ws_.messages.size();
                 {
                     FaultyFileOps ops(c.step, c.error);
                     ScopedFileOps scoped(ops);
@@ -71,8 +71,8 @@ TEST_F(Save, AFailureAtEachStepIsReportedAndLeavesThePreviousFile) {
 
                 // Nothing is retried, and the window saves once the system works again.
                 userSaves(d, path("menu.cfg"));
-                ASSERT_EQ(ws.messages.size(), shown + 2);
-                EXPECT_TRUE(isOwnInformation(ws.messages.back(), u"Save Config File OK!"));
+                ASSERT_EQ(ws_.messages.size(), shown + 2);
+                EXPECT_TRUE(isOwnInformation(ws_.messages.back(), u"Save Config File OK!"));
                 EXPECT_EQ(readFile(path("menu.cfg")), negated(imageBytes()));
                 EXPECT_EQ(listing(), std::set<std::string>{"menu.cfg"});
             });
@@ -90,8 +90,8 @@ TEST_F(Save, AFolderThatCannotBeFlushedStillSaves) {
         ScopedFileOps scoped(ops);
         userSaves(d, path("menu.cfg"));
         EXPECT_GT(ops.hits(), 0);
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_TRUE(isOwnInformation(ws.messages[0], u"Save Config File OK!"));
+        ASSERT_EQ(ws_.messages.size(), 1u);
+        EXPECT_TRUE(isOwnInformation(ws_.messages[0], u"Save Config File OK!"));
     });
     expectEditsStored();
     EXPECT_EQ(readFile(path("menu.cfg")), negated(imageBytes()));
@@ -114,7 +114,7 @@ TEST_F(Save, NamesThatCannotTakeAConfigFileAreReportedAndKept) {
         userEdits(d);
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
-            const std::size_t shown = ws.messages.size();
+            const std::size_t shown = ws_.messages.size();
             userSaves(d, name);
             const auto messages = messagesSince(shown);
             ASSERT_EQ(messages.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(Save, AsAUserTheSaveDoesWhatAPlainWriteWould) {
             std::string out;
             withMainWindow([&](CTarnwickDlg& d) {
                 userEdits(d);
-                const std::size_t shown = ws.messages.size();
+                const std::size_t shown = ws_.messages.size();
                 userSaves(d, file);
                 for (const auto& m : messagesSince(shown))
                     out += std::to_string(static_cast<int>(m.icon)) + "|" + std::to_string(m.ownerTemplate) +

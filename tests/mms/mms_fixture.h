@@ -60,12 +60,12 @@ class MmsTest : public ::testing::Test {
     // Opens the dialog; the script sees it after its initialisation and may end it. Returns the result.
     int open(const std::function<void(CMmsSetupDlg&)>& script) {
         CMmsSetupDlg dlg;
-        ws.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) { script(static_cast<CMmsSetupDlg&>(d)); });
+        ws_.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) { script(static_cast<CMmsSetupDlg&>(d)); });
         return dlg.DoModal();
     }
 
-    ScriptedWindowSystem ws;
-    ScopedWindowSystem use{ws};
+    ScriptedWindowSystem ws_;
+    ScopedWindowSystem use_{ws_};
 };
 
 inline std::string shown(CMmsSetupDlg& d, int id) {

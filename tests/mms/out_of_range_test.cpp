@@ -20,7 +20,7 @@ class OutOfRange : public MmsTest {
         store(fields::mmsProxyIp, "10.0.0.1");
         store(fields::mmsProxyPort, "8080");
     }
-    const std::vector<std::string> storedNetwork = {
+    const std::vector<std::string> storedNetwork_ = {
         "stored.apn", "", "", "stored net", "", "", "http://stored.url", "10.0.0.1", "8080"};
 };
 
@@ -31,7 +31,7 @@ TEST_F(OutOfRange, CountryBeyondTheCatalogue) {
                   EXPECT_EQ(entries(d, IDC_COUNTRY).size(), 32u);
                   EXPECT_EQ(selection(d, IDC_COUNTRY), NO_SELECTION);
                   EXPECT_TRUE(entries(d, IDC_OPERATOR).empty());
-                  EXPECT_EQ(shownTexts(d, NETWORK_EDITS), storedNetwork);
+                  EXPECT_EQ(shownTexts(d, NETWORK_EDITS), storedNetwork_);
                   EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty());
                   d.userClick(IDOK);
               }),
@@ -77,7 +77,7 @@ TEST_F(OutOfRange, OperatorBeyondTheCountrysRows) {
         EXPECT_EQ(selection(d, IDC_COUNTRY), 0);
         EXPECT_EQ(entries(d, IDC_OPERATOR), (std::vector<std::string>{"AT&T", "T-MOBILE", "VERIZON"}));
         EXPECT_EQ(selection(d, IDC_OPERATOR), NO_SELECTION);
-        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), storedNetwork);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), storedNetwork_);
         d.userClick(IDOK);
     });
     EXPECT_EQ(image().get(fields::countryIndex), 0);

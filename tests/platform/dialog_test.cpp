@@ -37,13 +37,13 @@ class ControlsDlg : public CDialogEx {
 
 class Dialogs : public ::testing::Test {
   protected:
-    ScriptedWindowSystem ws;
-    ScopedWindowSystem use{ws};
+    ScriptedWindowSystem ws_;
+    ScopedWindowSystem use_{ws_};
 };
 
 TEST_F(Dialogs, RadioGroupsEndAtTheNextGroupStart) {
     ControlsDlg dlg;
-    ws.expectDialog(901, [&](CDialogEx& d) {
+    ws_.expectDialog(901, [&](CDialogEx& d) {
         d.userClick(21);
         d.userClick(31);
         EXPECT_EQ(d.IsDlgButtonChecked(21), BST_CHECKED);
@@ -64,7 +64,7 @@ TEST_F(Dialogs, RadioGroupsEndAtTheNextGroupStart) {
 
 TEST_F(Dialogs, ListsKeepOrderAndReportNoSelectionAsMinusOne) {
     ControlsDlg dlg;
-    ws.expectDialog(901, [&](CDialogEx& d) {
+    ws_.expectDialog(901, [&](CDialogEx& d) {
         CComboBox list(&d.item(40));
         EXPECT_EQ(list.GetCurSel(), -1);
         list.AddString(u"b");
@@ -87,7 +87,7 @@ TEST_F(Dialogs, ListsKeepOrderAndReportNoSelectionAsMinusOne) {
 
 TEST_F(Dialogs, NestedModalRunsOwnTheirParentAndUnwind) {
     ControlsDlg outer;
-    ws.expectDialog(901, [&](CDialogEx& d) {
+    ws_.expectDialog(901, [&](CDialogEx& d) {
         EXPECT_EQ(activeDialog(), &d);
         ControlsDlg inner; // no parent given: the running dialog owns it
         EXPECT_EQ(inner.parent(), &d);
@@ -95,16 +95,16 @@ TEST_F(Dialogs, NestedModalRunsOwnTheirParentAndUnwind) {
         EXPECT_EQ(activeDialog(), &d);
         d.userCancel();
     });
-    ws.expectDialog(901, [](CDialogEx& d) { d.userEnter(); }); // focus on OK button: clicks it
+    ws_.expectDialog(901, [](CDialogEx& d) { d.userEnter(); }); // focus on OK button: clicks it
     EXPECT_EQ(outer.DoModal(), IDCANCEL);
     EXPECT_EQ(activeDialog(), nullptr);
-    EXPECT_EQ(ws.opened, (std::vector<int>{901, 901}));
+    EXPECT_EQ(ws_.opened, (std::vector<int>{901, 901}));
 }
 
 TEST_F(Dialogs, UnscriptedDialogIsAnErrorWhenStrict) {
     ControlsDlg dlg;
     EXPECT_THROW(dlg.DoModal(), std::logic_error);
-    ws.strict = false;
+    ws_.strict = false;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
@@ -128,18 +128,18 @@ TEST(FileDialog, SaveFormAppendsTheDefaultExtension) {
 }
 
 TEST_F(Dialogs, FileDialogRequestAndResult) {
-    ws.answerFileDialog("/tmp/camera");
-    ws.answerFileDialog(std::nullopt);
+    ws_.answerFileDialog("/tmp/camera");
+    ws_.answerFileDialog(std::nullopt);
     CFileDialog save(false, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
     ASSERT_EQ(save.DoModal(), IDOK);
     EXPECT_EQ(save.GetPathName(), "/tmp/camera.cfg");
     CFileDialog open(true, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
     EXPECT_EQ(open.DoModal(), IDCANCEL);
-    ASSERT_EQ(ws.fileDialogs.size(), 2u);
-    EXPECT_FALSE(ws.fileDialogs[0].open);
-    EXPECT_EQ(ws.fileDialogs[0].initialName, u"menu");
-    EXPECT_EQ(ws.fileDialogs[0].selectedFilter, 0);
-    EXPECT_EQ(ws.fileDialogs[0].filters.size(), 2u);
+    ASSERT_EQ(ws_.fileDialogs.size(), 2u);
+    EXPECT_FALSE(ws_.fileDialogs[0].open);
+    EXPECT_EQ(ws_.fileDialogs[0].initialName, u"menu");
+    EXPECT_EQ(ws_.fileDialogs[0].selectedFilter, 0);
+    EXPECT_EQ(ws_.fileDialogs[0].filters.size(), 2u);
 }
 
 TEST(Text, Utf8RoundTrip) {

@@ -77,12 +77,12 @@ class ExchangeDlg : public CDialogEx {
 
 class Exchange : public ::testing::Test {
   protected:
-    ScriptedWindowSystem ws;
-    ScopedWindowSystem use{ws};
+    ScriptedWindowSystem ws_;
+    ScopedWindowSystem use_{ws_};
 };
 
 TEST_F(Exchange, LoadingShowsValuesAndLimitsTheText) {
-    ws.expectDialog(900, [](CDialogEx& d) {
+    ws_.expectDialog(900, [](CDialogEx& d) {
         EXPECT_EQ(d.GetDlgItemText(10), u"5");
         EXPECT_EQ(d.GetDlgItemText(11), u"70000");
         EXPECT_EQ(d.GetDlgItemText(12), u"ab");
@@ -97,17 +97,17 @@ TEST_F(Exchange, LoadingShowsValuesAndLimitsTheText) {
 
 TEST_F(Exchange, FirstRefusalEndsTheExchangeAndSelectsTheField) {
     ExchangeDlg dlg;
-    ws.expectDialog(900, [&](CDialogEx& d) {
+    ws_.expectDialog(900, [&](CDialogEx& d) {
         d.userType(10, u"9");
         d.userType(11, u"-5");
         d.item(12).setText(u"toolong"); // set by the program, beyond the limit
         d.userClick(IDOK);
         EXPECT_FALSE(d.isEnded());
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_EQ(ws.messages[0].text, DDX_MSG_UINT);
-        EXPECT_EQ(ws.messages[0].caption, programName());
-        EXPECT_EQ(ws.messages[0].icon, MbIcon::Warning);
-        EXPECT_EQ(ws.messages[0].ownerTemplate, 900);
+        ASSERT_EQ(ws_.messages.size(), 1u);
+        EXPECT_EQ(ws_.messages[0].text, DDX_MSG_UINT);
+        EXPECT_EQ(ws_.messages[0].caption, programName());
+        EXPECT_EQ(ws_.messages[0].icon, MbIcon::Warning);
+        EXPECT_EQ(ws_.messages[0].ownerTemplate, 900);
         EXPECT_EQ(d.focusId(), 11);
         EXPECT_EQ(d.item(11).selStart(), 0);
         EXPECT_EQ(d.item(11).selEnd(), 2);
@@ -118,8 +118,8 @@ TEST_F(Exchange, FirstRefusalEndsTheExchangeAndSelectsTheField) {
         d.userType(11, u"12ab");
         d.userClick(IDOK);
         EXPECT_FALSE(d.isEnded());
-        ASSERT_EQ(ws.messages.size(), 2u);
-        EXPECT_EQ(ws.messages[1].text, u"输入的字符请不要多于 4 个。");
+        ASSERT_EQ(ws_.messages.size(), 2u);
+        EXPECT_EQ(ws_.messages[1].text, u"输入的字符请不要多于 4 个。");
         EXPECT_EQ(d.focusId(), 12);
 
         d.userType(12, u"xyz");
@@ -132,18 +132,18 @@ TEST_F(Exchange, FirstRefusalEndsTheExchangeAndSelectsTheField) {
 
 TEST_F(Exchange, EscapeCancelsWithoutReading) {
     ExchangeDlg dlg;
-    ws.expectDialog(900, [](CDialogEx& d) {
+    ws_.expectDialog(900, [](CDialogEx& d) {
         d.userType(10, u"bad");
         d.userCancel();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_TRUE(ws_.messages.empty());
     EXPECT_EQ(dlg.exchanges, 1); // only the loading exchange at opening
 }
 
 TEST_F(Exchange, EnterOnAPushButtonClicksThatButton) {
     ExchangeDlg dlg;
-    ws.expectDialog(900, [](CDialogEx& d) {
+    ws_.expectDialog(900, [](CDialogEx& d) {
         d.userFocus(IDCANCEL);
         d.userEnter();
     });

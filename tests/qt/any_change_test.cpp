@@ -222,7 +222,7 @@ TEST_F(RealWindows, EveryKindOfChangeOfEveryKindOfControlReachesTheDialogOnce) {
             d.SetDlgItemText(kEdit, u"ab");
             d.CheckDlgButton(kOff, BST_CHECKED);
         };
-        driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
             c.act(h);
             EXPECT_EQ(heldState(h.dialog(), c.id), c.held);
             EXPECT_EQ(shownState(h, c.id), c.held);
@@ -254,7 +254,7 @@ TEST_F(RealWindows, ChangesTheDialogMakesNeverComeBackAsInput) {
         d.item(kList).addString(u"Other");
         d.item(kList).setCurSel(0);
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         h.click(kAction);
         EXPECT_EQ(h.text(kEdit), "set by the dialog");
         EXPECT_EQ(h.items(kList), std::vector<std::string>{"Other"});
@@ -289,7 +289,7 @@ TEST_F(RealWindows, AListWhoseHandlerMovesItsSelectionReportsThePickOnce) {
             d.item(kList).setCurSel(0);
         };
         dlg.onList = [](FixtureDlg& d) { d.item(kList).setCurSel(1); }; // the dialog corrects the pick
-        driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
             c.act(h);
             EXPECT_EQ(h.currentIndex(kList), 1);
             h.pressEscape();
@@ -318,7 +318,7 @@ TEST_F(RealWindows, AClickedOnStaysShownCheckedWhileItsHandlerRunsAndOffNeverSho
             shownDuringHandler.emplace_back(widgetOf(kOn)->property("checked").toBool(),
                                             widgetOf(kOff)->property("checked").toBool());
         };
-        driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
             c.act(h);
             EXPECT_TRUE(h.checked(kOn));
             h.pressEscape();
@@ -332,7 +332,7 @@ TEST_F(RealWindows, AClickedOnStaysShownCheckedWhileItsHandlerRunsAndOffNeverSho
         d.CheckDlgButton(kOn, BST_CHECKED);
         d.EnableDlgItem(kOff, false);
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         widgetOf(kOff)->setProperty("checked", true);
         EXPECT_FALSE(h.checked(kOff));
         EXPECT_TRUE(h.checked(kOn));

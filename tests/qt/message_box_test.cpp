@@ -19,26 +19,26 @@ TEST_F(RealWindows, MessageBoxesAreAnsweredOnTheirButtonsAndRecorded) {
         answers.push_back(MessageBox({u"No", u"Default", MbButtons::YesNo, MbIcon::Question, &d}));
         answers.push_back(MessageBox({u"Cannot open", u"tarnwick", MbButtons::Ok, MbIcon::Stop, &d}));
     };
-    driver.answerMessageBox(IDOK);
-    driver.answerMessageBox(IDYES);
-    driver.answerMessageBox(IDNO);
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.answerMessageBox(IDOK);
+    driver_.answerMessageBox(IDYES);
+    driver_.answerMessageBox(IDNO);
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         h.click(kAction);
         h.pressEscape();
     });
     dlg.DoModal();
     EXPECT_EQ(answers, (std::vector<int>{IDOK, IDYES, IDNO, IDOK}));
-    ASSERT_EQ(driver.messageBoxes.size(), 4u);
-    const RecordedMessageBox& first = driver.messageBoxes[0];
+    ASSERT_EQ(driver_.messageBoxes.size(), 4u);
+    const RecordedMessageBox& first = driver_.messageBoxes[0];
     EXPECT_EQ(first.text, u"Illegal time!");
     EXPECT_EQ(first.caption, u" ");
     EXPECT_EQ(first.icon, MbIcon::Warning);
     EXPECT_EQ(first.buttons, MbButtons::Ok);
     EXPECT_EQ(first.ownerTemplate, 0);
-    EXPECT_EQ(driver.messageBoxes[1].icon, MbIcon::Question);
-    EXPECT_EQ(driver.messageBoxes[1].buttons, MbButtons::YesNo);
-    EXPECT_EQ(driver.messageBoxes[2].ownerTemplate, kTemplate.id);
-    EXPECT_EQ(driver.messageBoxes[3].icon, MbIcon::Stop);
+    EXPECT_EQ(driver_.messageBoxes[1].icon, MbIcon::Question);
+    EXPECT_EQ(driver_.messageBoxes[1].buttons, MbButtons::YesNo);
+    EXPECT_EQ(driver_.messageBoxes[2].ownerTemplate, kTemplate.id);
+    EXPECT_EQ(driver_.messageBoxes[3].icon, MbIcon::Stop);
 }
 
 TEST_F(RealWindows, FileDialogsTakeTheQueuedAnswer) {
@@ -50,17 +50,17 @@ TEST_F(RealWindows, FileDialogsTakeTheQueuedAnswer) {
             paths.push_back(save.DoModal() == IDOK ? save.GetPathName() : "cancelled");
         }
     };
-    driver.answerFileDialog("/tmp/camera/menu");
-    driver.answerFileDialog(std::nullopt);
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.answerFileDialog("/tmp/camera/menu");
+    driver_.answerFileDialog(std::nullopt);
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         h.click(kAction);
         h.pressEscape();
     });
     dlg.DoModal();
     EXPECT_EQ(paths, (std::vector<std::string>{"/tmp/camera/menu.cfg", "cancelled"}));
-    ASSERT_EQ(driver.fileDialogs.size(), 2u);
-    EXPECT_FALSE(driver.fileDialogs[0].open);
-    EXPECT_EQ(driver.fileDialogs[0].initialName, u"menu");
+    ASSERT_EQ(driver_.fileDialogs.size(), 2u);
+    EXPECT_FALSE(driver_.fileDialogs[0].open);
+    EXPECT_EQ(driver_.fileDialogs[0].initialName, u"menu");
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void typeName(QFileDialog& dialog, const std::string& name, bool enter = true) {
 class RealFileDialog : public RealWindows {
   protected:
     void SetUp() override {
-        driver.windows().setFileDialogAnswer({}); // the real dialog
+        driver_.windows().setFileDialogAnswer({}); // the real dialog
         dir_ = std::filesystem::temp_directory_path() / ("tarnwick-file-dialog-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
@@ -108,7 +108,7 @@ class RealFileDialog : public RealWindows {
     void TearDown() override {
         std::filesystem::current_path(previousFolder_);
         std::filesystem::remove_all(dir_);
-        EXPECT_TRUE(driver.messageBoxes.empty()) << "the toolkit showed a message of its own";
+        EXPECT_TRUE(driver_.messageBoxes.empty()) << "the toolkit showed a message of its own";
         RealWindows::TearDown();
     }
 
@@ -230,6 +230,19 @@ class CardFileDialog : public RealFileDialog {
     VolumeSources saved_;
 };
 
+// Runs before the card's own test: a dialog the program gives no folder starts in the last folder Qt
+// visited in this process, which after the card's test would be the card.
+TEST_F(CardFileDialog, WithoutACardSaveStartsInTheWorkingFolder) {
+    mountCard(false);
+    const std::string chosen = run(false, [&](QFileDialog& d) {
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), dir_.string());
+        EXPECT_FALSE(contains(sidePanel(d), card_.string()));
+        typeName(d, "menu");
+    });
+    EXPECT_EQ(chosen, in("menu.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(card_ / "menu.cfg"));
+}
+
 TEST_F(CardFileDialog, SaveStartsInTheCardsRootAndTheFileLandsThere) {
     mountCard(true);
     const std::string chosen = run(false, [&](QFileDialog& d) {
@@ -242,17 +255,6 @@ TEST_F(CardFileDialog, SaveStartsInTheCardsRootAndTheFileLandsThere) {
     ASSERT_FALSE(replaceFileContent(chosen, image));
     EXPECT_EQ(std::filesystem::file_size(card_ / "menu.cfg"), image.size());
     EXPECT_TRUE(holdsCameraConfig(card_));
-}
-
-TEST_F(CardFileDialog, WithoutACardSaveStartsInTheWorkingFolder) {
-    mountCard(false);
-    const std::string chosen = run(false, [&](QFileDialog& d) {
-        EXPECT_EQ(d.directory().absolutePath().toStdString(), dir_.string());
-        EXPECT_FALSE(contains(sidePanel(d), card_.string()));
-        typeName(d, "menu");
-    });
-    EXPECT_EQ(chosen, in("menu.cfg"));
-    EXPECT_FALSE(std::filesystem::exists(card_ / "menu.cfg"));
 }
 
 } // namespace

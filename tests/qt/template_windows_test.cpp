@@ -50,18 +50,18 @@ const char* widgetClassFor(ControlKind kind) {
 
 class EveryTemplate : public ::testing::TestWithParam<const DialogTemplate*> {
   protected:
-    QtTestDriver driver;
+    QtTestDriver driver_;
 
     // Opens the template as a plain dialog, runs the checks on its window, and closes it.
     void inWindow(const std::function<void(QtDialogHandle&)>& checks) {
         const DialogTemplate& t = *GetParam();
-        driver.expectDialog(t.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(t.id, [&](QtDialogHandle& h) {
             checks(h);
             h.pressEscape();
         });
         CDialogEx dlg(t);
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_TRUE(driver.problems.empty()) << driver.problems.front();
+        EXPECT_TRUE(driver_.problems.empty()) << driver_.problems.front();
     }
 };
 

@@ -97,11 +97,11 @@ class FixtureDlg : public CDialogEx {
 class RealWindows : public ::testing::Test {
   protected:
     void TearDown() override {
-        for (const std::string& p : driver.problems)
+        for (const std::string& p : driver_.problems)
             ADD_FAILURE() << p;
-        EXPECT_EQ(driver.pendingScripts(), 0);
+        EXPECT_EQ(driver_.pendingScripts(), 0);
     }
-    QtTestDriver driver;
+    QtTestDriver driver_;
 };
 
 } // namespace qt_fixture

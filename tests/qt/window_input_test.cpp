@@ -30,7 +30,7 @@ TEST_F(RealWindows, EnterEscapeAndTheCloseBoxEndTheDialogThroughItsCommands) {
     };
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
             h.dialog().GotoDlgCtrl(c.focus);
             ASSERT_EQ(h.focusedId(), c.focus);
             c.act(h);
@@ -45,7 +45,7 @@ TEST_F(RealWindows, OkRefusedByTheExchangeKeepsTheWindowOpenWithTheFieldSelected
     std::uint8_t value = 0;
     FixtureDlg dlg;
     dlg.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, kEdit, value); };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         h.replaceText(kEdit, "300");
         h.pressTab(); // the focus leaves the field before OK
         h.click(IDOK);
@@ -57,16 +57,16 @@ TEST_F(RealWindows, OkRefusedByTheExchangeKeepsTheWindowOpenWithTheFieldSelected
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(value, 42);
-    ASSERT_EQ(driver.messageBoxes.size(), 1u);
-    EXPECT_EQ(driver.messageBoxes[0].text, DDX_MSG_BYTE);
-    EXPECT_EQ(driver.messageBoxes[0].icon, MbIcon::Warning);
-    EXPECT_EQ(driver.messageBoxes[0].ownerTemplate, kTemplate.id);
+    ASSERT_EQ(driver_.messageBoxes.size(), 1u);
+    EXPECT_EQ(driver_.messageBoxes[0].text, DDX_MSG_BYTE);
+    EXPECT_EQ(driver_.messageBoxes[0].icon, MbIcon::Warning);
+    EXPECT_EQ(driver_.messageBoxes[0].ownerTemplate, kTemplate.id);
 }
 
 TEST_F(RealWindows, TypingStopsAtTheEditsLimit) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) { d.item(kEdit).setLimitText(4); };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         h.typeText(kEdit, "12");
         EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"12");
         h.typeText(kEdit, "3456");
@@ -86,7 +86,7 @@ TEST_F(RealWindows, AProgramSetTextLongerThanTheLimitIsShownWhole) {
         d.item(kEdit).setLimitText(4);
         d.SetDlgItemText(kEdit, u"123456");
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.text(kEdit), "123456");
         h.pressEscape();
     });
@@ -102,7 +102,7 @@ TEST_F(RealWindows, APickInTheListReachesTheSelectionChangeHandlerButProgramChoi
         list.setCurSel(0);
     };
     dlg.action = [](FixtureDlg& d) { d.item(kList).setCurSel(1); };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.items(kList), (std::vector<std::string>{"Picture", "Video", "Picture+Video"}));
         EXPECT_EQ(h.currentIndex(kList), 0);
         h.pick(kList, 2);
@@ -119,7 +119,7 @@ TEST_F(RealWindows, APickInTheListReachesTheSelectionChangeHandlerButProgramChoi
 TEST_F(RealWindows, RadioButtonsShowTheDialogsChecksEvenWhenAClickChangesNothing) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) { d.CheckDlgButton(kOff, BST_CHECKED); };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_FALSE(h.checked(kOn));
         EXPECT_TRUE(h.checked(kOff));
         h.click(kOn);
@@ -141,7 +141,7 @@ TEST_F(RealWindows, RadioButtonsShowTheDialogsChecksEvenWhenAClickChangesNothing
 
 TEST_F(RealWindows, TabSkipsControlsWithoutATabStopWhichClicksStillFocus) {
     FixtureDlg dlg;
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.focusedId(), kEdit);
         std::vector<int> walked;
         for (int i = 0; i < 3; ++i) {
@@ -163,7 +163,7 @@ TEST_F(RealWindows, DisabledControlsTakeNoInput) {
         d.EnableDlgItem(kCheck, false);
         d.EnableDlgItem(kEdit, false);
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_FALSE(h.enabled(kCheck));
         h.click(kCheck);
         h.typeText(kEdit, "x");
@@ -182,7 +182,7 @@ TEST_F(RealWindows, TitleAndTextsSetByTheDialogShow) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) { d.SetWindowText(u"Fernhollow-Pellador V2.10"); };
     dlg.action = [](FixtureDlg& d) { d.SetDlgItemText(kLabel, u"Renamed"); };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.title(), "Fernhollow-Pellador V2.10");
         h.click(kAction);
         EXPECT_EQ(h.text(kLabel), "Renamed");
@@ -197,7 +197,7 @@ TEST_F(RealWindows, SystemMenuItemsAreOfferedOnTheContextMenu) {
         d.GetSystemMenu()->AppendSeparator();
         d.GetSystemMenu()->AppendItem(16, u"About(&A)...");
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.systemMenuTexts(), (std::vector<std::string>{"", "About(&A)..."}));
         EXPECT_FALSE(h.chooseSystemMenuItem(17));
         EXPECT_TRUE(h.chooseSystemMenuItem(16));
@@ -215,25 +215,25 @@ TEST_F(RealWindows, NestedModalRunsChainAndReturnToTheirOwner) {
         childResult = child.DoModal();
         d.SetDlgItemText(kEdit, u"back");
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         h.click(kAction);
         EXPECT_EQ(h.text(kEdit), "back");
         h.pressEscape();
     });
-    driver.expectDialog(kChildTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kChildTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.dialog().parent(), &dlg);
         h.pressEnter();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(childResult, IDOK);
-    EXPECT_EQ(driver.opened, (std::vector<int>{kTemplate.id, kChildTemplate.id}));
+    EXPECT_EQ(driver_.opened, (std::vector<int>{kTemplate.id, kChildTemplate.id}));
 }
 
 TEST_F(RealWindows, ADialogNobodyExpectedIsCancelledAndNoted) {
     FixtureDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_EQ(driver.problems.size(), 1u);
-    driver.problems.clear();
+    ASSERT_EQ(driver_.problems.size(), 1u);
+    driver_.problems.clear();
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(RealWindows, HollowStaticsShowThePaintedColourAndEditableEditsStayWhite) 
     FixtureDlg dlg;
     dlg.paintColour = kPaint;
     dlg.colour = hollowForStatics;
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         const CSize size = h.clientSize();
         EXPECT_EQ(h.pixel(size.cx - 1, size.cy - 1), kPaint); // the painter's rectangle is the whole window
         for (int id : {kLabel, kOn, kOff, kCheck}) {
@@ -60,7 +60,7 @@ TEST_F(RealWindows, SolidAnswersFillTheControlWithTheBrushColour) {
         dc.SetTextColor(RGB(0, 0, 0));
         return solidBrush(brush);
     };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         for (int id : {kLabel, kOn, kCheck}) {
             SCOPED_TRACE(id);
             EXPECT_EQ(cornerOf(h, id), kBrushColour);
@@ -73,7 +73,7 @@ TEST_F(RealWindows, SolidAnswersFillTheControlWithTheBrushColour) {
 TEST_F(RealWindows, DefaultAnswersKeepThePlatformColourBehindStatics) {
     FixtureDlg dlg;
     dlg.paintColour = kPaint;
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_NE(cornerOf(h, kLabel), kPaint);
         EXPECT_EQ(cornerOf(h, kLabel), cornerOf(h, kOn));
         h.pressEscape();
@@ -84,7 +84,7 @@ TEST_F(RealWindows, DefaultAnswersKeepThePlatformColourBehindStatics) {
 TEST_F(RealWindows, PasswordEditsMaskWithTheDialogsCharacterUntilItIsCleared) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) { d.SetDlgItemText(kSecondEdit, u"0012"); };
-    driver.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.text(kSecondEdit), "0012");
         EXPECT_EQ(h.shownText(kSecondEdit), "\u25CF\u25CF\u25CF\u25CF");
         h.dialog().item(kSecondEdit).setPasswordChar(u'*');

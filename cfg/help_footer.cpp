@@ -1,0 +1,12 @@
+#include "cfg/help_footer.h"
+
+std::string helpFooter(std::string_view details) {
+    const std::string shared =
+        "Exit status: 0 done; 1 a value refused or a file that cannot be read (check: a value out of range;\n"
+        "diff: the files differ, and a file that cannot be read is 2); 2 a usage error, an unknown setting\n"
+        "name included. A refused command leaves the file byte for byte as it was.";
+    while (!details.empty() && details.back() == '\n')
+        details.remove_suffix(1);
+    if (details.empty()) return shared;
+    return std::string(details) + "\n\n" + shared;
+}

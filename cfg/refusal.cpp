@@ -1,0 +1,43 @@
+#include "cfg/refusal.h"
+
+#include "cfg/field_elements.h"
+#include "cfg/presentation.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string quotedForMessage(std::string_view text) {
+    std::string out = "\"";
+    const std::size_t shown = std::min(text.size(), MESSAGE_QUOTE_MAX);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            out.push_back(static_cast<char>(c));
+        } else if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        }
+    }
+    out += "\"";
+    if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+bool valueIsHidden(std::string_view field) {
+    if (field.starts_with("fields.")) field.remove_prefix(7);
+    field = field.substr(0, field.find('.'));
+    const FieldElement* e = findElement(field);
+    return e && (isSecret(*e) || e->info->kind == FieldKind::Digits);
+}
+
+std::string describe(const Refusal& r) {
+    // A field name can come from outside too (an unknown name): bare only when quoting changes nothing.
+    const std::string quoted = quotedForMessage(r.field);
+    const std::string field = quoted == "\"" + r.field + "\"" ? r.field : quoted;
+    const std::string value = valueIsHidden(r.field) ? "(value not shown)" : quotedForMessage(r.value);
+    return field + ": " + value + " refused: " + r.reason;
+}

@@ -1,0 +1,94 @@
+// What the tarnwick-cfg fuzz targets share: a config file in a scratch folder of the process (in memory
+// where /dev/shm exists, as every run saves), written afresh before each run, and the rules every run of
+// set or apply must keep whatever it was given:
+//   - a refused command (status 1 or 2) leaves the file byte for byte as it was;
+//   - a command that succeeds writes a file of the same length, with the bytes after the image as they
+//     were, and an image that check does not flag;
+//   - the status is 0, 1 or 2.
+// Writes outside the image are caught by the sanitizers the fuzz build compiles everything with.
+#pragma once
+
+#include "fuzz_support.h"
+
+#include "cfg/commands.h"
+#include "cfg/field_view.h"
+#include "cfg/fresh_image.h"
+#include "settings/config_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+class CfgFuzzFile {
+  public:
+    CfgFuzzFile() {
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        dir_ = base / ("tarnwick-cfg-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_);
+        path_ = (dir_ / "menu.cfg").string();
+        Bytes image(SETTINGS_IMAGE_SIZE);
+        const CameraSettings fresh = freshImage();
+        std::copy(fresh.bytes().begin(), fresh.bytes().end(), image.begin());
+        fresh_ = negated(image);
+    }
+    ~CfgFuzzFile() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    const std::string& path() const { return path_; }
+
+    // The file the window program saves after start-up, followed by `tail` bytes of 0xA5 (a longer file).
+    void reset(std::size_t tail) {
+        before_ = fresh_;
+        before_.insert(before_.end(), tail, 0xA5);
+        std::ofstream(path_, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(before_.data()),
+                   static_cast<std::streamsize>(before_.size()));
+    }
+
+    Bytes contents() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The rules above, for a command that ended with `status`.
+    void requireKept(int status) const {
+        FUZZ_REQUIRE(status == EXIT_DONE || status == EXIT_REFUSED || status == EXIT_USAGE);
+        const Bytes after = contents();
+        if (status != EXIT_DONE) {
+            FUZZ_REQUIRE(after == before_);
+            return;
+        }
+        FUZZ_REQUIRE(after.size() == before_.size());
+        FUZZ_REQUIRE(std::equal(after.begin() + SETTINGS_IMAGE_SIZE, after.end(),
+                                before_.begin() + SETTINGS_IMAGE_SIZE));
+        CameraSettings written;
+        FUZZ_REQUIRE(loadConfigFile(path_, written).outcome == LoadOutcome::Loaded);
+        FUZZ_REQUIRE(outOfRange(written).empty());
+    }
+
+    // set edits fields only: the bytes that belong to no field and the aux fields stay as they were
+    // (compared in the file, where negation maps equal bytes to equal bytes).
+    void requireCarriedKept() const {
+        const Bytes after = contents();
+        FUZZ_REQUIRE(carriedBytesEqual(after, before_));
+        FUZZ_REQUIRE(auxFieldsEqual(after, before_));
+    }
+
+  private:
+    std::filesystem::path dir_;
+    std::string path_;
+    Bytes fresh_;
+    Bytes before_;
+};
+
+// Streams that keep what a command says, so that the fuzzer's output stays readable.
+struct QuietStreams {
+    std::ostringstream out, err;
+    CommandStreams io() { return {out, err}; }
+};
