@@ -1,8 +1,13 @@
-// Any bytes as a config file, taken through every window headless: the main window loads the file, the
-// timer, password, serial-number, time-lapse, organisation-name and 4G dialogs open over it and are
-// confirmed (or refused, then left), the main window saves, loads the saved file and saves it again.
+// Any bytes as a config file, taken through one window headless per input: the main window loads the
+// file, then one of the timer, password, serial-number, time-lapse, organisation-name and 4G dialogs
+// opens over it and is confirmed (or refused, then left), or the user works the main window's own
+// commands (which may open dialogs in turn); the main window then saves, loads the saved file and saves
+// it again.
 //
-// The loader never reads past byte 1660, so the bytes after it are free: they choose what the user
+// The first byte picks the path (PATHS below; libFuzzer's coverage finds each value quickly, and the
+// seed corpus holds each), so that an input runs a short session and the run reaches many inputs a
+// second while every window and every check is still reached across inputs. The next 1660 bytes are the
+// file; the loader never reads past them, so the bytes after them are free: they choose what the user
 // picks and types. A shorter input is a file the loader refuses; the session then goes on over the
 // defaults.
 //
@@ -36,6 +41,16 @@
 
 namespace {
 
+// What the first byte of an input picks (modulo the count): the main window's own commands, or one
+// dialog opened from it.
+constexpr std::array<int, 7> PATHS = {0,
+                                      main_ids::TIMER,
+                                      main_ids::SETUP_4G,
+                                      main_ids::PASSWORD_ON,
+                                      main_ids::SERIAL_NO_ON,
+                                      main_ids::TIME_LAPSE_ON,
+                                      main_ids::ORG_NAME_ON};
+
 // The real folder holds the mail-provider accounts only; the config files are in memory.
 std::filesystem::path scratch;
 MemoryFileOps files;
@@ -66,18 +81,17 @@ class MainWindowSession {
     MainWindowSession(Session& s, const std::uint8_t* data, std::size_t size)
         : s_(s), data_(data), size_(size) {}
 
-    void run(CTarnwickDlg& d) {
+    // The path is a feature dialog's button, or 0 for the main window's own commands.
+    void run(CTarnwickDlg& d, int path) {
         checkControls(d, false);
         paintAndColour(d);
         load(d);
-        // Once with the choices' first bytes each, then as long as choices are left.
-        const std::array<int, 6> dialogs = {main_ids::TIMER,         main_ids::SETUP_4G,
-                                            main_ids::PASSWORD_ON,   main_ids::SERIAL_NO_ON,
-                                            main_ids::TIME_LAPSE_ON, main_ids::ORG_NAME_ON};
-        for (int id : dialogs)
-            openDialog(d, id);
-        for (int steps = 0; steps < 24 && !s_.choose.empty(); ++steps)
-            act(d);
+        if (path != 0) {
+            openDialog(d, path);
+        } else {
+            for (int steps = 0; steps < 8 && !s_.choose.empty(); ++steps)
+                act(d);
+        }
         save(d);
         d.userClick(main_ids::EXIT);
         FUZZ_REQUIRE(d.isEnded() && d.result() == IDCANCEL);
@@ -145,6 +159,8 @@ class MainWindowSession {
         }
         const std::size_t opened = s_.ws.opened.size();
         const Image before = imageBytes();
+        passwordOpened_ = passwordOpened_ || id == main_ids::PASSWORD_ON;
+        serialOpened_ = serialOpened_ || id == main_ids::SERIAL_NO_ON;
         d.userClick(id);
         FUZZ_REQUIRE(s_.ws.opened.size() > opened && s_.ws.pendingScripts() == 0);
         FUZZ_REQUIRE(carriedBytesEqual(before, imageBytes()) && auxFieldsEqual(before, imageBytes()));
@@ -258,9 +274,15 @@ class MainWindowSession {
         FUZZ_REQUIRE(img.get(fields::shotNumberMirror) == img.get(fields::shotNumber));
         for (const SwitchPair& pair : SWITCH_PAIRS)
             FUZZ_REQUIRE(img.get(*pair.offField) <= 1);
+        // A digit dialog, confirmed or left, leaves digits 0-9 (left, its switch shows Off and the save
+        // clears them); until one opens, the save keeps the digits as loaded, whatever they hold.
         for (std::size_t i = 0; i < 4; ++i) {
-            FUZZ_REQUIRE(img.get(fields::passwordDigits, i) <= 9);
-            FUZZ_REQUIRE(img.get(fields::serialDigits, i) <= 9);
+            const std::uint32_t password = img.get(fields::passwordDigits, i);
+            const std::uint32_t serial = img.get(fields::serialDigits, i);
+            FUZZ_REQUIRE(password <= 9 ||
+                         (!passwordOpened_ && password == loaded_[fields::passwordDigits.offset + i]));
+            FUZZ_REQUIRE(serial <= 9 ||
+                         (!serialOpened_ && serial == loaded_[fields::serialDigits.offset + i]));
             if (img.get(fields::passwordOff) != 0) FUZZ_REQUIRE(img.get(fields::passwordDigits, i) == 0);
             if (img.get(fields::serialNoOff) != 0) FUZZ_REQUIRE(img.get(fields::serialDigits, i) == 0);
         }
@@ -274,6 +296,7 @@ class MainWindowSession {
     Image loaded_;
     bool auxAfterDefaults_ = false;
     Image aux_;
+    bool passwordOpened_ = false, serialOpened_ = false;
 };
 
 } // namespace
@@ -302,6 +325,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int path = size == 0 ? 0 : PATHS[data[0] % PATHS.size()];
+    if (size > 0) {
+        ++data;
+        --size;
+    }
     files.put((memory / "in.cfg").string(), Bytes(data, data + size));
     std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
 
@@ -312,7 +340,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          : Choices(nullptr, 0);
     Session session{ws, choose};
     MainWindowSession main(session, data, size);
-    ws.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { main.run(static_cast<CTarnwickDlg&>(d)); });
+    ws.expectDialog(IDD_TARNWICK_DIALOG,
+                    [&](CDialogEx& d) { main.run(static_cast<CTarnwickDlg&>(d), path); });
     CTarnwickDlg dlg;
     FUZZ_REQUIRE(dlg.DoModal() == IDCANCEL);
     FUZZ_REQUIRE(ws.pendingScripts() == 0);
