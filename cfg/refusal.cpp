@@ -2,24 +2,20 @@
 
 #include "cfg/field_elements.h"
 #include "cfg/presentation.h"
+#include "cfg/text_output.h"
 
 #include <algorithm>
-#include <cstdio>
 
 std::string quotedForMessage(std::string_view text) {
     std::string out = "\"";
     const std::size_t shown = std::min(text.size(), MESSAGE_QUOTE_MAX);
     for (std::size_t i = 0; i < shown; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            out.push_back(static_cast<char>(c));
-        } else if (c == '"' || c == '\\') {
+        if (c == '"' || c == '\\') {
             out.push_back('\\');
             out.push_back(static_cast<char>(c));
         } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
+            appendPrintable(out, c);
         }
     }
     out += "\"";

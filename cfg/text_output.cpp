@@ -23,14 +23,7 @@ std::string escapedBytes(std::span<const std::uint8_t> bytes) {
         --blanks;
     std::string out = "\"";
     for (std::size_t i = 0; i < blanks; ++i) {
-        const std::uint8_t b = bytes[i];
-        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\') {
-            out.push_back(static_cast<char>(b));
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", b);
-            out += buf;
-        }
+        appendPrintable(out, bytes[i]);
     }
     out += "\"";
     if (blanks < zeros) out += " +" + std::to_string(zeros - blanks) + " SP";
@@ -81,4 +74,14 @@ void printFields(std::ostream& out, const CameraSettings& s, bool showSecrets) {
         if (!v.problem.empty()) out << "  !! " << v.problem;
         out << "\n";
     }
+}
+
+void appendPrintable(std::string& out, unsigned char b) {
+    if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\') {
+        out.push_back(static_cast<char>(b));
+        return;
+    }
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\x%02x", b);
+    out += buf;
 }

@@ -7,6 +7,7 @@
 //                                     double quotes (\xNN for bytes outside printable ASCII) with the
 //                                     trailing zero bytes counted ("+12 NUL")
 //   printFields(out, s, showSecrets)  the table of `show`, out-of-range values marked "!!"
+//   appendPrintable(out, b)           b itself when printable ASCII other than " and \, else \xNN
 #pragma once
 
 #include "cfg/field_elements.h"
@@ -17,3 +18,4 @@
 std::string humanMeaning(const CameraSettings& s, const FieldElement& e, bool showSecrets);
 std::string humanRaw(const CameraSettings& s, const FieldElement& e, bool showSecrets);
 void printFields(std::ostream& out, const CameraSettings& s, bool showSecrets);
+void appendPrintable(std::string& out, unsigned char b);
