@@ -74,8 +74,7 @@ bool CTarnwickDlg::OnInitDialog() {
     SetWindowText(std::u16string(MAIN_WINDOW_TITLE));
 
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
-        for (std::u16string_view entry : MAIN_WINDOW_LISTS[i].entries)
-            lists_[i].AddString(std::u16string(entry));
+        lists_[i].AddStaticStrings(MAIN_WINDOW_LISTS[i].entries);
 
     applyDefaults();
     LoadControlsFromImage();

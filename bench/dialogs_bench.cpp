@@ -82,7 +82,11 @@ std::vector<ShownControl> shown4gSetup() {
     dlg.DoModal();
     std::vector<ShownControl> shown;
     for (const auto& c : dlg.controls())
-        shown.push_back({c->text(), c->items(), c->curSel(), c->isEnabled(), c->passwordChar() != 0});
+        shown.push_back({c->text(),
+                         {c->items().begin(), c->items().end()},
+                         c->curSel(),
+                         c->isEnabled(),
+                         c->passwordChar() != 0});
     return shown;
 }
 

@@ -315,12 +315,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     writeFile(scratch / "providers.conf", reinterpret_cast<const std::uint8_t*>(accounts.data()),
               accounts.size());
     FUZZ_REQUIRE(loadMailProviderAccounts(scratch / "providers.conf"));
-    // The file dialogs list the removable volumes from a mount table that is not there, so none: the
-    // machine's own table and device tree, read at every load and save, cost a hundred times the
-    // session, and the volumes are not what this target is about (their own tests read fixture tables).
-    // A missing table lists the same as an empty one without opening and buffering a file four times an
-    // input.
-    setFileDialogVolumeSources({scratch / "no-mountinfo", scratch / "no-sys-block", scratch / "no-labels"});
+    // The file dialogs list no removable volumes: the machine's own table and device tree, read at every
+    // load and save, cost a hundred times the session, and the volumes are not what this target is about
+    // (their own tests read fixture tables).
+    setFileDialogVolumeSources(VolumeSources::none());
     setFileOps(&files);
     return 0;
 }

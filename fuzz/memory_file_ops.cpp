@@ -1,5 +1,7 @@
 #include "memory_file_ops.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -113,7 +115,7 @@ int MemoryFileOps::read(int fd, std::span<std::uint8_t> into, std::size_t& got) 
     if (!o->file) return EISDIR;
     const auto& bytes = o->file->bytes;
     got = std::min(into.size(), bytes.size() - std::min(o->offset, bytes.size()));
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(o->offset), got, into.begin());
+    if (got > 0) std::memcpy(into.data(), bytes.data() + o->offset, got);
     o->offset += got;
     return 0;
 }
@@ -124,7 +126,7 @@ int MemoryFileOps::write(int fd, std::span<const std::uint8_t> from, std::size_t
     if (o == nullptr || !o->writable || !o->file) return EBADF;
     auto& bytes = o->file->bytes;
     if (bytes.size() < o->offset + from.size()) bytes.resize(o->offset + from.size());
-    std::ranges::copy(from, bytes.begin() + static_cast<std::ptrdiff_t>(o->offset));
+    if (!from.empty()) std::memcpy(bytes.data() + o->offset, from.data(), from.size());
     o->offset += from.size();
     put = from.size();
     return 0;

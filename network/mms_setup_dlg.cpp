@@ -16,8 +16,7 @@ constexpr int maxChars(const MmsTextRow& row) {
 
 void fillList(CComboBox& list, std::span<const std::u16string_view> entries) {
     list.ResetContent();
-    for (std::u16string_view e : entries)
-        list.AddString(std::u16string(e));
+    list.AddStaticStrings(entries);
 }
 
 // A stored 32-bit selection as a list position; values beyond the list leave it without a selection.

@@ -37,7 +37,7 @@ void CMmsSetupDlg::FillCarrierLists() {
     country_.ResetContent();
     operator_.ResetContent();
     for (const CountryEntry& country : carrierCatalogue().countries)
-        country_.AddString(std::u16string(country.name));
+        country_.AddStaticString(country.name);
     // The committed choice, not what was picked earlier while the dialog was open.
     const CameraSettings& s = cameraSettings();
     const int country = s.get(fields::countryIndex);
@@ -48,7 +48,7 @@ void CMmsSetupDlg::FillCarrierLists() {
 void CMmsSetupDlg::FillManualLists() {
     for (CComboBox* list : {&country_, &operator_}) {
         list->ResetContent();
-        list->AddString(std::u16string(MANUAL_CARRIER_ENTRY));
+        list->AddStaticString(MANUAL_CARRIER_ENTRY);
         list->SetCurSel(0);
     }
     // Only the shown texts: the held ones still hold what was read or applied.
@@ -66,7 +66,7 @@ void CMmsSetupDlg::FillOperatorList(int country, int op) {
     const CountryEntry* entry = countryAt(country);
     if (!entry || entry->operators.empty()) return;
     for (const OperatorPreset& preset : entry->operators)
-        operator_.AddString(std::u16string(preset.name));
+        operator_.AddStaticString(preset.name);
     operator_.SetCurSel(op);
     ApplyOperatorPreset(country, op);
 }

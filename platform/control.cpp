@@ -55,15 +55,28 @@ void Control::setCheck(int state) {
 
 void Control::resetContent() {
     items_.clear();
+    ownedItems_.clear();
     ++resets_;
     curSel_ = -1;
     changed();
 }
 
 int Control::addString(std::u16string item) {
-    items_.push_back(std::move(item));
+    // A node's string never moves, so the view stays good until the list is reset.
+    ownedItems_.push_front(std::move(item));
+    return addStaticString(ownedItems_.front());
+}
+
+int Control::addStaticString(std::u16string_view item) {
+    items_.push_back(item);
     changed();
     return static_cast<int>(items_.size()) - 1;
+}
+
+void Control::addStaticStrings(std::span<const std::u16string_view> table) {
+    items_.reserve(items_.size() + table.size());
+    for (std::u16string_view item : table)
+        addStaticString(item);
 }
 
 int Control::setCurSel(int index) {

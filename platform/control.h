@@ -4,7 +4,10 @@
 
 #include "platform/dialog_template.h"
 
+#include <forward_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDialogEx;
@@ -43,12 +46,16 @@ class Control {
     void setCheck(int state);
 
     // Drop-down lists: entries in the order added, never sorted; -1 means no selection.
-    const std::vector<std::u16string>& items() const { return items_; }
+    const std::vector<std::u16string_view>& items() const { return items_; }
     void resetContent();
     // Counts the list's resets: while it stays the same, entries were only ever added at the end, so a
     // mirror of the list can add just the new ones.
     unsigned resetCount() const { return resets_; }
-    int addString(std::u16string item);
+    int addString(std::u16string item); // the list keeps its own copy
+    // An entry of a table that lives as long as the program: the list shows it without a copy. Most
+    // lists are filled from such tables, at every opening of their dialog.
+    int addStaticString(std::u16string_view item);
+    void addStaticStrings(std::span<const std::u16string_view> table);
     int curSel() const { return curSel_; }
     int setCurSel(int index); // an index without an entry leaves no selection; returns the new selection
 
@@ -66,7 +73,8 @@ class Control {
     int selStart_ = 0;
     int selEnd_ = 0;
     int check_ = 0;
-    std::vector<std::u16string> items_;
+    std::vector<std::u16string_view> items_; // views of static tables or of ownedItems_
+    std::forward_list<std::u16string> ownedItems_;
     int curSel_ = -1;
     unsigned resets_ = 0;
 };
@@ -83,10 +91,12 @@ class CComboBox {
     bool attached() const { return c_ != nullptr; }
     void ResetContent() { c_->resetContent(); }
     int AddString(std::u16string s) { return c_->addString(std::move(s)); }
+    int AddStaticString(std::u16string_view s) { return c_->addStaticString(s); }
+    void AddStaticStrings(std::span<const std::u16string_view> table) { c_->addStaticStrings(table); }
     int SetCurSel(int i) { return c_->setCurSel(i); }
     int GetCurSel() const { return c_->curSel(); }
     int GetCount() const { return static_cast<int>(c_->items().size()); }
-    const std::u16string& GetLBText(int i) const { return c_->items().at(static_cast<std::size_t>(i)); }
+    std::u16string_view GetLBText(int i) const { return c_->items().at(static_cast<std::size_t>(i)); }
     void EnableWindow(bool on) { c_->enable(on); }
     Control* control() const { return c_; }
 

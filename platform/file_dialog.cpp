@@ -6,10 +6,13 @@
 #include "platform/types.h"
 #include "platform/window_system.h"
 
+#include <algorithm>
+
 std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
     // Pairs of label and pattern; the "||" at the end leaves an empty label, which closes the list. Taken
     // apart in place, as every file dialog parses its filter anew.
     std::vector<FileFilter> filters;
+    filters.reserve(static_cast<std::size_t>(std::ranges::count(filter, u'|')) / 2);
     auto next = [&filter]() {
         const std::size_t bar = filter.find(u'|');
         const std::u16string_view part = filter.substr(0, bar);
@@ -19,7 +22,7 @@ std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
     while (!filter.empty()) {
         const std::u16string_view label = next();
         if (label.empty() || filter.empty()) break;
-        filters.push_back({std::u16string(label), std::u16string(next())});
+        filters.push_back({label, next()});
     }
     return filters;
 }

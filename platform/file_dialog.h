@@ -7,12 +7,13 @@
 
 class CDialogEx;
 
+// Views of the filter text, which is a constant of the program.
 struct FileFilter {
-    std::u16string label;   // "Config file(*.cfg)"
-    std::u16string pattern; // "*.cfg"
+    std::u16string_view label;   // "Config file(*.cfg)"
+    std::u16string_view pattern; // "*.cfg"
 };
 
-// "label|pattern|label|pattern||" into its pairs.
+// "label|pattern|label|pattern||" into its pairs, views of the text.
 std::vector<FileFilter> parseFileFilter(std::u16string_view filter);
 
 // An entry of the dialog's side panel.
@@ -37,6 +38,7 @@ std::string withDefaultExtension(const std::string& path, std::u16string_view ex
 
 class CFileDialog {
   public:
+    // filter: a constant of the program; the request's filters are views of it.
     CFileDialog(bool open, std::u16string defaultExtension, std::u16string initialName,
                 std::u16string_view filter, CDialogEx* owner);
     int DoModal();                                           // IDOK with a path, IDCANCEL otherwise

@@ -184,6 +184,7 @@ bool holdsCameraConfig(const fs::path& folder) {
 
 std::vector<RemovableVolume> listRemovableVolumes(const VolumeSources& sources) {
     std::vector<RemovableVolume> volumes;
+    if (sources.mountTable.empty()) return volumes;
     for (const MountEntry& entry : parseMountTable(readSmallFile(sources.mountTable, MOUNT_TABLE_LIMIT))) {
         if (!entry.wholeFileSystem || !entry.device.starts_with("/dev/")) continue;
         // A disc in an optical drive reports removable too, but no camera card is one.

@@ -3,8 +3,8 @@
 // Read from the system's mount table (/proc/self/mountinfo, or a table in the /proc/mounts form) and the
 // block devices in /sys/block: a mounted device counts as removable when its disk reports removable 1, is
 // an SD/MMC card (mmcblk*, whose readers often report 0) or hangs off a USB bus. Only whole file systems
-// mounted from a /dev node are listed, each device once; optical discs (iso9660, udf) are not. Every root is injectable, so that tests read a
-// mount table and a device tree from fixture files.
+// mounted from a /dev node are listed, each device once; optical discs (iso9660, udf) are not. Every root is
+// injectable, so that tests read a mount table and a device tree from fixture files.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +18,8 @@ struct VolumeSources {
     std::filesystem::path mountTable = "/proc/self/mountinfo";
     std::filesystem::path sysBlock = "/sys/block";
     std::filesystem::path byLabel = "/dev/disk/by-label"; // udev's label links, for the volume label
+
+    static VolumeSources none() { return {{}, {}, {}}; }
 };
 
 struct RemovableVolume {
@@ -41,7 +43,8 @@ struct MountEntry {
 // (\040 for a space) in paths are decoded.
 std::vector<MountEntry> parseMountTable(std::string_view text);
 
-// The removable volumes of the table, in its order.
+// The removable volumes of the table, in its order; none, without reading anything, when the sources
+// name no mount table (VolumeSources::none()).
 std::vector<RemovableVolume> listRemovableVolumes(const VolumeSources& sources = {});
 
 // Whether the folder holds menu.cfg as a regular file, letters in any case.

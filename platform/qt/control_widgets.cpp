@@ -21,7 +21,7 @@
 
 namespace {
 
-QString qs(const std::u16string& s) {
+QString qs(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 

@@ -2,10 +2,10 @@
 
 namespace {
 
-std::u16string trimmed(const std::u16string& s) {
+std::u16string trimmed(std::u16string_view s) {
     const auto first = s.find_first_not_of(u" \t");
-    if (first == std::u16string::npos) return {};
-    return s.substr(first, s.find_last_not_of(u" \t") - first + 1);
+    if (first == std::u16string_view::npos) return {};
+    return std::u16string(s.substr(first, s.find_last_not_of(u" \t") - first + 1));
 }
 
 } // namespace

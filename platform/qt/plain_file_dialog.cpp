@@ -9,13 +9,13 @@
 
 namespace {
 
-QString qs(const std::u16string& s) {
+QString qs(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
 
-QStringList qtPatterns(const std::u16string& pattern) {
+QStringList qtPatterns(std::u16string_view pattern) {
     QStringList patterns;
     for (const QString& part : qs(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString p = part.trimmed();

@@ -28,4 +28,4 @@ class PlainFileDialog : public QFileDialog {
 };
 
 // The patterns of a filter as Qt matches names: "*.*" becomes "*".
-QStringList qtPatterns(const std::u16string& pattern);
+QStringList qtPatterns(std::u16string_view pattern);

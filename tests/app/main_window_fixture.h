@@ -46,7 +46,8 @@ class MainWindowTest : public ::testing::Test {
     // The entry a list shows, or nothing when it has no selection.
     static std::u16string shown(CDialogEx& d, int listId) {
         const Control& c = d.item(listId);
-        return c.curSel() < 0 ? std::u16string() : c.items().at(static_cast<std::size_t>(c.curSel()));
+        return c.curSel() < 0 ? std::u16string()
+                              : std::u16string(c.items().at(static_cast<std::size_t>(c.curSel())));
     }
     static bool shownOn(CDialogEx& d, int onId, int offId) {
         bool on = d.IsDlgButtonChecked(onId) == BST_CHECKED;

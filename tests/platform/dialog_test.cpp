@@ -62,6 +62,30 @@ TEST_F(Dialogs, RadioGroupsEndAtTheNextGroupStart) {
     dlg.DoModal();
 }
 
+// Entries copied from passing texts and entries shown from a table keep their texts, in order, however
+// many are added and across a reset.
+TEST_F(Dialogs, ListEntriesKeepTheirTextsWhateverTheirSource) {
+    static constexpr std::u16string_view table[] = {u"first table entry", u"second table entry"};
+    ControlsDlg dlg;
+    ws_.expectDialog(901, [&](CDialogEx& d) {
+        CComboBox list(&d.item(40));
+        for (int round = 0; round < 2; ++round) {
+            list.ResetContent();
+            list.AddStaticStrings(table);
+            for (int i = 0; i < 40; ++i)
+                list.AddString(u"a passing entry number " +
+                               std::u16string(1, static_cast<char16_t>(u'A' + i)));
+            list.AddStaticString(table[0]);
+            ASSERT_EQ(list.GetCount(), 43);
+            EXPECT_EQ(list.GetLBText(1), u"second table entry");
+            EXPECT_EQ(list.GetLBText(2), u"a passing entry number A");
+            EXPECT_EQ(list.GetLBText(41), u"a passing entry number h");
+            EXPECT_EQ(list.GetLBText(42), u"first table entry");
+        }
+    });
+    dlg.DoModal();
+}
+
 TEST_F(Dialogs, ListsKeepOrderAndReportNoSelectionAsMinusOne) {
     ControlsDlg dlg;
     ws_.expectDialog(901, [&](CDialogEx& d) {

@@ -29,14 +29,20 @@ TEST(NegateImage, IsTheTwosComplementOfEachByte) {
         EXPECT_EQ(buffer[i * 100 + 3], cases[i].second) << "byte " << int(cases[i].first);
 }
 
-TEST(NegateImage, TwiceGivesBackEveryByte) {
-    std::array<std::uint8_t, SETTINGS_IMAGE_SIZE> buffer{};
-    for (std::size_t i = 0; i < buffer.size(); ++i)
-        buffer[i] = static_cast<std::uint8_t>(i);
-    const auto original = buffer;
-    negateImage(buffer);
-    negateImage(buffer);
-    EXPECT_EQ(buffer, original);
+// Every byte value at every place within the eight-byte steps and in the image's last four bytes, and
+// back again.
+TEST(NegateImage, EveryValueAtEveryPlaceAndBack) {
+    for (unsigned stride : {1u, 73u}) {
+        std::array<std::uint8_t, SETTINGS_IMAGE_SIZE> buffer{};
+        for (std::size_t i = 0; i < buffer.size(); ++i)
+            buffer[i] = static_cast<std::uint8_t>(i * stride + i / 256);
+        const auto original = buffer;
+        negateImage(buffer);
+        for (std::size_t i = 0; i < buffer.size(); ++i)
+            ASSERT_EQ(buffer[i], static_cast<std::uint8_t>(256u - original[i])) << "byte " << i;
+        negateImage(buffer);
+        EXPECT_EQ(buffer, original);
+    }
 }
 
 using Load = FileTest;
