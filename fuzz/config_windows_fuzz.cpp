@@ -54,7 +54,8 @@ constexpr std::array<int, 7> PATHS = {0,
 // The real folder holds the mail-provider accounts only; the config files are in memory.
 std::filesystem::path scratch;
 MemoryFileOps files;
-const std::filesystem::path memory = "/memory";
+// Short names, so that a name handed to a file dialog needs no allocation of its own.
+constexpr std::string_view IN_FILE = "/m/in.cfg", OUT_FILE = "/m/out.cfg", AGAIN_FILE = "/m/again.cfg";
 
 std::filesystem::path makeScratchFolder() {
     std::string base =
@@ -70,8 +71,8 @@ void writeFile(const std::filesystem::path& p, const std::uint8_t* data, std::si
     FUZZ_REQUIRE(out.good());
 }
 
-Bytes readFile(const std::filesystem::path& p) {
-    const Bytes* bytes = files.find(p.string());
+const Bytes& readFile(std::string_view p) {
+    const Bytes* bytes = files.find(p);
     FUZZ_REQUIRE(bytes != nullptr);
     return *bytes;
 }
@@ -101,7 +102,7 @@ class MainWindowSession {
     void load(CTarnwickDlg& d) {
         const Image before = imageBytes();
         const std::size_t messages = s_.ws.messages.size();
-        s_.ws.answerFileDialog((memory / "in.cfg").string());
+        s_.ws.answerFileDialog(std::string(IN_FILE));
         d.userClick(main_ids::LOAD_CONFIG);
         if (size_ < SETTINGS_IMAGE_SIZE) {
             const auto& m = onlyNewMessage(s_, messages);
@@ -219,36 +220,40 @@ class MainWindowSession {
     // interval, which is encoded afresh from what the window shows ("0 min" is stored as 60, shown as
     // "60 sec" and saved next as 61; 3660 sec is stored as 121, shown as "61 min", saved next as 120).
     void save(CTarnwickDlg& d) {
-        const std::filesystem::path first = memory / "out.cfg", second = memory / "again.cfg";
-        files.erase(first.string());
-        files.erase(second.string());
-        saveTo(d, first);
-        const Bytes saved = readFile(first);
+        files.erase(OUT_FILE);
+        files.erase(AGAIN_FILE);
+        saveTo(d, OUT_FILE);
+        const Bytes& savedFile = readFile(OUT_FILE);
+        FUZZ_REQUIRE(savedFile.size() == SETTINGS_IMAGE_SIZE);
+        Image saved;
+        std::copy_n(savedFile.begin(), SETTINGS_IMAGE_SIZE, saved.begin());
         const Image image = imageBytes();
-        FUZZ_REQUIRE(saved.size() == SETTINGS_IMAGE_SIZE && sameBytes(saved, negated(image)));
+        FUZZ_REQUIRE(sameBytes(saved, negated(image)));
         FUZZ_REQUIRE(carriedBytesEqual(loaded_, image));
         FUZZ_REQUIRE(auxFieldsEqual(auxAfterDefaults_ ? aux_ : loaded_, image));
         checkStoredMainFields(d);
 
         const std::size_t messages = s_.ws.messages.size();
-        s_.ws.answerFileDialog(first.string());
+        s_.ws.answerFileDialog(std::string(OUT_FILE));
         d.userClick(main_ids::LOAD_CONFIG);
         FUZZ_REQUIRE(s_.ws.messages.size() == messages && imageBytes() == image);
-        saveTo(d, second);
+        saveTo(d, AGAIN_FILE);
         const std::uint32_t code = cameraSettings().get(fields::intervalCode);
         const IntervalShown shown = decodeInterval(uint32At(image, fields::intervalCode.offset));
         FUZZ_REQUIRE(code == encodeInterval(shown.number, shown.unit));
-        Bytes again = readFile(second);
-        FUZZ_REQUIRE(again.size() == SETTINGS_IMAGE_SIZE);
+        const Bytes& againFile = readFile(AGAIN_FILE);
+        FUZZ_REQUIRE(againFile.size() == SETTINGS_IMAGE_SIZE);
+        Image again;
+        std::copy_n(againFile.begin(), SETTINGS_IMAGE_SIZE, again.begin());
         std::copy_n(saved.begin() + static_cast<std::ptrdiff_t>(fields::intervalCode.offset), 4,
                     again.begin() + static_cast<std::ptrdiff_t>(fields::intervalCode.offset));
         FUZZ_REQUIRE(again == saved);
     }
 
-    void saveTo(CTarnwickDlg& d, const std::filesystem::path& p) {
+    void saveTo(CTarnwickDlg& d, std::string_view p) {
         const std::size_t messages = s_.ws.messages.size(), fileDialogs = s_.ws.fileDialogs.size();
         const Image before = imageBytes();
-        s_.ws.answerFileDialog(p.string());
+        s_.ws.answerFileDialog(std::string(p));
         d.userClick(main_ids::SAVE_CONFIG);
         if (s_.ws.fileDialogs.size() == fileDialogs) {
             // A number box was refused: nothing stored, no file asked for. Corrected, the save goes on.
@@ -329,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++data;
         --size;
     }
-    files.put((memory / "in.cfg").string(), Bytes(data, data + size));
+    files.put(IN_FILE, {data, size});
     std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
 
     ScriptedWindowSystem ws;
@@ -345,8 +350,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(dlg.DoModal() == IDCANCEL);
     FUZZ_REQUIRE(ws.pendingScripts() == 0);
     FUZZ_REQUIRE(files.openDescriptors() == 0);
-    for (const char* name : {"in.cfg", "out.cfg", "again.cfg"})
-        files.erase((memory / name).string());
+    for (std::string_view name : {IN_FILE, OUT_FILE, AGAIN_FILE})
+        files.erase(name);
     FUZZ_REQUIRE(files.empty()); // no temporary file left behind
     return 0;
 }

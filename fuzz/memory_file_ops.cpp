@@ -1,39 +1,72 @@
 #include "memory_file_ops.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
-bool isFolderOf(const std::string& folder, const std::string& path) {
-    return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
-           path[folder.size()] == '/';
+bool isFolderOf(std::string_view folder, std::string_view path) {
+    return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/';
 }
 } // namespace
 
-void MemoryFileOps::put(const std::string& path, std::vector<std::uint8_t> bytes) {
-    auto file = std::make_shared<File>();
-    file->bytes = std::move(bytes);
-    files_[path] = std::move(file);
+int MemoryFileOps::slotOf(std::string_view path) const {
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (files_[i].linked && files_[i].name == path) return static_cast<int>(i);
+    return -1;
 }
 
-const std::vector<std::uint8_t>* MemoryFileOps::find(const std::string& path) const {
-    auto it = files_.find(path);
-    return it == files_.end() ? nullptr : &it->second->bytes;
+int MemoryFileOps::freeSlot() {
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (!files_[i].inUse()) return static_cast<int>(i);
+    files_.emplace_back();
+    return static_cast<int>(files_.size() - 1);
 }
 
-void MemoryFileOps::erase(const std::string& path) {
-    files_.erase(path);
+void MemoryFileOps::unlink(int slot) {
+    files_[static_cast<std::size_t>(slot)].linked = false;
+}
+
+void MemoryFileOps::put(std::string_view path, std::span<const std::uint8_t> bytes) {
+    int slot = slotOf(path);
+    if (slot >= 0 && files_[static_cast<std::size_t>(slot)].openCount > 0) {
+        unlink(slot); // whoever holds it keeps the old bytes
+        slot = -1;
+    }
+    if (slot < 0) slot = freeSlot();
+    File& f = files_[static_cast<std::size_t>(slot)];
+    f.linked = true;
+    f.name.assign(path);
+    f.bytes.assign(bytes.begin(), bytes.end());
+    f.permissions = 0644;
+    f.lockedBy = -1;
+}
+
+const std::vector<std::uint8_t>* MemoryFileOps::find(std::string_view path) const {
+    const int slot = slotOf(path);
+    return slot < 0 ? nullptr : &files_[static_cast<std::size_t>(slot)].bytes;
+}
+
+void MemoryFileOps::erase(std::string_view path) {
+    if (const int slot = slotOf(path); slot >= 0) unlink(slot);
+}
+
+std::size_t MemoryFileOps::openDescriptors() const {
+    return static_cast<std::size_t>(std::ranges::count_if(open_, [](const Open& o) { return o.inUse; }));
+}
+
+bool MemoryFileOps::empty() const {
+    return std::ranges::none_of(files_, [](const File& f) { return f.linked; });
 }
 
 int MemoryFileOps::status(const std::string& path, FileStatus& out) {
-    if (auto it = files_.find(path); it != files_.end()) {
-        out = {FileStatus::Type::Regular, it->second->bytes.size(), it->second->permissions, 0, 0, 1};
+    if (const int slot = slotOf(path); slot >= 0) {
+        const File& f = files_[static_cast<std::size_t>(slot)];
+        out = {FileStatus::Type::Regular, f.bytes.size(), f.permissions, 0, 0, 1};
         return 0;
     }
-    for (const auto& [name, file] : files_)
-        if (isFolderOf(path, name)) {
+    for (const File& f : files_)
+        if (f.linked && isFolderOf(path, f.name)) {
             out = {FileStatus::Type::Directory, 0, 0755, 0, 0, 1};
             return 0;
         }
@@ -41,13 +74,14 @@ int MemoryFileOps::status(const std::string& path, FileStatus& out) {
 }
 
 int MemoryFileOps::status(int fd, FileStatus& out) {
-    const Open* o = descriptor(fd);
+    Open* o = descriptor(fd);
     if (o == nullptr) return EBADF;
-    if (!o->file) {
+    const File* f = fileOf(*o);
+    if (f == nullptr) {
         out = {FileStatus::Type::Directory, 0, 0755, 0, 0, 1};
         return 0;
     }
-    out = {FileStatus::Type::Regular, o->file->bytes.size(), o->file->permissions, 0, 0, 1};
+    out = {FileStatus::Type::Regular, f->bytes.size(), f->permissions, 0, 0, 1};
     return 0;
 }
 
@@ -59,16 +93,21 @@ int MemoryFileOps::resolve(const std::string& path, std::string& out) {
 }
 
 int MemoryFileOps::openAs(const std::string& path, bool writable, int& fd) {
-    std::shared_ptr<File> file;
-    if (auto it = files_.find(path); it != files_.end()) {
-        file = it->second;
-    } else {
+    const int slot = slotOf(path);
+    if (slot < 0) {
         FileStatus st;
         if (int err = status(path, st)) return err;
         if (writable) return EISDIR; // a folder, opened to be flushed
     }
-    fd = nextFd_++;
-    open_[fd] = Open{std::move(file), 0, writable};
+    auto free = std::ranges::find_if(open_, [](const Open& o) { return !o.inUse; });
+    if (free == open_.end()) {
+        if (open_.size() == SLOTS) return EMFILE;
+        free = open_.emplace(open_.end());
+    }
+    opens_ = (opens_ + 1) % (1 << 20);
+    fd = FIRST_FD + opens_ * SLOTS + static_cast<int>(free - open_.begin());
+    *free = Open{true, fd, slot, 0, writable};
+    if (slot >= 0) ++files_[static_cast<std::size_t>(slot)].openCount;
     return 0;
 }
 
@@ -81,7 +120,7 @@ int MemoryFileOps::openWrite(const std::string& path, int& fd) {
 }
 
 int MemoryFileOps::create(const std::string& path, int& fd) {
-    if (files_.contains(path)) return EEXIST;
+    if (slotOf(path) >= 0) return EEXIST;
     const auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0) {
         FileStatus folder;
@@ -94,17 +133,19 @@ int MemoryFileOps::create(const std::string& path, int& fd) {
 int MemoryFileOps::lock(int fd) {
     Open* o = descriptor(fd);
     if (o == nullptr) return EBADF;
-    if (!o->file) return 0;
-    if (o->file->lockedBy >= 0 && o->file->lockedBy != fd) return EWOULDBLOCK;
-    o->file->lockedBy = fd;
+    File* f = fileOf(*o);
+    if (f == nullptr) return 0;
+    if (f->lockedBy >= 0 && f->lockedBy != fd) return EWOULDBLOCK;
+    f->lockedBy = fd;
     return 0;
 }
 
 int MemoryFileOps::length(int fd, std::uint64_t& out) {
-    const Open* o = descriptor(fd);
+    Open* o = descriptor(fd);
     if (o == nullptr) return EBADF;
-    if (!o->file) return EISDIR;
-    out = o->file->bytes.size();
+    const File* f = fileOf(*o);
+    if (f == nullptr) return EISDIR;
+    out = f->bytes.size();
     return 0;
 }
 
@@ -112,10 +153,10 @@ int MemoryFileOps::read(int fd, std::span<std::uint8_t> into, std::size_t& got) 
     Open* o = descriptor(fd);
     got = 0;
     if (o == nullptr || o->writable) return EBADF;
-    if (!o->file) return EISDIR;
-    const auto& bytes = o->file->bytes;
-    got = std::min(into.size(), bytes.size() - std::min(o->offset, bytes.size()));
-    if (got > 0) std::memcpy(into.data(), bytes.data() + o->offset, got);
+    const File* f = fileOf(*o);
+    if (f == nullptr) return EISDIR;
+    got = std::min(into.size(), f->bytes.size() - std::min(o->offset, f->bytes.size()));
+    if (got > 0) std::memcpy(into.data(), f->bytes.data() + o->offset, got);
     o->offset += got;
     return 0;
 }
@@ -123,10 +164,11 @@ int MemoryFileOps::read(int fd, std::span<std::uint8_t> into, std::size_t& got) 
 int MemoryFileOps::write(int fd, std::span<const std::uint8_t> from, std::size_t& put) {
     Open* o = descriptor(fd);
     put = 0;
-    if (o == nullptr || !o->writable || !o->file) return EBADF;
-    auto& bytes = o->file->bytes;
-    if (bytes.size() < o->offset + from.size()) bytes.resize(o->offset + from.size());
-    if (!from.empty()) std::memcpy(bytes.data() + o->offset, from.data(), from.size());
+    if (o == nullptr || !o->writable) return EBADF;
+    File* f = fileOf(*o);
+    if (f == nullptr) return EBADF;
+    if (f->bytes.size() < o->offset + from.size()) f->bytes.resize(o->offset + from.size());
+    if (!from.empty()) std::memcpy(f->bytes.data() + o->offset, from.data(), from.size());
     o->offset += from.size();
     put = from.size();
     return 0;
@@ -138,15 +180,18 @@ int MemoryFileOps::flush(int fd) {
 
 int MemoryFileOps::truncate(int fd, std::uint64_t length) {
     Open* o = descriptor(fd);
-    if (o == nullptr || !o->writable || !o->file) return EBADF;
-    o->file->bytes.resize(length);
+    if (o == nullptr || !o->writable) return EBADF;
+    File* f = fileOf(*o);
+    if (f == nullptr) return EBADF;
+    f->bytes.resize(length);
     return 0;
 }
 
 int MemoryFileOps::setPermissions(int fd, unsigned permissions) {
     Open* o = descriptor(fd);
-    if (o == nullptr || !o->file) return EBADF;
-    o->file->permissions = permissions;
+    File* f = o == nullptr ? nullptr : fileOf(*o);
+    if (f == nullptr) return EBADF;
+    f->permissions = permissions;
     return 0;
 }
 
@@ -155,27 +200,35 @@ int MemoryFileOps::setOwner(int fd, unsigned, unsigned) {
 }
 
 int MemoryFileOps::rename(const std::string& from, const std::string& to) {
-    auto it = files_.find(from);
-    if (it == files_.end()) return ENOENT;
-    std::shared_ptr<File> file = it->second;
-    files_.erase(it);
-    files_[to] = std::move(file);
+    const int slot = slotOf(from);
+    if (slot < 0) return ENOENT;
+    if (const int replaced = slotOf(to); replaced >= 0 && replaced != slot) unlink(replaced);
+    files_[static_cast<std::size_t>(slot)].name.assign(to);
     return 0;
 }
 
 int MemoryFileOps::remove(const std::string& path) {
-    return files_.erase(path) == 1 ? 0 : ENOENT;
+    const int slot = slotOf(path);
+    if (slot < 0) return ENOENT;
+    unlink(slot);
+    return 0;
 }
 
 int MemoryFileOps::close(int fd) {
-    auto it = open_.find(fd);
-    if (it == open_.end()) return EBADF;
-    if (it->second.file && it->second.file->lockedBy == fd) it->second.file->lockedBy = -1;
-    open_.erase(it);
+    Open* o = descriptor(fd);
+    if (o == nullptr) return EBADF;
+    if (File* f = fileOf(*o)) {
+        if (f->lockedBy == fd) f->lockedBy = -1;
+        --f->openCount;
+    }
+    o->inUse = false;
     return 0;
 }
 
 MemoryFileOps::Open* MemoryFileOps::descriptor(int fd) {
-    auto it = open_.find(fd);
-    return it == open_.end() ? nullptr : &it->second;
+    if (fd < FIRST_FD) return nullptr;
+    const int i = (fd - FIRST_FD) % SLOTS;
+    if (i >= static_cast<int>(open_.size())) return nullptr;
+    Open& o = open_[static_cast<std::size_t>(i)];
+    return o.inUse && o.fd == fd ? &o : nullptr;
 }

@@ -1,25 +1,30 @@
 // The file layer kept in memory, for the fuzz targets: every load and save of a session runs through the
 // same code as on a disk, but without the disk's cost (the saves' flushes above all). Regular files in
 // one flat name space; a folder is any name that ends before a '/'. Locks are taken by open descriptors
-// as the system's are, so a held file is refused as on a disk.
+// as the system's are, so a held file is refused as on a disk. A file replaced or removed while open
+// stays readable through its descriptors, as on a disk.
+//
+// Files and descriptors live in slots that are used again, names and bytes keeping their room, so that a
+// session after the first makes no allocation here: what the sanitizers' allocator costs should be the
+// program's, not this stand-in's.
 #pragma once
 
 #include "platform/file.h"
 
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class MemoryFileOps : public FileOps {
   public:
     // The files, for the session to put inputs in and take results out.
-    void put(const std::string& path, std::vector<std::uint8_t> bytes);
-    const std::vector<std::uint8_t>* find(const std::string& path) const;
-    void erase(const std::string& path);
-    std::size_t openDescriptors() const { return open_.size(); }
-    bool empty() const { return files_.empty(); }
+    void put(std::string_view path, std::span<const std::uint8_t> bytes);
+    const std::vector<std::uint8_t>* find(std::string_view path) const;
+    void erase(std::string_view path);
+    std::size_t openDescriptors() const;
+    bool empty() const;
 
     int status(const std::string& path, FileStatus& out) override;
     int status(int fd, FileStatus& out) override;
@@ -41,19 +46,34 @@ class MemoryFileOps : public FileOps {
 
   private:
     struct File {
+        bool linked = false; // has its name; an unlinked file lives on while descriptors hold it
+        int openCount = 0;
+        std::string name;
         std::vector<std::uint8_t> bytes;
         unsigned permissions = 0644;
         int lockedBy = -1; // the descriptor holding it
+        bool inUse() const { return linked || openCount > 0; }
     };
     struct Open {
-        std::shared_ptr<File> file;
+        bool inUse = false;
+        int fd = -1;
+        int file = -1; // slot in files_; -1 for a folder
         std::size_t offset = 0;
         bool writable = false;
     };
+    // A descriptor's number carries a count of opens besides its slot, so that a number used after its
+    // close is refused (EBADF) even when the slot serves another open, as it would be for a while on a
+    // disk.
+    static constexpr int FIRST_FD = 1000, SLOTS = 64;
+
+    int slotOf(std::string_view path) const; // the linked file of that name, or -1
+    int freeSlot();
+    void unlink(int slot);
     int openAs(const std::string& path, bool writable, int& fd);
     Open* descriptor(int fd);
+    File* fileOf(const Open& o) { return o.file < 0 ? nullptr : &files_[static_cast<std::size_t>(o.file)]; }
 
-    std::map<std::string, std::shared_ptr<File>> files_;
-    std::map<int, Open> open_;
-    int nextFd_ = 1000;
+    std::vector<File> files_;
+    std::vector<Open> open_;
+    int opens_ = 0;
 };

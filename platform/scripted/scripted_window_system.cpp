@@ -6,7 +6,7 @@
 #include <string>
 
 void ScriptedWindowSystem::expectDialog(int templateId, Script script) {
-    scripts_.push_back({templateId, std::move(script)});
+    scripts_.push({templateId, std::move(script)});
 }
 
 void ScriptedWindowSystem::runModal(CDialogEx& dlg) {
@@ -14,12 +14,11 @@ void ScriptedWindowSystem::runModal(CDialogEx& dlg) {
     opened.push_back(id);
     Script script;
     if (!scripts_.empty()) {
-        if (scripts_.front().templateId != id)
+        const int expected = scripts_.entries[scripts_.next].templateId;
+        if (expected != id)
             throw std::logic_error("dialog " + std::to_string(id) +
-                                   " opened, but the script expected dialog " +
-                                   std::to_string(scripts_.front().templateId));
-        script = std::move(scripts_.front().script);
-        scripts_.pop_front();
+                                   " opened, but the script expected dialog " + std::to_string(expected));
+        script = scripts_.take().script;
     } else if (defaultScript_) {
         script = defaultScript_;
     } else if (strict) {
@@ -32,18 +31,12 @@ void ScriptedWindowSystem::runModal(CDialogEx& dlg) {
 
 int ScriptedWindowSystem::messageBox(const MessageBoxRequest& r) {
     messages.push_back({r.text, r.caption, r.buttons, r.icon, r.owner ? r.owner->templ().id : 0});
-    if (!messageAnswers_.empty()) {
-        int answer = messageAnswers_.front();
-        messageAnswers_.pop_front();
-        return answer;
-    }
+    if (!messageAnswers_.empty()) return messageAnswers_.take();
     return r.buttons == MbButtons::YesNo ? IDNO : IDOK;
 }
 
 std::optional<std::string> ScriptedWindowSystem::fileDialog(const FileDialogRequest& request) {
     fileDialogs.push_back(request);
     if (fileAnswers_.empty()) return std::nullopt;
-    std::optional<std::string> answer = std::move(fileAnswers_.front());
-    fileAnswers_.pop_front();
-    return answer;
+    return fileAnswers_.take();
 }

@@ -5,7 +5,6 @@
 
 #include "platform/window_system.h"
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,9 +23,9 @@ class ScriptedWindowSystem : public WindowSystem {
     bool strict = true;
 
     // Answers in order; without a queued answer an OK box answers IDOK and a Yes/No box IDNO.
-    void answerMessageBox(int answer) { messageAnswers_.push_back(answer); }
+    void answerMessageBox(int answer) { messageAnswers_.push(answer); }
     // nullopt = the user cancels.
-    void answerFileDialog(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+    void answerFileDialog(std::optional<std::string> path) { fileAnswers_.push(std::move(path)); }
 
     struct Message {
         std::u16string text;
@@ -38,7 +37,7 @@ class ScriptedWindowSystem : public WindowSystem {
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<int> opened; // template ids in the order the dialogs opened
-    int pendingScripts() const { return static_cast<int>(scripts_.size()); }
+    int pendingScripts() const { return static_cast<int>(scripts_.entries.size() - scripts_.next); }
 
     void runModal(CDialogEx& dlg) override;
     int messageBox(const MessageBoxRequest& request) override;
@@ -49,10 +48,26 @@ class ScriptedWindowSystem : public WindowSystem {
         int templateId;
         Script script;
     };
-    std::deque<Expected> scripts_;
+    // Queues as a vector and the position of the next entry: emptied once all are taken, so that a
+    // window system made for each of many short runs allocates little.
+    template <class T> struct Queue {
+        std::vector<T> entries;
+        std::size_t next = 0;
+        bool empty() const { return next == entries.size(); }
+        void push(T t) { entries.push_back(std::move(t)); }
+        T take() {
+            T t = std::move(entries[next++]);
+            if (empty()) {
+                entries.clear();
+                next = 0;
+            }
+            return t;
+        }
+    };
+    Queue<Expected> scripts_;
     Script defaultScript_;
-    std::deque<int> messageAnswers_;
-    std::deque<std::optional<std::string>> fileAnswers_;
+    Queue<int> messageAnswers_;
+    Queue<std::optional<std::string>> fileAnswers_;
 };
 
 // Installs a window system for the life of a scope.
