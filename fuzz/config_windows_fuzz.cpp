@@ -110,7 +110,9 @@ class MainWindowSession {
             FUZZ_REQUIRE(imageBytes() == before);
         } else {
             FUZZ_REQUIRE(s_.ws.messages.size() == messages);
-            FUZZ_REQUIRE(sameBytes(imageBytes(), negated(Bytes(data_, data_ + SETTINGS_IMAGE_SIZE))));
+            Image file;
+            std::copy_n(data_, SETTINGS_IMAGE_SIZE, file.begin());
+            FUZZ_REQUIRE(sameBytes(imageBytes(), negated(file)));
         }
         loaded_ = imageBytes();
         checkShown(d);

@@ -268,7 +268,7 @@ void expectOrgNameDialog(Session& s) {
             return;
         }
         FUZZ_REQUIRE(d.isEnded() && d.result() == IDOK);
-        FUZZ_REQUIRE(fieldHolds(fields::orgName.offset, fields::orgName.width, textFieldBytes(name, 8)));
+        FUZZ_REQUIRE(fieldHoldsText(fields::orgName.offset, fields::orgName.width, name));
         FUZZ_REQUIRE(onlyMaskedChanged(before, imageBytes(), fieldMask({"orgName"})));
     });
 }

@@ -118,8 +118,12 @@ inline bool onlyMaskedChanged(ByteView before, ByteView after, const FieldMask& 
     const std::uint8_t* b = before.data();
     const std::uint8_t* a = after.data();
     if (std::memcmp(a, b, SETTINGS_IMAGE_SIZE) == 0) return true;
-    for (std::size_t i = 0; i < SETTINGS_IMAGE_SIZE; ++i)
-        if (a[i] != b[i] && !mask[i]) return false;
+    for (std::size_t word = 0; word < SETTINGS_IMAGE_SIZE; word += 8) {
+        const std::size_t end = std::min(word + 8, SETTINGS_IMAGE_SIZE);
+        if (std::memcmp(a + word, b + word, end - word) == 0) continue;
+        for (std::size_t i = word; i < end; ++i)
+            if (a[i] != b[i] && !mask[i]) return false;
+    }
     return true;
 }
 
@@ -136,14 +140,11 @@ inline bool auxFieldsEqual(ByteView a, ByteView b) {
 
 // What a text field holds after a text was written into it: the low byte of each character, as many as
 // fit, then zero bytes to the end of the field.
-inline Bytes textFieldBytes(std::u16string_view text, std::size_t width) {
-    Bytes b(width, 0);
-    for (std::size_t i = 0; i < width && i < text.size(); ++i)
-        b[i] = static_cast<std::uint8_t>(text[i] & 0xFF);
-    return b;
-}
-inline bool fieldHolds(std::size_t offset, std::size_t width, const Bytes& expected) {
-    return sameBytes(cameraSettings().bytes().subspan(offset, width), expected);
+inline bool fieldHoldsText(std::size_t offset, std::size_t width, std::u16string_view text) {
+    const auto field = cameraSettings().bytes().subspan(offset, width);
+    for (std::size_t i = 0; i < width; ++i)
+        if (field[i] != (i < text.size() ? static_cast<std::uint8_t>(text[i] & 0xFF) : 0)) return false;
+    return true;
 }
 
 inline std::u16string decimalText(std::uint32_t v) {

@@ -13,27 +13,25 @@ namespace {
 // How a text is cleaned up before it is stored, written here apart from the dialog's own rules.
 enum class Clean { Spaces, Url, ProxyIp, Mailbox };
 
-std::u16string without(std::u16string s, std::u16string_view chars) {
+void removeAll(std::u16string& s, std::u16string_view chars) {
     std::erase_if(s, [&](char16_t c) { return chars.find(c) != std::u16string_view::npos; });
-    return s;
 }
 
-std::u16string cleaned(const std::u16string& text, Clean how) {
+// In place: the session's copies of the shown texts are cleaned as the stored form.
+void clean(std::u16string& text, Clean how) {
     switch (how) {
     case Clean::Spaces:
-        return without(text, u" ");
+        return removeAll(text, u" ");
     case Clean::ProxyIp:
-        return without(text, u" :");
+        return removeAll(text, u" :");
     case Clean::Mailbox:
-        return without(text, u" ;,");
-    case Clean::Url: {
-        std::u16string url = without(text, u" ");
-        url.erase(0, std::min(url.find_first_not_of(u'/'), url.size()));
-        if (url.starts_with(u"http://")) url.erase(0, 7);
-        return url;
+        return removeAll(text, u" ;,");
+    case Clean::Url:
+        removeAll(text, u" ");
+        text.erase(0, std::min(text.find_first_not_of(u'/'), text.size()));
+        if (text.starts_with(u"http://")) text.erase(0, 7);
+        return;
     }
-    }
-    return text;
 }
 
 struct TextSlot {
@@ -120,7 +118,7 @@ void checkOpening(const CDialogEx& d) {
     // The chosen operator's preset fills the nine network edits.
     const auto columns = entry.operators[static_cast<std::size_t>(op)].columns();
     for (std::size_t i = 0; i < NETWORK_EDITS.size(); ++i)
-        FUZZ_REQUIRE(d.GetDlgItemText(NETWORK_EDITS[i]) == columns[i + 1]);
+        FUZZ_REQUIRE(d.GetDlgItem(NETWORK_EDITS[i])->text() == columns[i + 1]);
 }
 
 void userActs(Session& s, CDialogEx& d) {
@@ -179,8 +177,8 @@ void expectMmsDialog(Session& s) {
 
         for (std::size_t i = 0; i < TEXT_SLOTS.size(); ++i) {
             const TextSlot& slot = TEXT_SLOTS[i];
-            FUZZ_REQUIRE(fieldHolds(slot.offset, slot.width,
-                                    textFieldBytes(cleaned(shown[i], slot.clean), slot.width)));
+            clean(shown[i], slot.clean);
+            FUZZ_REQUIRE(fieldHoldsText(slot.offset, slot.width, shown[i]));
         }
         FUZZ_REQUIRE(img.get(fields::apnMode) == static_cast<std::uint8_t>(mode));
         FUZZ_REQUIRE(img.get(fields::smtpType) == static_cast<std::uint8_t>(type));
