@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/window_system.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -71,10 +72,13 @@ void CDataExchange::Fail(int id, std::u16string message) {
 
 namespace {
 std::u16string decimal(std::uint32_t v) {
-    std::u16string s;
-    for (char c : std::to_string(v))
-        s.push_back(static_cast<char16_t>(c));
-    return s;
+    char16_t digits[10];
+    char16_t* first = std::end(digits);
+    do {
+        *--first = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return std::u16string(first, std::end(digits));
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test; then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), and each fuzz target
-# for a bounded time from its seed corpus (build-fuzz). Stops at the first failure.
+# for a bounded time from its seed corpus (build-fuzz; the all-windows target also from build-fuzz-fast,
+# without AddressSanitizer, on the same corpus). Stops at the first failure.
 #
 #   FUZZ_SECONDS=n   how long each fuzz target runs (default 60); 0 skips fuzzing
 set -eu
@@ -42,6 +43,12 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:str
 
 if [ "$fuzz_seconds" -gt 0 ]; then
     targets="config_windows ddx_parse cfg_apply cfg_set"
+    # Each run is a target and the build it comes from. The all-windows target runs twice on one corpus:
+    # the fast build (no AddressSanitizer, whose allocator costs it over half its time) explores, and
+    # the full build takes up what the other finds (libFuzzer re-reads the shared corpus every second)
+    # and fuzzes on under AddressSanitizer too; at the end the whole corpus runs once more under it.
+    runs="config_windows:build-fuzz config_windows:build-fuzz-fast ddx_parse:build-fuzz cfg_apply:build-fuzz
+          cfg_set:build-fuzz"
     stage "fuzz targets, ${fuzz_seconds} s each, two at a time"
     # ccache, where installed, spares rebuilding what an earlier run compiled.
     launcher=""
@@ -49,21 +56,27 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON \
         -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
     cmake --build build-fuzz -j"$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz-fast -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTARNWICK_FUZZ=ON -DTARNWICK_FUZZ_ASAN=OFF -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
+    cmake --build build-fuzz-fast -j"$jobs" --target fuzz_config_windows
     # Each target works on a copy of its seeds, so the repository is never written; a finding is kept
-    # in build-fuzz/findings/ and fails the run. The targets run two side by side, one per core.
+    # in build-fuzz/findings/ and fails the run. The runs go two side by side, one per core.
     findings="$root/build-fuzz/findings"
     mkdir -p "$findings"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
+    for target in $targets; do
+        mkdir "$work/$target"
+        cp fuzz/corpus/"$target"/* "$work/$target/"
+    done
     failed=0
-    set -- $targets
+    set -- $runs
     while [ $# -gt 0 ]; do
         pids=""
-        for target in "$1" ${2:-}; do
-            mkdir "$work/$target"
-            cp fuzz/corpus/"$target"/* "$work/$target/"
-            build-fuzz/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
-                -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target.log" 2>&1 &
+        for run in "$1" ${2:-}; do
+            target=${run%%:*} tree=${run#*:}
+            "$tree"/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
+                -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target-$tree.log" 2>&1 &
             pids="$pids $!"
         done
         for pid in $pids; do
@@ -72,14 +85,17 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         shift
         [ $# -gt 0 ] && shift
     done
-    for target in $targets; do
-        grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==|invariant broken|SUMMARY' \
-            "$work/$target.log" | sed "s/^/$target: /" || true
+    build-fuzz/fuzz/fuzz_config_windows -runs=0 -timeout=30 -artifact_prefix="$findings/config_windows-" \
+        "$work/config_windows" >"$work/config_windows-replay.log" 2>&1 || failed=1
+    logs="$(for run in $runs; do printf '%s-%s ' "${run%%:*}" "${run#*:}"; done) config_windows-replay"
+    for log in $logs; do
+        grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|INITED|^==[0-9]+==|invariant broken|SUMMARY' \
+            "$work/$log.log" | sed "s/^/$log: /" || true
     done
     if [ "$failed" -ne 0 ]; then
-        for target in $targets; do
-            echo "--- fuzz_$target, last lines:"
-            tail -n 60 "$work/$target.log"
+        for log in $logs; do
+            echo "--- $log, last lines:"
+            tail -n 60 "$work/$log.log"
         done
         echo "A fuzz target found a fault; the input is in $findings" >&2
         exit 1

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 std::u16string readTextField(const std::uint8_t* field, std::size_t width) {
-    std::u16string text;
-    text.reserve(width);
-    for (std::size_t i = 0; i < width; ++i) {
-        std::uint8_t b = field[i];
-        if (b == 0) continue; // fill, wherever it stands
+    // Sized once and cut after: every text of a dialog is read at each opening.
+    std::u16string text(width, u'\0');
+    char16_t* out = text.data();
+    for (const std::uint8_t* b = field; b != field + width; ++b) {
+        if (*b == 0) continue; // fill, wherever it stands
         // The camera's characters are signed bytes: 0x80..0xFF come out as U+FF80..U+FFFF, and the
         // low byte written back restores them.
-        text.push_back(static_cast<char16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(b))));
+        *out++ = static_cast<char16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(*b)));
     }
-    while (!text.empty() && text.back() == u' ')
-        text.pop_back();
+    while (out != text.data() && out[-1] == u' ')
+        --out;
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
