@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test; then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), and each fuzz target
-# for a bounded time from its seed corpus (build-fuzz; the all-windows target also from build-fuzz-fast,
-# without AddressSanitizer, on the same corpus). Stops at the first failure.
+# for a bounded time from its seed corpus (build-fuzz; the all-windows target first from build-fuzz-fast,
+# without AddressSanitizer, then from build-fuzz on the corpus that run left). Stops at the first failure.
 #
 #   FUZZ_SECONDS=n   how long each fuzz target runs (default 60); 0 skips fuzzing
 set -eu
@@ -43,16 +43,15 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:str
 
 if [ "$fuzz_seconds" -gt 0 ]; then
     targets="config_windows ddx_parse cfg_apply cfg_set"
-    # Each run is a target and the build it comes from. The all-windows target runs twice on one corpus:
-    # the fast build (no AddressSanitizer, whose allocator costs it over half its time) explores, and
-    # the full build takes up what the other finds (libFuzzer re-reads the shared corpus every second)
-    # and fuzzes on under AddressSanitizer too; at the end the whole corpus runs once more under it.
-    runs="config_windows:build-fuzz config_windows:build-fuzz-fast ddx_parse:build-fuzz cfg_apply:build-fuzz
-          cfg_set:build-fuzz"
-    stage "fuzz targets, ${fuzz_seconds} s each, two at a time"
-    # ccache, where installed, spares rebuilding what an earlier run compiled.
-    launcher=""
-    if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+    # Rounds of runs, side by side within a round; a run is a target and the build it comes from. The
+    # all-windows target first runs alone from the fast build (no AddressSanitizer, whose allocator costs
+    # it over half its time), then from the full build on the corpus the fast run left: the full run
+    # starts by running every input of that corpus under AddressSanitizer, then fuzzes on.
+    rounds="config_windows:build-fuzz-fast;config_windows:build-fuzz ddx_parse:build-fuzz;cfg_apply:build-fuzz cfg_set:build-fuzz"
+    stage "fuzz targets, ${fuzz_seconds} s each"
+    # No compiler cache here: ccache was seen to hand back objects made under an earlier coverage
+    # ignore list (fuzz/coverage_ignore.txt), whose content it does not know.
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER="
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON \
         -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
     cmake --build build-fuzz -j"$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
@@ -60,7 +59,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         -DTARNWICK_FUZZ=ON -DTARNWICK_FUZZ_ASAN=OFF -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
     cmake --build build-fuzz-fast -j"$jobs" --target fuzz_config_windows
     # Each target works on a copy of its seeds, so the repository is never written; a finding is kept
-    # in build-fuzz/findings/ and fails the run. The runs go two side by side, one per core.
+    # in build-fuzz/findings/ and fails the run.
     findings="$root/build-fuzz/findings"
     mkdir -p "$findings"
     work=$(mktemp -d)
@@ -70,11 +69,15 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         cp fuzz/corpus/"$target"/* "$work/$target/"
     done
     failed=0
-    set -- $runs
-    while [ $# -gt 0 ]; do
+    logs=""
+    old_ifs=$IFS
+    IFS=';'
+    for round in $rounds; do
+        IFS=$old_ifs
         pids=""
-        for run in "$1" ${2:-}; do
+        for run in $round; do
             target=${run%%:*} tree=${run#*:}
+            logs="$logs $target-$tree"
             "$tree"/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
                 -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target-$tree.log" 2>&1 &
             pids="$pids $!"
@@ -82,12 +85,9 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         for pid in $pids; do
             wait "$pid" || failed=1
         done
-        shift
-        [ $# -gt 0 ] && shift
+        IFS=';'
     done
-    build-fuzz/fuzz/fuzz_config_windows -runs=0 -timeout=30 -artifact_prefix="$findings/config_windows-" \
-        "$work/config_windows" >"$work/config_windows-replay.log" 2>&1 || failed=1
-    logs="$(for run in $runs; do printf '%s-%s ' "${run%%:*}" "${run#*:}"; done) config_windows-replay"
+    IFS=$old_ifs
     for log in $logs; do
         grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|INITED|^==[0-9]+==|invariant broken|SUMMARY' \
             "$work/$log.log" | sed "s/^/$log: /" || true
