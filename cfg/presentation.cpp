@@ -47,7 +47,5 @@ Presentation presentationOf(const FieldElement& e) {
 }
 
 bool isSecret(const FieldElement& e) {
-    using namespace fields;
-    return isField(e, mmsPassword) || isField(e, netPassword) || isField(e, smtpPassword) ||
-           isField(e, passwordDigits);
+    return e.info->secret;
 }

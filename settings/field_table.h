@@ -35,6 +35,8 @@ struct FieldInfo {
     // What applyDefaults stores; nothing = left as it is. Uint32 and Byte: the value; Digits: every
     // digit; Text: the character filling the whole width.
     std::optional<std::uint32_t> defaultValue;
+    // A password: tools show it masked unless asked for it.
+    bool secret = false;
 
     constexpr std::size_t size() const { return width * count; }
     constexpr std::size_t end() const { return offset + size(); }
@@ -44,13 +46,14 @@ namespace field_table_detail {
 using K = FieldKind;
 inline constexpr std::optional<std::uint32_t> untouched{};
 inline constexpr std::uint32_t SPACE = 0x20;
+inline constexpr bool SECRET = true;
 } // namespace field_table_detail
 
 // clang-format off
 inline constexpr std::array FIELD_TABLE = [] {
     using namespace field_table_detail;
     return std::array<FieldInfo, 49>{{
-        // name                offset width kind       count default
+        // name                offset width kind       count default  (secret)
         {"imageSize",             4,   4, K::Uint32, 1, 2},
         {"dateStamp",            68,   4, K::Uint32, 1, 1},
         {"shotNumberMirror",     92,   4, K::Uint32, 1, 0},
@@ -76,12 +79,12 @@ inline constexpr std::array FIELD_TABLE = [] {
         {"timeLapse",          1100,   4, K::Uint32, 1, 0},
         {"timerStart",         1104,   4, K::Uint32, 3, 0},
         {"timerStop",          1116,   4, K::Uint32, 3, 0},
-        {"passwordDigits",     1128,   4, K::Digits, 1, 0},
+        {"passwordDigits",     1128,   4, K::Digits, 1, 0,         SECRET},
         {"serialDigits",       1132,   4, K::Digits, 1, 0},
         {"orgName",            1136,   8, K::Text,   1, SPACE},
         {"mmsApn",             1144,  32, K::Text,   1, SPACE},
         {"mmsAccount",         1176,  32, K::Text,   1, SPACE},
-        {"mmsPassword",        1208,  32, K::Text,   1, SPACE},
+        {"mmsPassword",        1208,  32, K::Text,   1, SPACE,     SECRET},
         {"mmsUrl",             1240,  50, K::Text,   1, SPACE},
         {"mmsProxyIp",         1290,  15, K::Text,   1, SPACE},
         {"mmsProxyPort",       1305,   5, K::Text,   1, SPACE},
@@ -90,12 +93,12 @@ inline constexpr std::array FIELD_TABLE = [] {
         {"smtpServer",         1312,  32, K::Text,   1, SPACE},
         {"smtpPort",           1344,   5, K::Text,   1, SPACE},
         {"smtpEmail",          1349,  32, K::Text,   1, SPACE},
-        {"smtpPassword",       1381,  32, K::Text,   1, SPACE},
+        {"smtpPassword",       1381,  32, K::Text,   1, SPACE,     SECRET},
         {"phone",              1413,  16, K::Text,   3, SPACE},
         {"mailbox",            1461,  32, K::Text,   3, SPACE},
         {"netApn",             1557,  32, K::Text,   1, untouched},
         {"netAccount",         1589,  32, K::Text,   1, untouched},
-        {"netPassword",        1621,  32, K::Text,   1, untouched},
+        {"netPassword",        1621,  32, K::Text,   1, untouched, SECRET},
         {"apnMode",            1653,   1, K::Byte,   1, untouched},
         {"countryIndex",       1654,   1, K::Byte,   1, untouched},
         {"operatorIndex",      1655,   1, K::Byte,   1, untouched},
