@@ -74,9 +74,10 @@ int Control::addStaticString(std::u16string_view item) {
 }
 
 void Control::addStaticStrings(std::span<const std::u16string_view> table) {
-    items_.reserve(items_.size() + table.size());
-    for (std::u16string_view item : table)
-        addStaticString(item);
+    if (table.empty()) return;
+    // One change for the whole table: a mirror of the list adds the new entries in one go.
+    items_.insert(items_.end(), table.begin(), table.end());
+    changed();
 }
 
 int Control::setCurSel(int index) {

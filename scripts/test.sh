@@ -43,11 +43,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:str
 
 if [ "$fuzz_seconds" -gt 0 ]; then
     targets="config_windows ddx_parse cfg_apply cfg_set"
-    # Rounds of runs, side by side within a round; a run is a target and the build it comes from. The
-    # all-windows target first runs alone from the fast build (no AddressSanitizer, whose allocator costs
-    # it over half its time), then from the full build on the corpus the fast run left: the full run
-    # starts by running every input of that corpus under AddressSanitizer, then fuzzes on.
-    rounds="config_windows:build-fuzz-fast;config_windows:build-fuzz ddx_parse:build-fuzz;cfg_apply:build-fuzz cfg_set:build-fuzz"
     stage "fuzz targets, ${fuzz_seconds} s each"
     # No compiler cache here: ccache was seen to hand back objects made under an earlier coverage
     # ignore list (fuzz/coverage_ignore.txt), whose content it does not know.
@@ -59,7 +54,11 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         -DTARNWICK_FUZZ=ON -DTARNWICK_FUZZ_ASAN=OFF -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
     cmake --build build-fuzz-fast -j"$jobs" --target fuzz_config_windows
     # Each target works on a copy of its seeds, so the repository is never written; a finding is kept
-    # in build-fuzz/findings/ and fails the run.
+    # in build-fuzz/findings/ and fails the run. Runs go in rounds, side by side within a round; a run
+    # is a target and the build it comes from. The all-windows target first runs alone from the fast
+    # build (no AddressSanitizer, whose allocator costs it over half its time), then from the full build
+    # on the corpus the fast run left: the full run starts by running every input of that corpus under
+    # AddressSanitizer, then fuzzes on.
     findings="$root/build-fuzz/findings"
     mkdir -p "$findings"
     work=$(mktemp -d)
@@ -70,12 +69,10 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     done
     failed=0
     logs=""
-    old_ifs=$IFS
-    IFS=';'
-    for round in $rounds; do
-        IFS=$old_ifs
+    # One round: its runs side by side, each on a core.
+    fuzz_round() {
         pids=""
-        for run in $round; do
+        for run in "$@"; do
             target=${run%%:*} tree=${run#*:}
             logs="$logs $target-$tree"
             "$tree"/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
@@ -85,9 +82,10 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         for pid in $pids; do
             wait "$pid" || failed=1
         done
-        IFS=';'
-    done
-    IFS=$old_ifs
+    }
+    fuzz_round config_windows:build-fuzz-fast
+    fuzz_round config_windows:build-fuzz ddx_parse:build-fuzz
+    fuzz_round cfg_apply:build-fuzz cfg_set:build-fuzz
     for log in $logs; do
         grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|INITED|^==[0-9]+==|invariant broken|SUMMARY' \
             "$work/$log.log" | sed "s/^/$log: /" || true
