@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The About box: the template's icon and two lines, in the platform's own dialog colours.
 #pragma once
 

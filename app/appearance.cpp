@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "app/appearance.h"
 
 IconPosition minimisedIconPosition(const CRect& client, int iconWidth, int iconHeight) {

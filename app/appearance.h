@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The look shared by the windows: each paints its client area in a light colour of its own and shows
 // its static texts on that colour without a background of their own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The capture interval as the camera stores it, and as the main window shows it (a number and a unit).
 //
 //   encodeInterval(number, unit)  the intervalCode for a typed number and the unit list's position

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program: presets first, then the application object on real windows.
 #include "app/tarnwick_app.h"
-#include "network/mail_providers.h"
-#include "network/mail_providers_location.h"
+#include "presets/mail_providers.h"
+#include "system/mail_providers_location.h"
 #include "platform/qt/qt_main.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "platform/window_system.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the main settings window shows and how its controls map to the settings image, as data and
 // small functions, so that any front end (the window, a command-line tool) shares one definition.
 //

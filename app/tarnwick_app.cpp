@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "app/tarnwick_app.h"
 
 #include "app/tarnwick_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The application object: start-up creates the main settings window and runs it modally; when that
 // run ends, the program ends, without saving and without asking.
 #pragma once

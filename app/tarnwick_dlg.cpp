@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "app/tarnwick_dlg.h"
 
 #include "app/about_dlg.h"
@@ -8,7 +9,7 @@
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
-#include "network/mms_setup_dlg.h"
+#include "cellular/mms_setup_dlg.h"
 #include "platform/ddx.h"
 #include "platform/file_dialog.h"
 #include "platform/file_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main settings window: the camera's menu settings, the four On/Off switches, and the commands
 // (load, save, defaults, the feature dialogs, 4G setup, About, Exit). Its own controls reach the
 // settings image only at the start of a save; the image reaches them at start-up, after Default Config

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opening and closing each window: headless (the scripted window system, which ends a dialog right after
 // its initialisation) and on Qt offscreen (the real widgets, ended after the first paint). On Qt an empty
 // QDialog shown and painted once is the yardstick.
@@ -6,7 +7,7 @@
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
-#include "network/mms_setup_dlg.h"
+#include "cellular/mms_setup_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Load, save and load-then-save of a config file against plain reads and writes of 1660 bytes, side by
 // side. Like is compared with like: our save writes a new file, flushes it to the disk, renames it over
 // the old one and flushes the folder, so its yardstick does exactly that with bare system calls. The
@@ -8,7 +9,7 @@
 // folder.
 #include "paired.h"
 
-#include "platform/file.h"
+#include "system/file.h"
 #include "settings/config_file.h"
 #include "settings/defaults.h"
 

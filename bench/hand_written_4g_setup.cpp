@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "hand_written_4g_setup.h"
 
 #include <QComboBox>

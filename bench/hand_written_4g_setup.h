@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The yardstick of the 4G setup's opening on Qt: the same widgets written by hand with Qt calls, each
 // placed at its pixel position, showing the same texts, entries, checks and enabled states, on the same
 // colour; shown, painted once and closed. No Qt types here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Two things measured side by side: A and B run in turn inside one benchmark, each timed on its own, and
 // their ratio taken pair by pair, so that the machine's drift during the run cancels out. The figures
 // are the medians, reported as the benchmark's counters.

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's start-up as a user waits for it: presets read, Qt started, the main settings window
 // built, shown and painted once; then the program ends. Only the harness ends it after the first paint:
 // the window program itself keeps no such switch.
 #include "app/tarnwick_dlg.h"
-#include "network/mail_providers.h"
-#include "network/mail_providers_location.h"
+#include "presets/mail_providers.h"
+#include "system/mail_providers_location.h"
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The yardstick of the start-up: a bare Qt Widgets program that shows one empty dialog of about the
 // main window's size and ends after its first paint.
 #include <QApplication>

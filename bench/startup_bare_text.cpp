@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The second yardstick of the start-up: the bare Qt program, its dialog showing one line of text in the
 // face that stands in for the main window's font ("WenQuanYi Micro Hei" at 9 points). Any text makes Qt
 // read the system's font list and load a face, which the empty dialog never does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Start-up and peak memory of whole processes, side by side: the window program's start-up to its main
 // window shown and painted once (bench_startup_app), against a bare Qt program that shows one empty
 // dialog (bench_startup_bare), and against the same showing one line of text in the main window's face

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The commands of tarnwick-cfg, apart from reading the command line. Each returns the exit status:
 //   0  done; for check: every value in range; for diff: the files are equal
 //   1  a value refused (the file is left as it was), a file that cannot be read or written; for check:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/config_io.h"
 
 #include "settings/config_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Loading and saving config files for the tool: the window program's own loadConfigFile and
 // saveConfigFile, with their outcomes told on the error stream.
 //

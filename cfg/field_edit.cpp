@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/field_edit.h"
 
 #include "app/interval_code.h"
@@ -9,7 +10,7 @@
 #include "dialogs/digit_rules.h"
 #include "dialogs/org_name_rules.h"
 #include "dialogs/timer_rules.h"
-#include "platform/text.h"
+#include "system/text.h"
 
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Changing settings by their meaning, with the checks and the normalisation of the windows that edit
 // them. Each change does what the window does for that control when it is confirmed, and no more:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The known fields of the settings image as the tool names them: one element per field, and one per
 // entry of an array field ("timerOff[0]", "phone[2]"), in offset order.
 //

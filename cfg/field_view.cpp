@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/field_view.h"
 
 #include "app/interval_code.h"
@@ -5,10 +6,10 @@
 #include "cfg/presentation.h"
 #include "dialogs/digit_rules.h"
 #include "dialogs/timer_rules.h"
-#include "network/carrier_catalogue.h"
-#include "network/mail_providers.h"
-#include "network/mms_commit_rules.h"
-#include "platform/text.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
+#include "cellular/mms_commit_rules.h"
+#include "system/text.h"
 
 #include <cstdio>
 

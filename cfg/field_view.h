@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A known field as the windows show it: its meaning, and why its stored value is out of range.
 //
 //   rawUint32(s, e) / rawByte(s, e)   the stored number of a uint32 or byte element

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/file_tail.h"
 
 #include "cfg/refusal.h"
-#include "platform/file.h"
+#include "system/file.h"
 #include "settings/config_file.h"
 
 #include <algorithm>

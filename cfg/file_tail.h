@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The bytes a config file holds after its 1660-byte image. The camera and the window program read only
 // the image; the tool keeps the rest through set and apply rather than drop it unasked, and show,
 // check and diff report it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading the text of a JSON form from outside, with limits: the form of a whole config file is a few
 // kilobytes and four levels deep, so a much longer or deeper text is no form and is refused before it
 // is parsed (a parser that recurses, or a value that is dumped into a message, then never meets it).

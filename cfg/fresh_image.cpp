@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/fresh_image.h"
 
 #include "app/main_window_rules.h"

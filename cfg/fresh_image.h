@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The image the window program saves right after it starts: the defaults over an all-zero image, then
 // stored back from the main window's controls, which show them (storeMainWindowValues of what
 // mainWindowValuesOf shows: each list's shown position, a value outside the list becoming 0xFFFFFFFF,

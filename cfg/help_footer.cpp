@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/help_footer.h"
 
 std::string helpFooter(std::string_view details) {

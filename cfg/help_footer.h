@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The footer every command's help ends with, so that each one states the exit statuses and the
 // promise about refused commands in the same words.
 //

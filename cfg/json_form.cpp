@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/json_form.h"
 
 #include "cfg/field_edit.h"

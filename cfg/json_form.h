@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The JSON form of a config file: what `show --json` prints and `apply` takes (described in
 // cfg/README.md). Every known field with its raw value and its meaning, and the carried bytes as hex.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tarnwick-cfg: shows, checks and changes Tarnwick config files from the command line, with the window
 // program's own rules (see cfg/README.md).
 #include "cfg/cards_command.h"
@@ -5,8 +6,8 @@
 #include "cfg/help_footer.h"
 #include "cfg/providers_command.h"
 #include "cfg/settings_help.h"
-#include "network/mail_providers.h"
-#include "network/mail_providers_location.h"
+#include "presets/mail_providers.h"
+#include "system/mail_providers_location.h"
 
 #include <CLI/CLI.hpp>
 

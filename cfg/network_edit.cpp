@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The 4G setup's part of Editor: what its OK stores for one changed control, with the setup's own
 // enabling (network/mms_enabling.h) deciding which of its boxes can be typed into, and its table of
 // texts (network/mms_texts.h) saying where each text goes and how it is cleaned up.
@@ -7,11 +8,11 @@
 #include "cfg/presentation.h"
 #include "cfg/text_value.h"
 #include "cfg/value_parse.h"
-#include "network/carrier_catalogue.h"
-#include "network/mail_providers.h"
-#include "network/mms_commit_rules.h"
-#include "network/mms_enabling.h"
-#include "platform/text.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
+#include "cellular/mms_commit_rules.h"
+#include "cellular/mms_enabling.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <vector>

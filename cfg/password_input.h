@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a password for tarnwick-cfg: from the terminal without echo, else one line of standard input.
 #pragma once
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/presentation.h"
 
 #include "app/main_window_rules.h"
-#include "network/mms_commit_rules.h"
+#include "cellular/mms_commit_rules.h"
 
 namespace {
 

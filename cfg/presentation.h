@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How the windows present each known field: which control shows it and, for the lists, with which
 // entries. One lookup serves showing a field and changing it, so the two cannot drift apart.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writing a file only its owner may read (the user's sender accounts hold passwords).
 #pragma once
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/providers_command.h"
 
 #include "cfg/password_input.h"
 #include "cfg/private_file.h"
-#include "network/mail_providers_file.h"
-#include "network/sender_accounts_edit.h"
+#include "presets/mail_providers_file.h"
+#include "presets/sender_accounts_edit.h"
 
 #include <algorithm>
 #include <cctype>

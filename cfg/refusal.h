@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A value the tool refuses: the setting it was meant for, the value as given, and why.
 //
 //   Refusal                  field, value, reason; usage marks a command line that names no setting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/text_output.h"
 
 #include "cfg/field_view.h"

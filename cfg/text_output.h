@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The tool's output for people: one line per known field, with its offset, meaning and raw value.
 //
 //   humanMeaning(s, e, showSecrets)   the meaning; texts in double quotes with JSON escapes, "(none)"

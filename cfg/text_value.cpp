@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cfg/text_value.h"
 
-#include "platform/text.h"
+#include "system/text.h"
 
 #include <cstdio>
 

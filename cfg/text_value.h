@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a text field can hold as given. A field stores one byte per character and is read back with its
 // bytes 0x80-0xFF as U+FF80-U+FFFF, so only printable ASCII and those 128 characters come back as they
 // were typed; anything else would be stored as some other character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading the values a user types on the command line or puts in a JSON form. Strict: a value is all
 // digits, or exactly the form asked for; surrounding blanks are ignored where the form has none.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "dialogs/digit_dialog.h"
 
 #include "platform/ddx.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The rules of a four-digit value (camera password, serial-number stamp), apart from any window: the
 // text it opens with, and how a typed text becomes four digits or is refused.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The organisation-name dialog: the name the camera stamps on its pictures, at most 8 characters
 // (rules in dialogs/org_name_rules.h).
 #pragma once

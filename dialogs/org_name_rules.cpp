@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "dialogs/org_name_rules.h"
 
 OrgName checkOrgName(std::u16string_view text) {

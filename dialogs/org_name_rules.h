@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The rules of the organisation-name stamp, apart from any window.
 //
 //   ORG_NAME_MAX_CHARS      the longest name the edit takes and the field holds (8)

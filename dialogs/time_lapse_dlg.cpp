@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "dialogs/time_lapse_dlg.h"
 
 #include "platform/ddx.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The rules of the work timers and of the time-lapse period, apart from any window: how a time is
 // packed into its stored value, and which times the camera accepts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "dialogs/timer_setting_dlg.h"
 
 #include "platform/ddx.h"

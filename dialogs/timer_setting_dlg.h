@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The timer dialog: the camera's three daily work timers, each switched on by its "ON" box, with start
 // and stop times in hours and minutes (rules in dialogs/timer_rules.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tarnwick-cfg apply with any bytes as the JSON form, over the file the window program saves after
 // start-up (with some bytes after the image when the first input byte is odd). The rules every run
 // must keep are in cfg_fuzz_support.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the tarnwick-cfg fuzz targets share: a config file in a scratch folder of the process (in memory
 // where /dev/shm exists, as every run saves), written afresh before each run, and the rules every run of
 // set or apply must keep whatever it was given:

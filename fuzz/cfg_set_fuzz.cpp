@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tarnwick-cfg set with any list of assignments: the input's lines, at most 16, over the file the window
 // program saves after start-up (with some bytes after the image when the first input byte is odd). The
 // rules every run must keep are in cfg_fuzz_support.h.

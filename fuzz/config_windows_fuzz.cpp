@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any bytes as a config file, taken through one window headless per input: the main window loads the
 // file, then one of the timer, password, serial-number, time-lapse, organisation-name and 4G dialogs
 // opens over it and is confirmed (or refused, then left), or the user works the main window's own
@@ -27,10 +28,10 @@
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
 #include "app/tarnwick_dlg.h"
-#include "network/mail_providers.h"
+#include "presets/mail_providers.h"
 #include "platform/ddx.h"
-#include "platform/removable_volumes.h"
-#include "platform/text.h"
+#include "system/removable_volumes.h"
+#include "system/text.h"
 #include "resources/dialog_templates.h"
 #include "settings/config_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data exchange's reading of numbers and texts against a reference written here from the rules:
 // leading blanks, one optional sign, a run of decimal digits, anything after them ignored; a byte field
 // takes 0 to 255 (so "-0" is 0), a 32-bit field takes 0 to 4294967295 and no minus sign at all; a

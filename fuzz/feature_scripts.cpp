@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "feature_scripts.h"
 
 #include "dialogs/digit_dialog.h"

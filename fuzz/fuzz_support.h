@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the fuzz targets share: the user's choices drawn from the input, a check that stops the run
 // with a message (the fuzzer records it as a crash), and a scratch folder for the files of one run.
 #pragma once

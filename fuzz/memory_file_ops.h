@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The file layer kept in memory, for the fuzz targets: every load and save of a session runs through the
 // same code as on a disk, but without the disk's cost (the saves' flushes above all). Regular files in
 // one flat name space; a folder is any name that ends before a '/'. Locks are taken by open descriptors
@@ -9,7 +10,7 @@
 // program's, not this stand-in's.
 #pragma once
 
-#include "platform/file.h"
+#include "system/file.h"
 
 #include <cstdint>
 #include <span>

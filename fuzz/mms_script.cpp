@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "mms_script.h"
 
-#include "network/carrier_catalogue.h"
-#include "network/mail_providers.h"
-#include "network/mms_setup_dlg.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
+#include "cellular/mms_setup_dlg.h"
 #include "resources/dialog_templates.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Checks that hold in every window at every moment, and the session every script works in.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Writes the tarnwick-cfg man page with the settings that the tool itself lists in `set --help`, so that
 # the page never lists other names than the tool takes. Arguments: CFG (the built tool), IN, OUT.
 execute_process(COMMAND ${CFG} set --help OUTPUT_VARIABLE help RESULT_VARIABLE status)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The application object: start-up runs InitInstance once, inside the window system.
 #pragma once
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/control.h"
 
 #include "platform/dialog.h"
-#include "platform/text.h"
+#include "system/text.h"
 
 Control::Control(CDialogEx& owner, const ControlTemplate& t, int index, const std::u16string* templateText)
     : owner_(&owner), tmpl_(&t), index_(index) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One control of a dialog: its state lives here, and only here. A window system mirrors it into a
 // widget and feeds the user's input back through CDialogEx's user* operations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The dialog data exchange: values move between controls and a dialog's members, one field after
 // another; the first refusal shows its message, puts the focus on the field and ends the exchange.
 #pragma once

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/dialog.h"
 
 #include "platform/ddx.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "platform/window_system.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The dialog base: a window built from a dialog template, its controls addressed by id, a message map
 // from (control id, notification) to handler, the modal run, and the data exchange hooks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Dialog templates as data: what a dialog looks like before any logic touches it.
 // Positions and sizes are in dialog units, as the templates were designed.
 #pragma once

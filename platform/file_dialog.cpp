@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/file_dialog.h"
 
 #include "platform/file_dialog_places.h"
 
-#include "platform/text.h"
+#include "system/text.h"
 #include "platform/types.h"
 #include "platform/window_system.h"
 

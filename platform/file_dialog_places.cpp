@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/file_dialog_places.h"
 
 void addRemovableVolumes(FileDialogRequest& request, const std::vector<RemovableVolume>& volumes) {

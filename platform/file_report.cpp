@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
 // The platform's report of a file error.
 #include "platform/file_report.h"
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "platform/window_system.h"
 
 void reportFileError(const FileError& error) {

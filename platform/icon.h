@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An icon: 32-bit ARGB pixels, row by row from the top.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Painting and control colours: what a window's handlers ask of the device they draw on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Small value types of the dialog layer, named after the window system the program was designed for.
 #pragma once
 

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/window_system.h"
 
 #include "platform/dialog.h"
-#include "platform/scripted/scripted_window_system.h"
-#include "platform/text.h"
+#include "system/text.h"
 
 #include <cstring>
 
@@ -17,14 +17,25 @@ std::u16string& name() {
 }
 } // namespace
 
+namespace {
+// Without a window system installed nobody can answer: every dialog ends at once with Cancel, a
+// message box with its default answer, a file dialog with nothing chosen.
+class NoWindowSystem final : public WindowSystem {
+  public:
+    void runModal(CDialogEx& dlg) override {
+        dlg.initialize();
+        if (!dlg.isEnded()) dlg.EndDialog(IDCANCEL);
+    }
+    int messageBox(const MessageBoxRequest& request) override {
+        return request.buttons == MbButtons::YesNo ? IDNO : IDOK;
+    }
+    std::optional<std::string> fileDialog(const FileDialogRequest&) override { return std::nullopt; }
+};
+} // namespace
+
 WindowSystem& windowSystem() {
-    // Without a window system installed, dialogs run headless and every run ends at once with Cancel.
-    static ScriptedWindowSystem& fallback = *[] {
-        auto* ws = new ScriptedWindowSystem;
-        ws->strict = false;
-        return ws;
-    }();
-    return current() ? *current() : fallback;
+    static NoWindowSystem none;
+    return current() ? *current() : none;
 }
 
 WindowSystem* setWindowSystem(WindowSystem* ws) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window system behind the dialog layer: real windows (platform/qt) or a scripted stand-in
 // (platform/scripted). It mirrors the controls' state and delivers the user's input; it holds none
 // of that state itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "resources/dialog_templates.h"
 
 #include "resources/template_list.h"

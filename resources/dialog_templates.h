@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Look-up of the program's dialog templates by resource id.
 #pragma once
 

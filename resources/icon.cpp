@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program icon from the pixels drawn at build time: drawing them at start-up cost the program as
 // much time as showing its main window.
 #include "resources/icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's icon, drawn in code so that no binary picture needs to be shipped.
 #pragma once
 

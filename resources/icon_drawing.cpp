@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program icon as it is drawn: a trail camera seen from the front, camouflage body strapped to a
 // tree, IR LED panel on top, lens in the middle, PIR sensor window below. Every pixel is 4 x 4
 // supersampled, which gives anti-aliased edges for free at this size. The drawing runs at build time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The drawing of the program icon, run at build time to produce its pixels (resources/icon.h serves them).
 #pragma once
 

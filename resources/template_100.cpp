@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // About box.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

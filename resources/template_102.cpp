@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Main settings window. The caption is set by the window itself.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

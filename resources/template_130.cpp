@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Timer dialog: three timers, each an ON box with start and stop hours and minutes.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

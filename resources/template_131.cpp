@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Password dialog: a masked four-character edit with a box to unmask it.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Serial-number dialog: one plain four-character edit.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Time-lapse dialog: hours, minutes and seconds under their column headings.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Organisation-name dialog: one edit of up to eight characters.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // 4G setup dialog. The rows follow the tab order, which is not the visual order of the boxes.
 #include "resources/template_list.h"
 #include "resources/template_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The template objects, one per source file, gathered by dialog_templates.cpp.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Style sets the templates use, named after how the original resource compiler would style each
 // control by default, so that the tables stay short and uniform.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 set -eu
 packages="cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-noto-cjk fonts-wqy-microhei \

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # Installs what is missing, builds the program and starts it (under a virtual display when there is
 # no desktop).
 set -eu

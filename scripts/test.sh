@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # Installs what is missing, builds everything and runs every test; then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), and each fuzz target
 # for a bounded time from its seed corpus (build-fuzz; the all-windows target first from build-fuzz-fast,

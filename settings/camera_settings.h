@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings image: the 1660 bytes the camera reads, with typed access to every field.
 //
 //   cameraSettings()                 the one image of the process, all zero at start

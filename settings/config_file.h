@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The config file: the settings image with every byte negated, exactly 1660 bytes, no header.
 //
 //   negateImage(buffer)          b -> (256 - b) mod 256 for each byte, in place; encodes and decodes
@@ -9,7 +10,7 @@
 // Paths are UTF-8. Both default to the process's image, cameraSettings().
 #pragma once
 
-#include "platform/file.h"
+#include "system/file.h"
 #include "settings/camera_settings.h"
 
 #include <cstdint>

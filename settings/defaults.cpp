@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "settings/defaults.h"
 
 #include "settings/camera_settings.h"

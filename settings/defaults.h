@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Default Config": the defaults of the field table (settings/field_table.h).
 //
 //   applyDefaults()    on the process's image, cameraSettings()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The layout of the settings image, declared once: every field the program knows, where it sits, how
 // it is encoded and what "Default Config" stores in it. Accessors, applyDefaults and the tests read
 // this table; the compile-time checks below keep it honest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text fields of the settings image: N bytes, one character per byte, zero bytes as fill.
 //
 //   readTextField(field, width)         the characters of the field: zero bytes skipped, every other

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/control_widgets.h"
 
 #include "platform/qt/qt_paint.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "resources/icon.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One widget per control kind, and the mirror of a control's state into its widget.
 #pragma once
 

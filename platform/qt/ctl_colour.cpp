@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/ctl_colour.h"
 
 #include "platform/qt/qt_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Control colours on widgets: how a control-colour handler's answer shows on Qt.
 #pragma once
 

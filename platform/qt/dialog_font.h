@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The font a dialog template names, as this desktop can show it, and the base units it gives.
 #pragma once
 

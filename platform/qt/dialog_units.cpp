@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/dialog_units.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Dialog units to pixels, as dialog templates were designed to be laid out: the base units come from
 // the template font's average character width and its height.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The real window of one modal run: built from the dialog's template, it mirrors the dialog's state into
 // its widgets and turns the user's input into the dialog's user* calls. It keeps no control state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/list_selection.h"
 
 #include "platform/qt/dialog_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Entries of a drop-down list chosen through the accessibility interface: a screen reader or a test
 // robot selects a row of the list's (hidden) view; Qt leaves the box's own entry unchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // File-dialog filters as Qt reads them: "Label (pattern pattern)".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Qt file dialog made to behave as the program expects of the common Open/Save dialog: it hands
 // over whatever name the user chose and leaves every judgement of it to the program.
 #pragma once

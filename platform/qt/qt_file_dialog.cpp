@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/plain_file_dialog.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/qt_window_system_impl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Start-up of the program on real windows. No Qt types here, so that app/ needs no Qt headers.
 #pragma once
 

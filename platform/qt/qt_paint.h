@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The device context of the dialogs' paint handlers over a QPainter, and icons as Qt images.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Drives real Qt windows from tests, as a user would: each modal dialog that opens runs the script queued
 // for its template, which clicks, types and picks on the real widgets and reads them back. Message boxes
 // are answered on their real buttons and recorded. No Qt types here: tests need no Qt headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window system on Qt Widgets. It holds no state of the controls: it builds one window per modal
 // run, mirrors the dialog's state into widgets and delivers the user's input back to the dialog.
 // A QApplication must exist while it is used.

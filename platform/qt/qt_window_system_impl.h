@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the Qt window system keeps: the windows of the modal runs now open, innermost last.
 #pragma once
 

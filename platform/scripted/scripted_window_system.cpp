@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/scripted/scripted_window_system.h"
 
 #include "platform/dialog.h"

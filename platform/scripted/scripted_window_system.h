@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The headless window system: dialogs run without a display. A test scripts each modal run (the script
 // acts through the dialog's user* operations, as a user would, and ends it), answers message boxes and
 // file dialogs from queues, and reads back every message shown. Nested modal runs simply nest.

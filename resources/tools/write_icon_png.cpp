@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes the program icon as a PNG file for the desktop entry. The PNG is left uncompressed
 // (zlib "stored" blocks), so no image or compression library is needed at build time.
 #include "resources/icon.h"

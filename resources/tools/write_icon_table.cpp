@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Draws the program icon and writes its pixels as a C++ table, so that the program starts without drawing.
 #include "resources/icon_drawing.h"
 

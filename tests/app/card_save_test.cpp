@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 // Saving to the camera's card: with one card mounted the file dialogs start in its root.
 #include "main_window_fixture.h"
 
-#include "platform/removable_volumes.h"
+#include "system/removable_volumes.h"
 
 namespace {
 

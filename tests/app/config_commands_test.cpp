@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Load Config File" and "Save Config File": the file dialogs, the files, and the messages.
 #include "main_window_fixture.h"
 
 #include "app/interval_code.h"
-#include "platform/file.h"
+#include "system/file.h"
 #include "platform/window_system.h"
 #include "settings/defaults.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs the main settings window headless: a fresh image, a scripted window system, and a temporary
 // folder of its own for the config files of one test.
 #pragma once

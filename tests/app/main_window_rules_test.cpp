@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Storing the main window's values, the one rule the window's save and `tarnwick-cfg new` share.
 #include "app/main_window_rules.h"
 

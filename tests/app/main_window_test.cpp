@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's own controls and how they meet the settings image.
 #include "main_window_fixture.h"
 
 #include "app/about_dlg.h"
 #include "platform/ddx.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "platform/window_system.h"
 #include "resources/icon.h"
 #include "settings/defaults.h"

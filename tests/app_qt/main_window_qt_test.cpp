@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's start-up on real Qt widgets, offscreen: the main window opens showing the defaults, a
 // changed list and number reach the saved file, and the About box opens from the window's menu.
 #include "app/appearance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every text of every window can be read: measured on the rendered pixels, offscreen, with every control
 // enabled and then with every control disabled. A text's contrast is that of its most contrasting pixel
 // against the same pixel drawn without the text (WCAG's formula); enabled texts need 4.5 : 1, disabled
@@ -8,7 +9,7 @@
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
-#include "network/mms_setup_dlg.h"
+#include "cellular/mms_setup_dlg.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // `apply` with forms that are not a plain copy of `show --json`: meanings without raw values, and forms
 // that must be refused.
 #include "cfg_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Bad input: every value is stored exactly as given or refused, a refusal leaves the file byte for byte
 // (bytes after the image included), messages quote no secret and no flood, and forms that contradict
 // themselves or are no JSON form at all are refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs the built tarnwick-cfg as a user does, on files in a folder of the test's own, and reads the
 // files it leaves as settings images.
 #pragma once

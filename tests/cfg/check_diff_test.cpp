@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // `check` and `diff`.
 #include "cfg_fixture.h"
 

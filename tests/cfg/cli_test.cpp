@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The command line: help, version, usage errors, unreadable files, masked secrets.
 #include "cfg_fixture.h"
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the 4G setup lets be typed is answered once, by its enabling model. The model is checked here
 // against the setup's rules for every mode, Send Via and mail provider, selections outside the lists
 // included; then both front ends against the model: the dialog, opened on the same image, enables
 // exactly those controls, and `set` takes a text exactly there and names the cause when it does not.
 #include "cfg/field_edit.h"
-#include "network/mms_enabling.h"
-#include "network/mms_setup_dlg.h"
+#include "cellular/mms_enabling.h"
+#include "cellular/mms_setup_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
 #include "settings/defaults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // `new` against the window program itself: the main window, run headless, saving right after start-up.
 #include "cfg_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tarnwick-cfg providers and cards: the user's own sender accounts, and the mounted cards.
 #include "cfg_fixture.h"
 

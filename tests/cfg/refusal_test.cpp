@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every refused value: exit status 1, the field, the value (unless it is a secret) and the reason on the
 // error stream, and the file exactly as it was. An unknown name is a usage error (bad_input_test.cpp).
 #include "cfg_fixture.h"

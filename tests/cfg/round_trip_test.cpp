@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // `show --json` then `apply`: the JSON form carries a file that check passes byte for byte, carried bytes
 // included.
 #include "cfg_fixture.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 // `set`: each change as its window makes it, checked and cleaned up as that window does.
 #include "cfg_fixture.h"
 
-#include "network/carrier_catalogue.h"
-#include "network/mms_commit_rules.h"
+#include "presets/carrier_catalogue.h"
+#include "cellular/mms_commit_rules.h"
 
 namespace {
 

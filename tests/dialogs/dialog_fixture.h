@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A default image and a headless window system for every test of the feature dialogs, with helpers to
 // run one dialog under a script and to check the messages it showed.
 #pragma once
@@ -5,7 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/scripted/scripted_window_system.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "platform/window_system.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"

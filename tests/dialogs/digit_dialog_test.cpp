@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The password and serial-number dialogs, headless: both twins run through the same cases.
 #include "dialog_fixture.h"
 #include "dialogs/digit_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The feature dialogs opened from the main window, confirmed, and saved: the file holds what they
 // stored; a switch turned Off clears its value at the save (the organisation name excepted).
 #include "app/tarnwick_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The organisation-name dialog, headless.
 #include "dialog_fixture.h"
 #include "dialogs/org_name_dlg.h"

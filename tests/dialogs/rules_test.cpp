@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 // The dialogs' rules on their own, as another front end would use them.
 #include "dialogs/digit_rules.h"
 #include "dialogs/org_name_rules.h"
 #include "dialogs/timer_rules.h"
-#include "platform/text.h"
+#include "system/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The time-lapse dialog, headless.
 #include "dialog_fixture.h"
 #include "dialogs/time_lapse_dlg.h"

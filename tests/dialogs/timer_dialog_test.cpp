@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The timer dialog, headless: what it shows, what OK stores, and what it refuses in which order.
 #include "dialog_fixture.h"
 #include "dialogs/timer_setting_dlg.h"

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window run headless over a folder of its own, with file operations that fail at a chosen
 // step, and another process that holds a file the way another program would.
 #pragma once
 
 #include "app/main_window_rules.h"
 #include "app/tarnwick_dlg.h"
-#include "platform/file.h"
+#include "system/file.h"
 #include "platform/scripted/scripted_window_system.h"
-#include "platform/text.h"
+#include "system/text.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Load Config File" in the main window when the file system fails at each step, and over names that are
 // no config file at all. The user sees the one right message (or none), the window and the image stay
 // as they were, nothing hangs, and the window loads the next good file.

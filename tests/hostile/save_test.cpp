@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Save Config File" in the main window when the file system fails at each step, and over names that
 // cannot take a config file. The user sees the platform's file-error report and never "Save Config File
 // OK!", the file that was there stays byte for byte, no half-written file is left in the folder, and the

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/ddx.h"
 #include "platform/dialog.h"
 #include "platform/scripted/scripted_window_system.h"
-#include "platform/text.h"
+#include "system/text.h"
 
 #include <gtest/gtest.h>
 

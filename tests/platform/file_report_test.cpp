@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The platform's file-error report.
 #include "platform/file_report.h"
 #include "platform/scripted/scripted_window_system.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: Apache-2.0
 // The removable volumes, read from a fixture mount table and device tree.
 #include "platform/file_dialog_places.h"
-#include "platform/removable_volumes.h"
+#include "system/removable_volumes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "platform/types.h"
 #include "resources/dialog_templates.h"
 #include "resources/icon.h"

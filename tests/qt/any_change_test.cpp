@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whatever changes a widget's value (mouse, keyboard, paste, undo, an input method, the accessibility
 // interface) reaches the dialog as the user's typing, click or pick, with the same notification; what
 // the dialog itself changes never comes back as input.
-#include "platform/text.h"
+#include "system/text.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>

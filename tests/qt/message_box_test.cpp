@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Message boxes and file dialogs opened from a real window: shown, answered and recorded.
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 // The real Qt file dialog, operated as a user operates it: the folder shown, a filter chosen in its
 // list, a name typed into its name box and Enter.
-#include "platform/file.h"
+#include "system/file.h"
 #include "platform/file_dialog.h"
-#include "platform/removable_volumes.h"
+#include "system/removable_volumes.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>

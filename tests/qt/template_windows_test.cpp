@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every dialog template on real widgets: each control at its place in pixels, with its text, its kind of
 // widget and its accessible name; Tab walks the template order.
 #include "platform/dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Small dialogs for the real-window tests: one template with one control of each kind, and a dialog
 // whose painting, colouring and handlers a test sets.
 #pragma once

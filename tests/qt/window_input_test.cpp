@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: Apache-2.0
 // The user's input on real widgets reaches the dialog, and the dialog's state shows in the widgets.
-#include "platform/text.h"
+#include "system/text.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>

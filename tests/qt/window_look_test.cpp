@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the windows look like: the dialog's painting fills the window, static-category controls show it
 // behind their text when the dialog answers hollow, and password edits mask with the dialog's character.
 #include "platform/qt/name_filter.h"

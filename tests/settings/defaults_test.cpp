@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Default Config": what it stores, and what it leaves alone.
 #include "settings/config_file.h"
 #include "settings/defaults.h"

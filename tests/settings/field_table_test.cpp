@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The layout: where the fields sit, how their values are laid out, and which bytes belong to none.
 #include "settings/camera_settings.h"
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Apache-2.0
 // Shared by the settings tests: the process's image reset around every test, and a fresh folder for
 // the files a test makes.
 #pragma once
 
-#include "platform/file.h"
+#include "system/file.h"
 #include "settings/camera_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Loading a config file: what loads, what is refused, and that loading never hangs, never reads more
 // than the image and never fills the image from bytes it did not read.
 #include "settings/config_file.h"

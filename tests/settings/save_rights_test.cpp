@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Saving honours the file system as a plain write would: what the system refuses to write (permission
 // bits, another user's file, a read-only mount) is reported and left alone, a file the user may write
 // is saved even where the folder takes no new file, and the file keeps its owner, group, permission

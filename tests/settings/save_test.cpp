@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Saving a config file: exactly the negated image, replacing what was there, and on any failure
 // leaving what was there untouched and nothing else behind.
 #include "settings/config_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text fields: zero bytes are fill wherever they stand, bytes are signed characters, trailing spaces
 // are not text.
 #include "settings/text_field.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs a piece of a test as an ordinary user. The tests run as root in CI, where permission bits do
 // not bind; a child process that has become uid/gid 65534 (nobody/nogroup) meets them as a user does.
 // Run by an ordinary user already, the child stays that user.

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
 // File operations for tests: each step of a load or a save can be made to fail with a chosen error,
 // reads and writes can be cut into small pieces or interrupted, and what is read is counted. Everything
 // else is the system's own.
 #pragma once
 
-#include "platform/file.h"
+#include "system/file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opens every dialog template on real widgets, as a plain dialog without logic, and saves each window
 // as template_<id>.png. Usage: render_templates [--sample] [<id>:<RRGGBB> ...] <output folder>
 //   --sample      fills each list with one entry and each edit with a short text, to judge heights

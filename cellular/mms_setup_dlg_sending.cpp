@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: Apache-2.0
+// The 4G setup's sending side: Send Via decides the recipient groups (and in Manual mode the network
+// groups); Type picks the SMTP sender from the mail-provider presets.
+#include "presets/mail_providers.h"
+#include "cellular/mms_setup_dlg.h"
+
+void CMmsSetupDlg::OnSelchangeSendVia() {
+    const GroupSteps steps = sendViaSteps(mode_.GetCurSel(), sendVia_.GetCurSel());
+    SetPhoneGroup(steps[groupIndex(MmsGroup::Phone)] == GroupState::Enabled);
+    SetMailboxGroup(steps[groupIndex(MmsGroup::Mailbox)] == GroupState::Enabled);
+    // Only in Manual mode; otherwise the network edits stay as they are.
+    showNetworkSteps(steps);
+}
+
+void CMmsSetupDlg::SetPhoneGroup(bool on) {
+    setRecipientGroup(MmsGroup::Phone, on);
+}
+
+void CMmsSetupDlg::SetMailboxGroup(bool on) {
+    setRecipientGroup(MmsGroup::Mailbox, on);
+}
+
+// Switching a group off saves what its edits show, then empties them, unconditionally: a group that
+// is already off saves its empty edits over the texts saved before.
+void CMmsSetupDlg::setRecipientGroup(MmsGroup group, bool on) {
+    enableGroup(group, on);
+    for (const MmsTextRow& row : MMS_TEXTS) {
+        if (row.group != group) continue;
+        if (on) {
+            SetDlgItemText(row.id, held_.*row.held);
+        } else {
+            held_.*row.held = GetDlgItemText(row.id);
+            SetDlgItemText(row.id, u"");
+        }
+    }
+}
+
+void CMmsSetupDlg::OnSelchangeType() {
+    ApplyMailProvider(type_.GetCurSel());
+}
+
+// A stored smtpType outside the table (a config file can hold any byte) leaves Type without a
+// selection; then no row is applied: the SMTP texts stay as read from the image, the group is
+// disabled and the password box masked, so that OK stores the stored SMTP settings back (the held
+// password, never the mask) and 255 as the Type.
+void CMmsSetupDlg::ApplyMailProvider(int row) {
+    const MailProviderPreset* provider = mailProvider(row);
+    if (provider) {
+        encrypt_.SetCurSel(provider->encryption);
+        applyMailProvider(held_, *provider);
+    }
+    // Only "Other" is typed in.
+    const bool typed = typeSteps(type_.GetCurSel())[groupIndex(MmsGroup::Smtp)] == GroupState::Enabled;
+    if (typed) {
+        SetSmtpGroup(true);
+        SetDlgItemText(IDC_SMTP_PASSWORD, held_.smtpPassword);
+    } else {
+        // A built-in provider's password is never shown.
+        SetSmtpGroup(false);
+        SetDlgItemText(IDC_SMTP_PASSWORD, std::u16string(SMTP_PASSWORD_MASK));
+    }
+}
+
+void CMmsSetupDlg::SetSmtpGroup(bool on) {
+    enableGroup(MmsGroup::Smtp, on);
+    // The password box is shown by the caller: the held password, or the mask.
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.group == MmsGroup::Smtp && row.exchanged) SetDlgItemText(row.id, held_.*row.held);
+}

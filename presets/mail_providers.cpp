@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "presets/mail_providers.h"
+
+#include "presets/mail_providers_file.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+std::u16string widen(std::string_view ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+MailProviderTable& processTable() {
+    static MailProviderTable table;
+    return table;
+}
+
+} // namespace
+
+MailProviderTable::MailProviderTable()
+    : rows_{{
+          {u"Gmail", ENCRYPTION_SSL, u"smtp.gmail.com", u"465", {}, {}},
+          {u"Hotmail", ENCRYPTION_STARTTLS, u"smtp-mail.outlook.com", u"587", {}, {}},
+          // Port 587 with StartTLS, not "No SSL": a plain session would send the account password in the
+          // clear, and the provider refuses plain logins.
+          {u"Aol", ENCRYPTION_STARTTLS, u"smtp.aol.com", u"587", {}, {}},
+          {u"Yahoo", ENCRYPTION_SSL, u"smtp.mail.yahoo.com", u"465", {}, {}},
+          {u"Other", ENCRYPTION_NONE, {}, u"25", {}, {}},
+      }} {}
+
+const MailProviderPreset* MailProviderTable::row(int position) const {
+    if (position < 0 || position >= MAIL_PROVIDER_COUNT) return nullptr;
+    return &rows_[static_cast<std::size_t>(position)];
+}
+
+bool MailProviderTable::loadSenderAccounts(const std::filesystem::path& presetFile) {
+    const SenderAccountsFile file = readSenderAccounts(presetFile);
+    for (std::size_t i = 0; i < SENDER_ACCOUNT_SECTIONS.size(); ++i) {
+        rows_[i].account = widen(file.accounts[i].account);
+        rows_[i].password = widen(file.accounts[i].password);
+        refusals_[i] = file.refusals[i];
+    }
+    return file.status == SenderAccountsStatus::Loaded;
+}
+
+std::string_view MailProviderTable::senderRefusal(int position) const {
+    if (position < 0 || position >= MAIL_PROVIDER_COUNT) return {};
+    return refusals_[static_cast<std::size_t>(position)];
+}
+
+void MailProviderTable::updateOtherProvider(std::int32_t encryption, std::u16string server,
+                                            std::u16string port, std::u16string account,
+                                            std::u16string password) {
+    MailProviderPreset& other = rows_[OTHER_PROVIDER_INDEX];
+    other.encryption = encryption;
+    other.server = std::move(server);
+    other.port = std::move(port);
+    other.account = std::move(account);
+    other.password = std::move(password);
+}
+
+const MailProviderTable& mailProviderTable() {
+    return processTable();
+}
+
+const MailProviderPreset* mailProvider(int position) {
+    return processTable().row(position);
+}
+
+bool loadMailProviderAccounts(const std::filesystem::path& presetFile) {
+    return processTable().loadSenderAccounts(presetFile);
+}
+
+std::string_view mailProviderRefusal(int position) {
+    return processTable().senderRefusal(position);
+}
+
+void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
+                         std::u16string account, std::u16string password) {
+    processTable().updateOtherProvider(encryption, std::move(server), std::move(port), std::move(account),
+                                       std::move(password));
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: Apache-2.0
+// The mail-provider presets of the SMTP "Type" list. Positions are stored in config files (smtpType),
+// so the order of the rows is part of the file format.
+//
+// Rows 0 to 3 are public mail services; their sender account and password are settings read from the
+// preset file supplied with the program (mail_providers_file.h), never program constants. Row 4, "Other",
+// holds the user's own server and is the only row rewritten after start-up.
+//
+// Texts are UTF-16, as the windows hold them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+inline constexpr int MAIL_PROVIDER_COUNT = 5;
+inline constexpr int OTHER_PROVIDER_INDEX = 4;
+
+// Positions in the "Encrypt" list.
+inline constexpr std::int32_t ENCRYPTION_NONE = 0;     // "No SSL"
+inline constexpr std::int32_t ENCRYPTION_SSL = 1;      // "SSL"
+inline constexpr std::int32_t ENCRYPTION_STARTTLS = 2; // "StartTLS"
+
+struct MailProviderPreset {
+    std::u16string name;
+    std::int32_t encryption = ENCRYPTION_NONE; // any value the settings image held, for "Other"
+    std::u16string server;
+    std::u16string port; // decimal digits, as the settings image stores it
+    std::u16string account;
+    std::u16string password; // never printed or logged
+};
+
+class MailProviderTable {
+  public:
+    // The built-in rows with empty sender accounts, and "Other" as No SSL, no server, port "25".
+    MailProviderTable();
+
+    // The row at this position, or nullptr outside 0 to 4 (a config file may hold any byte there).
+    const MailProviderPreset* row(int position) const;
+
+    // Replaces the sender accounts of rows 0 to 3 with those of the preset file. Rows the file does not
+    // supply, or whose values it breaks the rules for, hold empty texts; an absent, unreadable or
+    // malformed file leaves all four empty. True when the file was read and every value accepted.
+    bool loadSenderAccounts(const std::filesystem::path& presetFile);
+
+    // Why row 0 to 3 holds no account although the file meant to give it one ("the password holds a
+    // space, ... (line 7)"); empty when the row holds what the file gave, and for every other position.
+    std::string_view senderRefusal(int position) const;
+
+    // Replaces all of row "Other" but its name. encryption is kept as given, also above 2.
+    void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
+                             std::u16string account, std::u16string password);
+
+  private:
+    std::array<MailProviderPreset, MAIL_PROVIDER_COUNT> rows_;
+    std::array<std::string, MAIL_PROVIDER_COUNT> refusals_;
+};
+
+// The process-wide table: built on first use, which start-up makes loadMailProviderAccounts before the
+// application object runs. Read-only afterwards but for row "Other".
+const MailProviderTable& mailProviderTable();
+const MailProviderPreset* mailProvider(int position);
+bool loadMailProviderAccounts(const std::filesystem::path& presetFile);
+std::string_view mailProviderRefusal(int position);
+void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
+                         std::u16string account, std::u16string password);

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "presets/sender_accounts_edit.h"
+
+#include "presets/mail_providers_file.h"
+
+#include <vector>
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+bool isHeaderOf(std::string_view line, std::string_view name) {
+    line = trim(line);
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']' &&
+           trim(line.substr(1, line.size() - 2)) == name;
+}
+
+bool isKey(std::string_view line, std::string_view key) {
+    line = trim(line);
+    const std::size_t equals = line.find('=');
+    return equals != std::string_view::npos && line.front() != '#' && line.front() != ';' &&
+           trim(line.substr(0, equals)) == key;
+}
+
+} // namespace
+
+std::string withSenderAccount(std::string_view text, std::size_t section, std::string_view account,
+                              std::string_view password) {
+    const std::string_view name = SENDER_ACCOUNT_SECTIONS.at(section);
+    const std::string accountLine = "account = " + std::string(account);
+    const std::string passwordLine = "password = " + std::string(password);
+    std::vector<std::string> lines = splitLines(text);
+
+    std::size_t header = 0;
+    while (header < lines.size() && !isHeaderOf(lines[header], name))
+        ++header;
+    if (header == lines.size()) {
+        if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back(std::string("[").append(name).append("]"));
+        lines.push_back(accountLine);
+        lines.push_back(passwordLine);
+    } else {
+        std::size_t end = header + 1;
+        while (end < lines.size() && trim(lines[end]).substr(0, 1) != "[")
+            ++end;
+        bool accountDone = false, passwordDone = false;
+        for (std::size_t i = header + 1; i < end; ++i) {
+            if (isKey(lines[i], "account")) {
+                lines[i] = accountLine;
+                accountDone = true;
+            } else if (isKey(lines[i], "password")) {
+                lines[i] = passwordLine;
+                passwordDone = true;
+            }
+        }
+        std::size_t at = header + 1;
+        if (!passwordDone) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), passwordLine);
+        if (!accountDone) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), accountLine);
+    }
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: Apache-2.0
+// Build step: turns carriers.csv into the constant carrier table, or fails the build with the line and the
+// rule that a malformed CSV breaks.
+//   carrier_table_generator <carriers.csv> <output.cpp>
+#include "presets/tools/carrier_csv_check.h"
+#include "presets/tools/carrier_table_writer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool readFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = std::move(content).str();
+    return !in.bad();
+}
+
+// Writes beside the target and renames, so that a failed run never leaves half a table behind.
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: carrier_table_generator <carriers.csv> <output.cpp>\n";
+        return 2;
+    }
+    const std::filesystem::path input = argv[1];
+    const std::filesystem::path output = argv[2];
+    std::string text;
+    if (!readFile(input, text)) {
+        std::cerr << input.string() << ": error: cannot read the carrier table\n";
+        return 1;
+    }
+    const CarrierCsvCheck check = checkCarrierCsv(text);
+    if (!check.ok()) {
+        std::cerr << input.string();
+        if (check.errorLine > 0) std::cerr << ":" << check.errorLine;
+        std::cerr << ": error: " << check.error << "\n";
+        return 1;
+    }
+    if (!writeFile(output, writeCarrierTable(check.rows))) {
+        std::cerr << output.string() << ": error: cannot write the generated carrier table\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: Apache-2.0
+// The system's own file operations, over POSIX calls.
+#include "system/file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+void fill(const struct stat& st, FileStatus& out) {
+    out.type = S_ISREG(st.st_mode)   ? FileStatus::Type::Regular
+               : S_ISDIR(st.st_mode) ? FileStatus::Type::Directory
+                                     : FileStatus::Type::Other;
+    out.length = static_cast<std::uint64_t>(st.st_size);
+    out.permissions = st.st_mode & 07777u;
+    out.owner = st.st_uid;
+    out.group = st.st_gid;
+    out.links = static_cast<std::uint64_t>(st.st_nlink);
+}
+
+int result(int rc) {
+    return rc == 0 ? 0 : errno;
+}
+
+FileOps systemOps;
+FileOps* current = &systemOps;
+} // namespace
+
+int FileOps::status(const std::string& path, FileStatus& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    fill(st, out);
+    return 0;
+}
+
+int FileOps::status(int fd, FileStatus& out) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    fill(st, out);
+    return 0;
+}
+
+int FileOps::resolve(const std::string& path, std::string& out) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return errno;
+    out = real;
+    std::free(real);
+    return 0;
+}
+
+int FileOps::openRead(const std::string& path, int& fd) {
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? errno : 0;
+}
+
+int FileOps::openWrite(const std::string& path, int& fd) {
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? errno : 0;
+}
+
+int FileOps::create(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    return fd < 0 ? errno : 0;
+}
+
+int FileOps::lock(int fd) {
+    return result(::flock(fd, LOCK_EX | LOCK_NB));
+}
+
+int FileOps::length(int fd, std::uint64_t& out) {
+    FileStatus st;
+    if (int err = status(fd, st)) return err;
+    // Only a regular file has a length worth reading: anything else could block a read forever (a FIFO
+    // without a writer, a terminal) or yield endless bytes (a device).
+    if (st.type != FileStatus::Type::Regular) return st.type == FileStatus::Type::Directory ? EISDIR : ENXIO;
+    out = st.length;
+    return 0;
+}
+
+int FileOps::read(int fd, std::span<std::uint8_t> into, std::size_t& got) {
+    ssize_t n = ::read(fd, into.data(), into.size());
+    got = n < 0 ? 0 : static_cast<std::size_t>(n);
+    return n < 0 ? errno : 0;
+}
+
+int FileOps::write(int fd, std::span<const std::uint8_t> from, std::size_t& put) {
+    ssize_t n = ::write(fd, from.data(), from.size());
+    put = n < 0 ? 0 : static_cast<std::size_t>(n);
+    return n < 0 ? errno : 0;
+}
+
+int FileOps::flush(int fd) {
+    return result(::fsync(fd));
+}
+
+int FileOps::truncate(int fd, std::uint64_t length) {
+    return result(::ftruncate(fd, static_cast<off_t>(length)));
+}
+
+int FileOps::setPermissions(int fd, unsigned permissions) {
+    return result(::fchmod(fd, static_cast<mode_t>(permissions)));
+}
+
+int FileOps::setOwner(int fd, unsigned owner, unsigned group) {
+    return result(::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)));
+}
+
+int FileOps::rename(const std::string& from, const std::string& to) {
+    return result(::rename(from.c_str(), to.c_str()));
+}
+
+int FileOps::remove(const std::string& path) {
+    return result(::unlink(path.c_str()));
+}
+
+// Even a failed close releases the descriptor on Linux, so it is never retried.
+int FileOps::close(int fd) {
+    return result(::close(fd));
+}
+
+FileOps& fileOps() {
+    return *current;
+}
+
+FileOps* setFileOps(FileOps* ops) {
+    FileOps* previous = current;
+    current = ops != nullptr ? ops : &systemOps;
+    return previous;
+}

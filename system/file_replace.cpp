@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: Apache-2.0
+// Saving over a file without ever destroying it: the content goes to a new file in the same folder,
+// reaches the disk, and only then takes the old file's name in one rename. Writing straight into the
+// old file (truncate, then write) lost it whenever the write or the flush failed halfway.
+//
+// The rename must not let a save do more than a plain write would: it replaces a name, which only
+// needs the folder's permission, while writing a file needs the file's. So the existing file is first
+// opened for writing, and whatever the system refuses there (permission bits, ACLs, a read-only mount,
+// an immutable file) fails the save before anything is made. Where the rename cannot give the result a
+// plain write gives, the file is written in place instead (see writeInPlace).
+#include "system/file.h"
+
+#include <cerrno>
+#include <random>
+#include <utility>
+
+namespace {
+bool lockUnsupported(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP;
+}
+
+// A descriptor closed on every way out.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+    int close() { return fd >= 0 ? fileOps().close(std::exchange(fd, -1)) : 0; }
+};
+
+// The new file until it has been renamed: removed again on every failure.
+struct TemporaryFile {
+    std::string path;
+    Descriptor file;
+    bool kept = false;
+    ~TemporaryFile() { discard(); }
+    void discard() {
+        file.close();
+        if (!path.empty() && !kept) fileOps().remove(std::exchange(path, std::string()));
+    }
+};
+
+// The whole content from where the file's offset stands, however the system cuts it into pieces.
+int writeAll(int fd, std::span<const std::uint8_t> content) {
+    for (std::size_t done = 0; done < content.size();) {
+        std::size_t put = 0;
+        int err = fileOps().write(fd, content.subspan(done), put);
+        if (err == EINTR) continue;
+        if (err != 0) return err;
+        if (put == 0) return EIO;
+        done += put;
+    }
+    return 0;
+}
+
+bool folderRefusesNewFile(int err) {
+    return err == EACCES || err == EPERM;
+}
+
+// Writes the existing, held file itself. Taken where a new file cannot stand in for it: the file has
+// other names (hard links), which a rename would leave holding the old bytes, or its folder takes no new
+// file (mode 555, a card whose root is locked) although the file itself may be written. The file keeps
+// its inode, so its owner, group, permissions and other names stay as they are. What this cannot
+// promise: a write or flush that fails halfway leaves the file partly new. The image goes over the old
+// bytes first and the file is cut to its length only afterwards, so on the usual file systems a full disk
+// does not strike (the old blocks are reused) and a failed write never leaves the file shorter than it
+// was.
+int writeInPlace(int fd, std::span<const std::uint8_t> content) {
+    if (int err = writeAll(fd, content)) return err;
+    if (int err = fileOps().truncate(fd, content.size())) return err;
+    return fileOps().flush(fd);
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A hidden name beside the target; the name's length is bounded so that a long target name still
+// leaves room for the suffix.
+std::string temporaryNameFor(const std::string& target) {
+    static std::mt19937 generator{std::random_device{}()};
+    auto slash = target.rfind('/');
+    std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix;
+    for (int i = 0; i < 8; ++i)
+        suffix += digits[generator() % 36];
+    return prefix + "." + base.substr(0, 160) + ".tarnwick-" + suffix;
+}
+} // namespace
+
+std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content) {
+    FileOps& ops = fileOps();
+    auto failure = [&](int err) { return FileError{path, fileErrorCause(err)}; };
+
+    // A name that is a symbolic link keeps being that link: the content goes to the file it names.
+    std::string target = path;
+    if (std::string real; ops.resolve(path, real) == 0) target = real;
+
+    FileStatus old;
+    bool existed = false;
+    if (int err = ops.status(target, old); err == 0) {
+        existed = true;
+        if (old.type == FileStatus::Type::Directory) return failure(EISDIR);
+        // A FIFO or a device would be swapped for a plain file by the rename.
+        if (old.type != FileStatus::Type::Regular) return FileError{path, "Not a regular file"};
+    } else if (err != ENOENT) {
+        return failure(err);
+    }
+
+    // The existing file opened for writing, untouched: the system's own answer to whether this process
+    // may write it. Without sharing: it is held until it has been replaced, and a file another program
+    // holds is left to it.
+    Descriptor held;
+    auto inPlace = [&]() -> std::optional<FileError> {
+        if (int err = writeInPlace(held.fd, content)) return failure(err);
+        if (int err = held.close()) return failure(err);
+        return std::nullopt;
+    };
+    if (existed) {
+        if (int err = ops.openWrite(target, held.fd)) return failure(err);
+        if (int err = ops.lock(held.fd); err == EWOULDBLOCK)
+            return FileError{path, "The file is in use by another program"};
+        else if (err != 0 && !lockUnsupported(err))
+            return failure(err);
+        if (int err = ops.status(held.fd, old)) return failure(err);
+        if (old.type != FileStatus::Type::Regular) return FileError{path, "Not a regular file"};
+        if (old.links > 1) return inPlace();
+    }
+
+    TemporaryFile temp;
+    for (int attempt = 0;; ++attempt) {
+        std::string name = temporaryNameFor(target);
+        int err = ops.create(name, temp.file.fd);
+        if (err == 0) {
+            temp.path = std::move(name);
+            break;
+        }
+        if (existed && folderRefusesNewFile(err)) return inPlace();
+        if (err != EEXIST || attempt == 16) return failure(err);
+    }
+    // Nobody else knows its name yet; holding it keeps the half-written file from other openers.
+    if (int err = ops.lock(temp.file.fd); err != 0 && !lockUnsupported(err)) return failure(err);
+
+    // The replacement keeps the old file's owner and group (root saving a user's file leaves it the
+    // user's). A user who may write a file that is not theirs (a group-writable file) cannot give the
+    // new file its owner: that file is written in place rather than taken over.
+    if (existed) {
+        FileStatus now;
+        if (int err = ops.status(temp.file.fd, now)) return failure(err);
+        if ((now.owner != old.owner || now.group != old.group) &&
+            ops.setOwner(temp.file.fd, old.owner, old.group) != 0) {
+            temp.discard();
+            return inPlace();
+        }
+    }
+
+    if (int err = writeAll(temp.file.fd, content)) return failure(err);
+
+    // After the owner: a change of owner clears set-id bits.
+    if (existed) {
+        if (int err = ops.setPermissions(temp.file.fd, old.permissions)) return failure(err);
+    }
+
+    if (int err = ops.flush(temp.file.fd)) return failure(err);
+    if (int err = temp.file.close()) return failure(err);
+    if (int err = ops.rename(temp.path, target)) return failure(err);
+    temp.kept = true;
+
+    // The rename itself reaches the disk with the folder; the content is saved already, so a folder
+    // that cannot be flushed is no failure of the save.
+    Descriptor folder;
+    if (ops.openRead(folderOf(target), folder.fd) == 0) ops.flush(folder.fd);
+    return std::nullopt;
+}

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: Apache-2.0
+// The 4G setup while it is open: Mode, Country, Operator, Send Via and Type under the user's hand.
+#include "mms_fixture.h"
+
+namespace {
+
+using Switching = MmsTest;
+
+const std::vector<std::string> NINE_EMPTY(9, "");
+
+TEST_F(Switching, AutoToManualEmptiesTheNineEditsAndBackToAutoReselectsTheStoredChoice) {
+    image().set(fields::apnMode, APN_MODE_AUTO);
+    image().set(fields::sendVia, SEND_VIA_MMS);
+    image().set(fields::countryIndex, 5);
+    image().set(fields::operatorIndex, 2);
+    open([&](CMmsSetupDlg& d) {
+        d.userSelect(IDC_COUNTRY, 25);
+        d.userSelect(IDC_OPERATOR, 6);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 6));
+
+        d.userSelect(IDC_MODE, APN_MODE_MANUAL);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), NINE_EMPTY);
+        EXPECT_EQ(enabledOf(d, NETWORK_EDITS), all(MMS_GROUP)); // Send Via MMS: the MMS group only
+        EXPECT_EQ(entries(d, IDC_OPERATOR), std::vector<std::string>{"Other"});
+
+        d.userSelect(IDC_MODE, APN_MODE_AUTO);
+        EXPECT_EQ(selection(d, IDC_COUNTRY), 5); // the committed choice, not Slovenia picked above
+        EXPECT_EQ(selection(d, IDC_OPERATOR), 2);
+        EXPECT_EQ(entries(d, IDC_OPERATOR).size(), 4u);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(5, 2));
+        EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty());
+    });
+}
+
+TEST_F(Switching, PickingACountrySelectsItsFirstOperatorAndAppliesIt) {
+    open([&](CMmsSetupDlg& d) {
+        d.userSelect(IDC_COUNTRY, 25);
+        EXPECT_EQ(entries(d, IDC_OPERATOR), (std::vector<std::string>{"Debitel", "Mobitel", "SiMobil",
+                                                                      "Tusmobil", "T-2", "BOB", "Izimobil"}));
+        EXPECT_EQ(selection(d, IDC_OPERATOR), 0);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 0));
+        EXPECT_EQ(toUtf8(d.heldTexts().mmsUrl), presetTexts(25, 0)[6]); // held and shown alike
+
+        d.userSelect(IDC_OPERATOR, 3);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 3));
+        EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty()); // applying a preset enables nothing
+    });
+}
+
+TEST_F(Switching, InManualCountryAndOperatorPicksChangeNothing) {
+    image().set(fields::apnMode, APN_MODE_MANUAL);
+    image().set(fields::sendVia, SEND_VIA_BOTH);
+    store(fields::mmsApn, "stored.apn");
+    open([&](CMmsSetupDlg& d) {
+        d.userType(IDC_MMS_URL, u"my.url");
+        d.userSelect(IDC_COUNTRY, 0);
+        d.userSelect(IDC_OPERATOR, 0);
+        EXPECT_EQ(entries(d, IDC_OPERATOR), std::vector<std::string>{"Other"});
+        EXPECT_EQ(shown(d, IDC_MMS_APN), "stored.apn");
+        EXPECT_EQ(shown(d, IDC_MMS_URL), "my.url");
+    });
+}
+
+// With valid selections every sequence of handlers ends in the same enabled states: each pair of
+// (Mode, Send Via) is reached from every opening pair, changing Mode first and Send Via first.
+TEST_F(Switching, EnablingFollowsModeAndSendViaWhateverTheRoute) {
+    struct Expect {
+        bool mms, net, phone, mailbox;
+    };
+    auto expected = [](int mode, int via) {
+        if (mode == APN_MODE_AUTO) return Expect{false, false, via != SEND_VIA_SMTP, via != SEND_VIA_MMS};
+        return Expect{via != SEND_VIA_SMTP, via != SEND_VIA_MMS, via != SEND_VIA_SMTP, via != SEND_VIA_MMS};
+    };
+    for (int mode0 : {0, 1})
+        for (int via0 : {0, 1, 2})
+            for (int mode : {0, 1})
+                for (int via : {0, 1, 2})
+                    for (bool modeFirst : {true, false}) {
+                        SCOPED_TRACE("from mode " + std::to_string(mode0) + " via " + std::to_string(via0) +
+                                     " to mode " + std::to_string(mode) + " via " + std::to_string(via) +
+                                     (modeFirst ? ", mode first" : ", send via first"));
+                        image().set(fields::apnMode, static_cast<std::uint8_t>(mode0));
+                        image().set(fields::sendVia, static_cast<std::uint8_t>(via0));
+                        open([&](CMmsSetupDlg& d) {
+                            // Typed while both groups are on, so that a group switched off has something to
+                            // empty.
+                            d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+                            d.userType(IDC_PHONE1, u"typed 1");
+                            d.userType(IDC_MAILBOX1, u"typed@x.com");
+                            if (modeFirst) d.userSelect(IDC_MODE, mode);
+                            d.userSelect(IDC_SEND_VIA, via);
+                            if (!modeFirst) d.userSelect(IDC_MODE, mode);
+                            const Expect e = expected(mode, via);
+                            EXPECT_EQ(enabledOf(d, MMS_GROUP).size(), e.mms ? 6u : 0u);
+                            EXPECT_EQ(enabledOf(d, NET_GROUP).size(), e.net ? 3u : 0u);
+                            EXPECT_EQ(enabledOf(d, PHONE_GROUP).size(), e.phone ? 3u : 0u);
+                            EXPECT_EQ(enabledOf(d, MAILBOX_GROUP).size(), e.mailbox ? 3u : 0u);
+                            // A group switched off is empty, whatever was typed into it before.
+                            if (!e.phone) {
+                                EXPECT_EQ(shown(d, IDC_PHONE1), "");
+                            }
+                            if (!e.mailbox) {
+                                EXPECT_EQ(shown(d, IDC_MAILBOX1), "");
+                            }
+                            for (int id : {IDC_MODE, IDC_COUNTRY, IDC_OPERATOR, IDC_SMTP_TYPE, IDC_SEND_VIA,
+                                           IDC_MMS_STATUS, IDC_NET_STATUS, IDOK, IDCANCEL})
+                                EXPECT_TRUE(d.item(id).isEnabled()) << "control " << id;
+                        });
+                    }
+}
+
+TEST_F(Switching, TypeOtherAloneEnablesTheSmtpGroup) {
+    for (int from = 0; from < MAIL_PROVIDER_COUNT; ++from)
+        for (int to = 0; to < MAIL_PROVIDER_COUNT; ++to) {
+            SCOPED_TRACE("from type " + std::to_string(from) + " to " + std::to_string(to));
+            image().set(fields::smtpType, static_cast<std::uint8_t>(from));
+            open([&](CMmsSetupDlg& d) {
+                d.userSelect(IDC_SMTP_TYPE, to);
+                const bool other = to == OTHER_PROVIDER_INDEX;
+                EXPECT_EQ(enabledOf(d, SMTP_GROUP).size(), other ? 5u : 0u);
+                EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD) == "******", !other);
+                EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), mailProvider(to)->encryption);
+            });
+        }
+}
+
+TEST_F(Switching, BackToOtherShowsTheValuesReadAtOpeningNotTheTypedOnes) {
+    image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
+    image().set(fields::smtpEncrypt, 0);
+    store(fields::smtpServer, "smtp.example.org");
+    store(fields::smtpPassword, "stored pw");
+    open([&](CMmsSetupDlg& d) {
+        d.userType(IDC_SMTP_SERVER, u"typed.example.org");
+        d.userType(IDC_SMTP_PASSWORD, u"typed pw");
+        d.userSelect(IDC_SMTP_ENCRYPT, 2);
+        d.userSelect(IDC_SMTP_TYPE, 0);
+        EXPECT_EQ(shown(d, IDC_SMTP_EMAIL), "cam.gmail@example.com");
+        d.userSelect(IDC_SMTP_TYPE, OTHER_PROVIDER_INDEX);
+        EXPECT_EQ(shown(d, IDC_SMTP_SERVER), "smtp.example.org");
+        EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD), "stored pw");
+        EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), 0);
+    });
+}
+
+TEST_F(Switching, TypedMailboxesSurviveBothToMmsAndBack) {
+    image().set(fields::sendVia, SEND_VIA_BOTH);
+    open([&](CMmsSetupDlg& d) {
+        d.userType(IDC_MAILBOX1, u"one@x.com");
+        d.userType(IDC_MAILBOX3, u"three@x.com");
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_MMS);
+        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), std::vector<std::string>(3));
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"one@x.com", "", "three@x.com"}));
+    });
+}
+
+// The second run saves the edits the first run emptied over the numbers it had saved.
+TEST_F(Switching, SmtpTwiceLosesThePhoneTexts) {
+    image().set(fields::sendVia, SEND_VIA_BOTH);
+    store(fields::phone, 0, "111");
+    open([&](CMmsSetupDlg& d) {
+        d.userType(IDC_PHONE2, u"222");
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
+        EXPECT_EQ(d.heldTexts().phone1, u"111");
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
+        EXPECT_EQ(d.heldTexts().phone1, u"");
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        EXPECT_EQ(shownTexts(d, PHONE_GROUP), std::vector<std::string>(3));
+    });
+    // Once only, the numbers come back.
+    open([&](CMmsSetupDlg& d) {
+        d.userType(IDC_PHONE2, u"222");
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
+        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"111", "222", ""}));
+    });
+}
+
+} // namespace

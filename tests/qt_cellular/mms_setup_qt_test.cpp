@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: Apache-2.0
+// The 4G setup end to end on real Qt widgets, offscreen: opened from the main window's "4G Setup"
+// button, a country and an operator picked, recipients typed, OK, then "Save Config File": the saved
+// file holds exactly the defaults plus what the dialog stored, every byte negated.
+#include "app/tarnwick_app.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
+#include "cellular/mms_setup_dlg.h"
+#include "platform/qt/qt_test_driver.h"
+#include "system/text.h"
+#include "resources/dialog_templates.h"
+#include "settings/camera_settings.h"
+#include "settings/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int SETUP_4G_BUTTON = 1031;
+constexpr int SAVE_CONFIG_BUTTON = 1117;
+constexpr int EXIT_BUTTON = IDCANCEL;
+constexpr int SLOVENIA = 25;
+constexpr int SIMOBIL = 2;
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string column(const OperatorPreset& p, std::size_t i) {
+    return toUtf8(std::u16string(p.columns()[i]));
+}
+
+class MmsSetupOnQt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        dir_ = std::filesystem::temp_directory_path() / ("tarnwick-mms-qt-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
+    const OperatorPreset* preset = operatorPreset(SLOVENIA, SIMOBIL);
+    ASSERT_NE(preset, nullptr);
+    const std::filesystem::path saved = dir_ / "menu.cfg";
+
+    QtTestDriver driver;
+    driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& main) {
+        driver.expectDialog(IDD_MMS_SETUP, [&](QtDialogHandle& w) {
+            EXPECT_EQ(w.title(), "4G Setup");
+            // The defaults open in Auto on America's first operator, the nine edits disabled.
+            EXPECT_EQ(w.text(IDC_MODE), "Auto");
+            EXPECT_EQ(w.text(IDC_COUNTRY), "America");
+            EXPECT_FALSE(w.enabled(IDC_MMS_APN));
+            EXPECT_EQ(w.maxLength(IDC_MMS_URL), 50);
+
+            w.pick(IDC_COUNTRY, SLOVENIA);
+            EXPECT_EQ(w.items(IDC_OPERATOR),
+                      (std::vector<std::string>{"Debitel", "Mobitel", "SiMobil", "Tusmobil", "T-2", "BOB",
+                                                "Izimobil"}));
+            EXPECT_EQ(w.text(IDC_OPERATOR), "Debitel");
+            w.pick(IDC_OPERATOR, SIMOBIL);
+            for (std::size_t i = 0; i < NETWORK_EDITS.size(); ++i)
+                EXPECT_EQ(w.text(NETWORK_EDITS[i]), column(*preset, i + 1)) << "edit " << NETWORK_EDITS[i];
+
+            // Send Via "SMTP" (the default) closes the phone group; "BOTH" opens it.
+            EXPECT_FALSE(w.enabled(IDC_PHONE1));
+            w.pick(IDC_SEND_VIA, SEND_VIA_BOTH);
+            EXPECT_TRUE(w.enabled(IDC_PHONE1));
+            w.typeText(IDC_PHONE1, "+386 40 123");
+            w.typeText(IDC_MAILBOX1, "a@x.com; b@y.com");
+
+            // A built-in provider: the group is disabled and the password box masked.
+            EXPECT_EQ(w.text(IDC_SMTP_TYPE), "Gmail");
+            EXPECT_FALSE(w.enabled(IDC_SMTP_SERVER));
+            EXPECT_EQ(w.text(IDC_SMTP_PASSWORD), "******");
+            EXPECT_NE(w.shownText(IDC_SMTP_PASSWORD), "******");
+
+            w.click(IDOK);
+        });
+        main.click(SETUP_4G_BUTTON);
+
+        driver.answerFileDialog(saved.string());
+        main.click(SAVE_CONFIG_BUTTON);
+        main.click(EXIT_BUTTON);
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+
+    for (const std::string& p : driver.problems)
+        ADD_FAILURE() << p;
+    EXPECT_EQ(driver.opened, (std::vector<int>{IDD_TARNWICK_DIALOG, IDD_MMS_SETUP}));
+    ASSERT_EQ(driver.messageBoxes.size(), 1u);
+    EXPECT_EQ(driver.messageBoxes[0].text, u"Save Config File OK!");
+
+    // The defaults, then what the dialog stored, written out by hand.
+    CameraSettings expected;
+    applyDefaults(expected);
+    const TextField network[] = {fields::mmsApn, fields::mmsAccount, fields::mmsPassword,
+                                 fields::netApn, fields::netAccount, fields::netPassword,
+                                 fields::mmsUrl, fields::mmsProxyIp, fields::mmsProxyPort};
+    for (std::size_t i = 0; i < 9; ++i) {
+        std::u16string text = withoutSpaces(fromUtf8(column(*preset, i + 1)));
+        if (i == 6) text = normaliseMmsUrl(text);
+        if (i == 7) text = normaliseProxyIp(text);
+        expected.writeText(network[i], text);
+    }
+    const MailProviderPreset& gmail = *mailProvider(0);
+    expected.set(fields::apnMode, APN_MODE_AUTO);
+    expected.set(fields::countryIndex, SLOVENIA);
+    expected.set(fields::operatorIndex, SIMOBIL);
+    expected.set(fields::sendVia, SEND_VIA_BOTH);
+    expected.set(fields::smtpType, 0);
+    expected.set(fields::smtpEncrypt, static_cast<std::uint8_t>(gmail.encryption));
+    expected.writeText(fields::smtpServer, gmail.server);
+    expected.writeText(fields::smtpPort, gmail.port);
+    expected.writeText(fields::smtpEmail, withoutSpaces(gmail.account));
+    expected.writeText(fields::smtpPassword, withoutSpaces(gmail.password));
+    expected.writeText(fields::phone, 0, u"+38640123");
+    expected.writeText(fields::phone, 1, u"");
+    expected.writeText(fields::phone, 2, u"");
+    expected.writeText(fields::mailbox, 0, u"a@x.comb@y.com");
+    expected.writeText(fields::mailbox, 1, u"");
+    expected.writeText(fields::mailbox, 2, u"");
+
+    std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
+    for (std::uint8_t& b : want)
+        b = static_cast<std::uint8_t>(256 - b);
+    const std::vector<std::uint8_t> file = readFile(saved);
+    ASSERT_EQ(file.size(), 1660u);
+    // Byte by byte, so that a difference names its offset (the sender password is not among them:
+    // Gmail's comes from the preset file, which this test does not load).
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(file[i], want[i]) << "byte " << i;
+    }
+}
+
+} // namespace
