@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/cards_command.h"
 
+#include "cfg/output_text.h"
+
 #include <nlohmann/json.hpp>
 
 int runCards(const VolumeSources& sources, bool json, CommandStreams io) {
@@ -15,8 +17,8 @@ int runCards(const VolumeSources& sources, bool json, CommandStreams io) {
                             {"readOnly", v.readOnly},
                             {"holdsConfig", v.holdsConfig}});
         }
-        // Labels and paths are bytes from the system; replace what is not UTF-8 rather than fail.
-        io.out << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        // Labels and paths are bytes from the system: escaped, and what is not UTF-8 replaced.
+        io.out << jsonText(list) << "\n";
         return EXIT_DONE;
     }
     if (volumes.empty()) {
@@ -24,7 +26,7 @@ int runCards(const VolumeSources& sources, bool json, CommandStreams io) {
         return EXIT_DONE;
     }
     for (const RemovableVolume& v : volumes) {
-        io.out << v.label << "\t" << v.root.string() << "\t" << v.fileSystem
+        io.out << shownName(v.label) << "\t" << shownName(v.root.string()) << "\t" << shownName(v.fileSystem)
                << (v.readOnly ? " read-only" : "") << "\t" << (v.holdsConfig ? "menu.cfg" : "no menu.cfg")
                << "\n";
     }

@@ -7,7 +7,9 @@
 #include "cfg/file_tail.h"
 #include "cfg/form_text.h"
 #include "cfg/fresh_image.h"
+#include "cfg/given_meanings.h"
 #include "cfg/json_form.h"
+#include "cfg/output_text.h"
 #include "cfg/presentation.h"
 #include "cfg/refusal.h"
 #include "cfg/text_output.h"
@@ -22,7 +24,7 @@
 namespace {
 
 int refused(const Refusal& r, std::ostream& err) {
-    err << "tarnwick-cfg: " << describe(r) << "\n";
+    errorLine(err) << describe(r) << "\n";
     return r.usage ? EXIT_USAGE : EXIT_REFUSED;
 }
 
@@ -36,35 +38,35 @@ std::optional<Refusal> flagged(const CameraSettings& image) {
                        e.name + " a value in range as well)"};
 }
 
-std::string tailNote(const FileTail& tail) {
-    return std::to_string(tail.size()) + " bytes after the first " + std::to_string(SETTINGS_IMAGE_SIZE) +
+std::string tailNote(std::uint64_t tailLength) {
+    return std::to_string(tailLength) + " bytes after the first " + std::to_string(SETTINGS_IMAGE_SIZE) +
            ": no part of the settings; the camera ignores them, set and apply keep them";
 }
 
 } // namespace
 
 int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams io) {
-    const auto image = loadImage(file, io.err);
-    if (!image) return EXIT_REFUSED;
+    const auto read = readConfigFile(file, TailUse::Count, io.wait, io.err);
+    if (!read) return EXIT_REFUSED;
+    const CameraSettings& image = read->image;
     if (json) {
-        io.out << toJson(*image, showSecrets).dump(2) << "\n";
+        io.out << jsonText(toJson(image, showSecrets)) << "\n";
         // The form carries the image only; the output stays JSON, so the extra bytes are told aside.
-        if (const auto after = bytesAfterImage(file))
-            io.err << "tarnwick-cfg: " << file << ": " << after << " bytes after the first "
-                   << SETTINGS_IMAGE_SIZE << " are not in the JSON form (set and apply keep them)\n";
+        if (read->tailLength)
+            errorLine(io.err) << shownName(file) << ": " << read->tailLength << " bytes after the first "
+                              << SETTINGS_IMAGE_SIZE
+                              << " are not in the JSON form (set and apply keep them)\n";
         return EXIT_DONE;
     }
-    printFields(io.out, *image, showSecrets);
+    printFields(io.out, image, showSecrets);
     std::size_t carried = 0, carriedNonZero = 0;
     for (const ByteRange& r : carriedRanges())
         for (std::size_t i = r.offset; i < r.end(); ++i, ++carried)
-            if (image->bytes()[i] != 0) ++carriedNonZero;
+            if (image.bytes()[i] != 0) ++carriedNonZero;
     io.out << carried << " bytes belong to no field (" << carriedNonZero
            << " of them non-zero); they are kept as they are\n";
-    if (const auto after = bytesAfterImage(file))
-        io.out << after << " bytes after the first " << SETTINGS_IMAGE_SIZE
-               << ": no part of the settings; the camera ignores them, set and apply keep them\n";
-    if (const auto problems = outOfRange(*image); !problems.empty())
+    if (read->tailLength) io.out << tailNote(read->tailLength) << "\n";
+    if (const auto problems = outOfRange(image); !problems.empty())
         io.out << problems.size() << " value(s) out of range, marked !!\n";
     return EXIT_DONE;
 }
@@ -72,7 +74,7 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
 int runNew(const std::string& file, bool force, CommandStreams io) {
     std::error_code ec;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-        io.err << "tarnwick-cfg: " << file << " exists (--force replaces it)\n";
+        errorLine(io.err) << shownName(file) << " exists (--force replaces it)\n";
         return EXIT_REFUSED;
     }
     return saveImage(file, freshImage(), io.err) ? EXIT_DONE : EXIT_REFUSED;
@@ -82,39 +84,45 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos) {
-            io.err << "tarnwick-cfg: set: " << quotedForMessage(a)
-                   << " is not NAME=VALUE\nRun with --help for more information.\n";
+            errorLine(io.err) << "set: " << quotedForMessage(a)
+                              << " is not NAME=VALUE\nRun with --help for more information.\n";
             return EXIT_USAGE;
         }
         if (!Editor::takes(std::string_view(a).substr(0, eq))) {
-            io.err << "tarnwick-cfg: set: no setting named " << quotedForMessage(a.substr(0, eq))
-                   << "\nRun with --help for the settings set takes.\n";
+            errorLine(io.err) << "set: no setting named " << quotedForMessage(a.substr(0, eq))
+                              << "\nRun with --help for the settings set takes.\n";
             return EXIT_USAGE;
         }
     }
-    auto image = loadImage(file, io.err);
-    FileTail tail;
-    if (!image || !readTail(file, tail, io.err)) return EXIT_REFUSED;
-    Editor editor(*image);
+    // Held from the read until the new file is in place: no other writer's change falls in between.
+    auto read = readConfigFile(file, TailUse::Read, io.wait, io.err);
+    if (!read) return EXIT_REFUSED;
+    CameraSettings image = read->image;
+    Editor editor(image);
+    GivenMeanings kept(image);
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
-        if (auto r = editor.assign(std::string_view(a).substr(0, eq), std::string_view(a).substr(eq + 1)))
-            return refused(*r, io.err);
+        const std::string_view name = std::string_view(a).substr(0, eq),
+                               value = std::string_view(a).substr(eq + 1);
+        if (auto r = editor.assign(name, value)) return refused(*r, io.err);
+        kept.given(name, value);
     }
+    if (auto r = kept.switchesAgain(editor)) return refused(*r, io.err);
     if (auto r = editor.finish()) return refused(*r, io.err);
-    if (auto r = flagged(*image)) return refused(*r, io.err);
-    return saveWithTail(file, *image, tail, io.err) ? EXIT_DONE : EXIT_REFUSED;
+    if (auto r = kept.contradiction()) return refused(*r, io.err);
+    if (auto r = flagged(image)) return refused(*r, io.err);
+    return replaceConfigFile(*read, image, io.err) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 int applyFormText(const std::string& file, std::string_view text, CommandStreams io) {
     nlohmann::json form;
     if (auto r = parseFormText(text, form)) return refused(*r, io.err);
-    auto image = loadImage(file, io.err);
-    FileTail tail;
-    if (!image || !readTail(file, tail, io.err)) return EXIT_REFUSED;
-    if (auto r = applyJson(*image, form)) return refused(*r, io.err);
-    if (auto r = flagged(*image)) return refused(*r, io.err);
-    return saveWithTail(file, *image, tail, io.err) ? EXIT_DONE : EXIT_REFUSED;
+    auto read = readConfigFile(file, TailUse::Read, io.wait, io.err);
+    if (!read) return EXIT_REFUSED;
+    CameraSettings image = read->image;
+    if (auto r = applyJson(image, form)) return refused(*r, io.err);
+    if (auto r = flagged(image)) return refused(*r, io.err);
+    return replaceConfigFile(*read, image, io.err) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 int runApply(const std::string& file, const std::string& formFile, CommandStreams io) {
@@ -124,25 +132,30 @@ int runApply(const std::string& file, const std::string& formFile, CommandStream
 }
 
 int runCheck(const std::string& file, CommandStreams io) {
-    const auto image = loadImage(file, io.err);
-    if (!image) return EXIT_REFUSED;
-    const auto problems = outOfRange(*image);
+    const auto read = readConfigFile(file, TailUse::Count, io.wait, io.err);
+    if (!read) return EXIT_REFUSED;
+    const std::string name = shownName(file);
+    const auto problems = outOfRange(read->image);
     for (const RangeProblem& p : problems)
-        io.out << file << ": " << p.element->name << " (offset " << p.element->offset << "): " << p.problem
+        io.out << name << ": " << p.element->name << " (offset " << p.element->offset << "): " << p.problem
                << "\n";
-    FileTail tail;
-    if (!readTail(file, tail, io.err)) return EXIT_REFUSED;
-    if (!tail.empty()) io.out << file << ": " << tailNote(tail) << "\n";
+    if (read->tailLength) io.out << name << ": " << tailNote(read->tailLength) << "\n";
     if (!problems.empty()) return EXIT_REFUSED;
-    io.out << file << ": every value in range\n";
+    io.out << name << ": every value in range\n";
     return EXIT_DONE;
 }
 
 int runDiff(const std::string& a, const std::string& b, bool showSecrets, CommandStreams io) {
-    const auto imageA = loadImage(a, io.err);
-    const auto imageB = imageA ? loadImage(b, io.err) : std::nullopt;
-    FileTail tailA, tailB;
-    if (!imageA || !imageB || !readTail(a, tailA, io.err) || !readTail(b, tailB, io.err)) return EXIT_USAGE;
+    auto readA = readConfigFile(a, TailUse::Read, io.wait, io.err);
+    if (!readA) return EXIT_USAGE;
+    // Let go before the other is opened: both may be one file, under one name or two.
+    readA->file.close();
+    const auto readB = readConfigFile(b, TailUse::Read, io.wait, io.err);
+    if (!readB) return EXIT_USAGE;
+    const CameraSettings* imageA = &readA->image;
+    const CameraSettings* imageB = &readB->image;
+    const FileTail& tailA = readA->tail;
+    const FileTail& tailB = readB->tail;
     const auto side = [&](const CameraSettings& s, const FieldElement& e) {
         std::string raw = humanRaw(s, e, showSecrets);
         std::string meaning = humanMeaning(s, e, showSecrets);

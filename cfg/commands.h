@@ -9,6 +9,8 @@
 // Results go to out, messages about failures to err.
 #pragma once
 
+#include "system/file.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,9 +20,12 @@ inline constexpr int EXIT_DONE = 0;
 inline constexpr int EXIT_REFUSED = 1;
 inline constexpr int EXIT_USAGE = 2;
 
+// Where a command's results and messages go, and how long it waits for a config file that another
+// program holds (another tarnwick-cfg changing it, most often) before it reports the file in use.
 struct CommandStreams {
     std::ostream& out;
     std::ostream& err;
+    LockPatience wait{};
 };
 
 int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams io);

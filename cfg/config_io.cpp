@@ -1,40 +1,76 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/config_io.h"
 
+#include "cfg/output_text.h"
 #include "settings/config_file.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <array>
+#include <cstring>
 
-std::optional<CameraSettings> loadImage(const std::string& path, std::ostream& err) {
-    CameraSettings image;
-    const LoadResult result = loadConfigFile(path, image);
-    switch (result.outcome) {
-    case LoadOutcome::Loaded:
-        return image;
-    case LoadOutcome::NotOpened:
-        err << "tarnwick-cfg: cannot open " << path << ": " << result.error.cause << "\n";
-        return std::nullopt;
-    case LoadOutcome::TooShort:
-        err << "tarnwick-cfg: " << path << " is not a config file: shorter than " << SETTINGS_IMAGE_SIZE
-            << " bytes\n";
-        return std::nullopt;
-    case LoadOutcome::FileError:
-        err << "tarnwick-cfg: cannot read " << result.error.fileName << ": " << result.error.cause << "\n";
+namespace {
+
+void tellFailure(std::ostream& err, const char* what, const FileError& error) {
+    errorLine(err) << what << " " << shownName(error.fileName) << ": " << error.cause << "\n";
+}
+
+} // namespace
+
+std::optional<ConfigFile> readConfigFile(const std::string& path, TailUse tail, LockPatience wait,
+                                         std::ostream& err) {
+    int cause = 0;
+    std::optional<InputFile> file = InputFile::open(path, &cause, wait);
+    if (!file) {
+        tellFailure(err, "cannot open", {path, fileErrorCause(cause)});
         return std::nullopt;
     }
-    return std::nullopt;
+    std::uint64_t length = 0;
+    if (auto error = file->length(length)) {
+        tellFailure(err, "cannot read", *error);
+        return std::nullopt;
+    }
+    if (length < SETTINGS_IMAGE_SIZE) {
+        errorLine(err) << shownName(path) << " is not a config file: shorter than " << SETTINGS_IMAGE_SIZE
+                       << " bytes\n";
+        return std::nullopt;
+    }
+    const std::uint64_t after = length - SETTINGS_IMAGE_SIZE;
+    if (tail == TailUse::Read && after > TAIL_MAX_BYTES) {
+        errorLine(err) << shownName(path) << " holds " << after << " bytes after the first "
+                       << SETTINGS_IMAGE_SIZE << "; set, apply and diff keep such bytes, up to "
+                       << TAIL_MAX_BYTES << " (a config file has none)\n";
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, SETTINGS_IMAGE_SIZE> head{};
+    FileTail bytesAfter(tail == TailUse::Read ? static_cast<std::size_t>(after) : 0);
+    if (auto error = file->read(head)) {
+        tellFailure(err, "cannot read", *error);
+        return std::nullopt;
+    }
+    if (auto error = file->read(bytesAfter)) {
+        tellFailure(err, "cannot read", *error);
+        return std::nullopt;
+    }
+    negateImage(head);
+    ConfigFile read{CameraSettings{}, after, std::move(bytesAfter), std::move(*file)};
+    std::memcpy(read.image.bytes().data(), head.data(), SETTINGS_IMAGE_SIZE);
+    return read;
+}
+
+bool replaceConfigFile(const ConfigFile& file, const CameraSettings& image, std::ostream& err) {
+    std::vector<std::uint8_t> content(image.bytes().begin(), image.bytes().end());
+    negateImage(std::span<std::uint8_t, SETTINGS_IMAGE_SIZE>(content.data(), SETTINGS_IMAGE_SIZE));
+    content.insert(content.end(), file.tail.begin(), file.tail.end());
+    const auto error =
+        replaceFileContent(file.file.path(), content, {.held = &file.file, .permissions = std::nullopt});
+    if (!error) return true;
+    tellFailure(err, "cannot write", *error);
+    return false;
 }
 
 bool saveImage(const std::string& path, const CameraSettings& image, std::ostream& err) {
     const SaveResult result = saveConfigFile(path, image);
     if (result.outcome == SaveOutcome::Saved) return true;
-    err << "tarnwick-cfg: cannot write " << result.error.fileName << ": " << result.error.cause << "\n";
+    tellFailure(err, "cannot write", result.error);
     return false;
-}
-
-std::uint64_t bytesAfterImage(const std::string& path) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    return !ec && size > SETTINGS_IMAGE_SIZE ? size - SETTINGS_IMAGE_SIZE : 0;
 }

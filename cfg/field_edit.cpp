@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view TIMER_NAMES[] = {"timer1", "timer2", "timer3"};
 
+// What intervalCode takes as given, as the encoding enforces it.
+constexpr char INTERVAL_RANGE[] = "0 to 59 sec, or 1 to 60 min";
+
 const SwitchPair& pairOf(Switch which) {
     for (const SwitchPair& p : SWITCH_PAIRS)
         if (p.which == which) return p;
@@ -98,9 +101,18 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
             if (code > encodeInterval(60, INTERVAL_UNIT_MINUTES))
                 return refuse(name, value,
                               "the main window would store it as \"" + stored +
-                                  "\", above the 60 min it allows (3 sec to 60 min)");
+                                  "\", above the 60 min it allows (" + INTERVAL_RANGE + ")");
+            // "0 min" is stored as 60 seconds, which typed as "60 sec" is stored as 1 min: a form that is
+            // itself refused is not offered.
+            const auto again = parseInterval(stored);
+            if (!again || encodeInterval(again->number, again->unit) != code)
+                return refuse(name, value,
+                              "the main window would store it as code " + std::to_string(code) +
+                                  " (shown \"" + stored + "\"), which no typed interval stores (" +
+                                  INTERVAL_RANGE + ")");
             return refuse(name, value,
-                          "the main window would store it as \"" + stored + "\" (give that, if it is meant)");
+                          "the main window would store it as \"" + stored +
+                              "\" (give that, if it is meant; it takes " + INTERVAL_RANGE + ")");
         }
         s_.set(intervalCode, code);
         return std::nullopt;
@@ -238,7 +250,7 @@ std::optional<Refusal> Editor::assignOrgName(std::string_view name, std::string_
     // The dialog drops trailing blanks (the camera pads the stamp with them).
     if (checked.name != fromUtf8(value))
         return refuse(name, value,
-                      "the dialog would store it as " + quotedForMessage(toUtf8(checked.name)) +
+                      "the dialog would store it as " + quotedSuggestion(toUtf8(checked.name)) +
                           " (trailing blanks go; give that, if it is meant)");
     s_.writeText(fields::orgName, checked.name);
     return assignSwitch(static_cast<int>(Switch::OrgName), true, name, value);

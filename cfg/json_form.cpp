@@ -67,9 +67,22 @@ ordered_json rawJson(const CameraSettings& s, const FieldElement& e) {
     return nullptr;
 }
 
+// An object or an array is not quoted: it may hold a password under any name.
 Refusal refuse(std::string_view where, const json& value, std::string reason) {
-    return {std::string(where), value.is_string() ? value.get<std::string>() : value.dump(),
-            std::move(reason)};
+    Refusal r{std::string(where), value.is_string() ? value.get<std::string>() : value.dump(),
+              std::move(reason)};
+    if (value.is_structured()) {
+        r.value.clear();
+        r.valueShown = false;
+    }
+    return r;
+}
+
+// A member the form does not know: its value, which may be anything, is not quoted.
+Refusal refuseUnknown(std::string_view where, std::string reason) {
+    Refusal r{std::string(where), "", std::move(reason)};
+    r.valueShown = false;
+    return r;
 }
 
 bool isByte(const json& v) {
@@ -163,8 +176,8 @@ std::optional<Refusal> readEntry(const std::string& name, const json& body, Entr
             if (!v.is_string()) return refuse(where + ".value", v, "not a string");
             entry.value = &v;
         } else if (key != "problem" && key != "masked") {
-            return refuse(where + "." + key, v,
-                          "not a member of a field (offset, size, raw, value, problem, masked)");
+            return refuseUnknown(where + "." + key,
+                                 "not a member of a field (offset, size, raw, value, problem, masked)");
         }
     }
     if (entry.value && presentationOf(e).shown == Shown::NotShown && !entry.raw)
@@ -179,7 +192,7 @@ std::optional<Refusal> applyCarried(CameraSettings& s, const json& carried) {
             return refuse("carried", range, "not an object with \"offset\" and \"hex\"");
         for (const auto& [key, v] : range.items())
             if (key != "offset" && key != "size" && key != "hex")
-                return refuse("carried." + key, v, "not a member of a carried range (offset, size, hex)");
+                return refuseUnknown("carried." + key, "not a member of a carried range (offset, size, hex)");
         const json& offset = range["offset"];
         const auto bytes = range["hex"].is_string() ? fromHex(range["hex"].get<std::string>()) : std::nullopt;
         if (!offset.is_number_unsigned() || !bytes)
@@ -234,7 +247,7 @@ std::optional<Refusal> applyJson(CameraSettings& s, const json& form) {
         if (key == "format") {
             if (v != JSON_FORMAT) return refuse("format", v, "not \"" + std::string(JSON_FORMAT) + "\"");
         } else if (key != "fields" && key != "carried") {
-            return refuse(key, v, "not a member of the form (format, fields, carried)");
+            return refuseUnknown(key, "not a member of the form (format, fields, carried)");
         }
     }
     std::vector<Entry> entries;

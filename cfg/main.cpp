@@ -4,6 +4,8 @@
 #include "cfg/cards_command.h"
 #include "cfg/commands.h"
 #include "cfg/help_footer.h"
+#include "cfg/output_text.h"
+#include "cfg/process_guard.h"
 #include "cfg/providers_command.h"
 #include "cfg/settings_help.h"
 #include "presets/mail_providers.h"
@@ -12,8 +14,11 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <new>
 
-int main(int argc, char** argv) {
+namespace {
+
+int runCommandLine(int argc, char** argv) {
     CLI::App app{"Shows, checks and changes the config file of a Tarnwick 4G trail camera.", "tarnwick-cfg"};
     app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION);
     app.require_subcommand(1);
@@ -24,6 +29,12 @@ int main(int argc, char** argv) {
     app.add_option("--mail-providers", presets,
                    "the mail-provider preset file (sender accounts) to use instead of the installed one")
         ->check(CLI::ExistingFile);
+    unsigned waitSeconds = 10;
+    app.add_option("--wait", waitSeconds,
+                   "how long to wait for a config file that another program holds (another tarnwick-cfg "
+                   "changing it) before giving up with \"in use\"")
+        ->capture_default_str()
+        ->check(CLI::Range(0u, 3600u));
 
     std::string file, other, form;
     bool json = false, showSecrets = false, force = false;
@@ -101,7 +112,7 @@ int main(int argc, char** argv) {
     loadMailProviderAccounts(presets.empty() ? defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr)
                                              : std::filesystem::path(presets));
 
-    const CommandStreams io{std::cout, std::cerr};
+    const CommandStreams io{std::cout, std::cerr, LockPatience{waitSeconds * 1000}};
     if (*cards) return runCards(volumeSources, json, io);
     if (*providers) {
         const ProvidersContext context{mailProviderLookup(argc > 0 ? argv[0] : nullptr), presets};
@@ -115,4 +126,18 @@ int main(int argc, char** argv) {
     if (*apply) return runApply(file, form, io);
     if (*check) return runCheck(file, io);
     return runDiff(file, other, showSecrets, io);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const ProcessGuard guard;
+    int status = EXIT_REFUSED;
+    try {
+        status = runCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // A memory limit (ulimit -v): what was made on the way has been undone by the unwinding.
+        errorLine(std::cerr) << "out of memory; nothing was written\n";
+    }
+    return guard.finish(status, std::cerr);
 }

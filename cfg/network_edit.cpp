@@ -5,6 +5,7 @@
 #include "cfg/field_edit.h"
 
 #include "cfg/field_view.h"
+#include "cfg/output_text.h"
 #include "cfg/presentation.h"
 #include "cfg/text_value.h"
 #include "cfg/value_parse.h"
@@ -141,7 +142,7 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
     if (!found) return refuse(name, value, "no window edits it");
     const MmsTextRow& row = *found;
     if (std::string why = disabledBecause(s_, row.group); !why.empty()) return refuse(name, value, why);
-    if (auto why = unstorableText(value)) return refuse(name, value, *why);
+    if (auto why = unstorableText(value, isSecret(e))) return refuse(name, value, *why);
     const std::u16string text = fromUtf8(value);
     // The edit takes no more than the field holds.
     if (text.size() > row.width())
@@ -152,7 +153,7 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
     if (const std::u16string stored = cleanedUp(row, text); stored != text)
         return refuse(name, value,
                       isSecret(e) ? "the 4G setup would store it without its spaces (give it without them)"
-                                  : "the 4G setup would store it as " + quotedForMessage(toUtf8(stored)) +
+                                  : "the 4G setup would store it as " + quotedSuggestion(toUtf8(stored)) +
                                         " (give that, if it is meant)");
     storeMmsText(s_, row, text);
     return std::nullopt;
@@ -167,7 +168,7 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
     std::int32_t encryption = s_.get(fields::smtpEncrypt);
     // A provider whose account the preset file could not give whole says why, instead of storing it empty.
     if (const std::string_view why = mailProviderRefusal(position); !why.empty())
-        return refuse(name, value, std::string(why));
+        return refuse(name, value, shownName(why)); // lines of the accounts file may hold anything
     if (position != OTHER_PROVIDER_INDEX) {
         const MailProviderPreset& provider = *mailProvider(position);
         encryption = provider.encryption;

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/providers_command.h"
 
+#include "cfg/output_text.h"
 #include "cfg/password_input.h"
-#include "cfg/private_file.h"
+#include "cfg/refusal.h"
 #include "presets/mail_providers_file.h"
 #include "presets/sender_accounts_edit.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -45,17 +44,14 @@ std::optional<std::size_t> sectionNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string> readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+std::string location(const std::filesystem::path& path, int line) {
+    const std::string name = shownName(path.string());
+    return line > 0 ? name + ":" + std::to_string(line) : name;
 }
 
-std::string location(const std::filesystem::path& path, int line) {
-    return line > 0 ? path.string() + ":" + std::to_string(line) : path.string();
-}
+// The user's accounts file, readable by the user alone: the folder made 0700 and the file 0600 whatever
+// the umask, written as a config file is (a new file renamed into place, never half-written).
+constexpr unsigned PRIVATE_FOLDER = 0700, PRIVATE_FILE = 0600;
 
 } // namespace
 
@@ -63,21 +59,23 @@ int runProvidersList(const ProvidersContext& context, CommandStreams io) {
     const MailProviderFile used = usedFile(context);
     const SenderAccountsFile file = readSenderAccounts(used.path);
     if (file.status == SenderAccountsStatus::Absent) {
-        io.err << "tarnwick-cfg: no mail-provider file found";
-        if (!used.path.empty()) io.err << " (the last place looked: " << used.path.string() << ")";
+        errorLine(io.err) << "no mail-provider file found";
+        if (!used.path.empty()) io.err << " (the last place looked: " << location(used.path, 0) << ")";
         io.err << "\n";
         return EXIT_REFUSED;
     }
-    io.out << "file: " << used.path.string() << " (" << kindText(context, used.kind) << ")\n";
+    io.out << "file: " << location(used.path, 0) << " (" << kindText(context, used.kind) << ")\n";
     if (file.status == SenderAccountsStatus::Unreadable) {
-        io.err << "tarnwick-cfg: " << location(used.path, 0) << ": "
-               << (file.problems.empty() ? "cannot be read" : file.problems.front().reason) << "\n";
+        errorLine(io.err) << location(used.path, 0) << ": "
+                          << (file.problems.empty() ? "cannot be read"
+                                                    : shownName(file.problems.front().reason))
+                          << "\n";
         return EXIT_REFUSED;
     }
     for (std::size_t i = 0; i < SENDER_ACCOUNT_SECTIONS.size(); ++i) {
         io.out << std::left << std::setw(8) << SENDER_ACCOUNT_SECTIONS[i] << " ";
         if (!file.refusals[i].empty()) {
-            io.out << "refused: " << file.refusals[i] << "\n";
+            io.out << "refused: " << shownName(file.refusals[i]) << "\n";
             continue;
         }
         const SenderAccount& a = file.accounts[i];
@@ -96,17 +94,17 @@ int runProvidersCheck(const ProvidersContext& context, CommandStreams io) {
     const MailProviderFile used = usedFile(context);
     const SenderAccountsFile file = readSenderAccounts(used.path);
     if (file.status == SenderAccountsStatus::Absent) {
-        io.err << "tarnwick-cfg: no mail-provider file at " << used.path.string() << "\n";
+        errorLine(io.err) << "no mail-provider file at " << location(used.path, 0) << "\n";
         return EXIT_REFUSED;
     }
     for (const SenderAccountsProblem& p : file.problems)
-        io.out << location(used.path, p.line) << ": " << p.reason << "\n";
+        io.out << location(used.path, p.line) << ": " << shownName(p.reason) << "\n";
     if (!file.problems.empty()) {
         if (file.status == SenderAccountsStatus::Malformed)
             io.out << "the file breaks its form: every provider is left without an account\n";
         return EXIT_REFUSED;
     }
-    io.out << used.path.string() << ": no problems\n";
+    io.out << location(used.path, 0) << ": no problems\n";
     return EXIT_DONE;
 }
 
@@ -114,14 +112,14 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
                     CommandStreams io) {
     const std::optional<std::size_t> section = sectionNamed(name);
     if (!section) {
-        io.err << "tarnwick-cfg: \"" << name
-               << "\" is not a provider with a sender account; the providers are "
-               << "Gmail, Hotmail, Aol, Yahoo\n";
+        errorLine(io.err) << quotedForMessage(name)
+                          << " is not a provider with a sender account; the providers are "
+                          << "Gmail, Hotmail, Aol, Yahoo\n";
         return EXIT_USAGE;
     }
     const std::string_view provider = SENDER_ACCOUNT_SECTIONS[*section];
     const auto refuse = [&](const std::string& why) {
-        io.err << "tarnwick-cfg: " << provider << ": " << why << "; nothing was written\n";
+        errorLine(io.err) << provider << ": " << why << "; nothing was written\n";
         return EXIT_REFUSED;
     };
     if (account.empty()) return refuse("the account is empty");
@@ -131,27 +129,30 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
     if (target.empty())
         return refuse("your config folder is unknown (neither XDG_CONFIG_HOME nor HOME tells)");
 
+    // The writers of the user's file take turns from the read to the write, so that two changes of
+    // different providers at once both stay.
+    const std::string folder = target.parent_path().string();
+    if (const auto failed = makeFolders(folder, PRIVATE_FOLDER))
+        return refuse("cannot make " + shownName(failed->fileName) + ": " + failed->cause);
+    int cause = 0;
+    const std::optional<FolderLock> turn = FolderLock::take(folder, &cause, io.wait);
+    if (!turn) return refuse("cannot take " + shownName(folder) + ": " + fileErrorCause(cause));
+
     // The user's file keeps its lines; a first one starts from the file in use, so that the accounts it
-    // gives the other providers stay in use.
+    // gives the other providers stay in use. A file of the user's own that cannot be used is refused with
+    // its reason rather than started afresh.
     std::string base;
-    std::error_code error;
-    const bool userFileExists = std::filesystem::exists(target, error);
-    const std::filesystem::path source = userFileExists ? target : usedFile(context).path;
-    if (!source.empty() && std::filesystem::exists(source, error)) {
-        const SenderAccountsFile current = readSenderAccounts(source);
-        const bool broken = current.status == SenderAccountsStatus::Malformed ||
-                            current.status == SenderAccountsStatus::Unreadable;
-        if (broken && userFileExists) {
-            const SenderAccountsProblem& p = current.problems.front();
-            return refuse(location(source, p.line) + ": " + p.reason +
-                          " (fix it first: tarnwick-cfg providers check)");
-        }
-        if (!broken) {
-            const std::optional<std::string> text = readText(source);
-            if (!text) return refuse("cannot read " + source.string());
-            base = *text;
-        }
+    const SenderAccountsFile own = readSenderAccounts(target);
+    const bool userFileExists = own.status != SenderAccountsStatus::Absent;
+    const SenderAccountsFile current = userFileExists ? own : readSenderAccounts(usedFile(context).path);
+    const bool broken = current.status == SenderAccountsStatus::Malformed ||
+                        current.status == SenderAccountsStatus::Unreadable;
+    if (broken && userFileExists) {
+        const SenderAccountsProblem& p = current.problems.front();
+        return refuse(location(target, p.line) + ": " + shownName(p.reason) +
+                      " (fix it first: tarnwick-cfg providers check)");
     }
+    if (!broken) base = current.text;
 
     const std::optional<std::string> password =
         readPassword("Password of " + account + " for " + std::string(provider) + ": ", io.err);
@@ -164,8 +165,11 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
     if (written.status == SenderAccountsStatus::Malformed || written.accounts[*section].account != account ||
         written.accounts[*section].password != *password)
         return refuse("the file would not give back this account");
-    if (const auto failed = writePrivateFile(target, text)) return refuse(*failed);
-    io.out << provider << ": " << account << " stored in " << target.string() << "\n";
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (const auto failed =
+            replaceFileContent(target.string(), bytes, {.held = nullptr, .permissions = PRIVATE_FILE}))
+        return refuse("cannot write " + shownName(failed->fileName) + ": " + failed->cause);
+    io.out << provider << ": " << account << " stored in " << location(target, 0) << "\n";
     if (!context.namedFile.empty())
         io.out << "note: --mail-providers names another file, which this command's other uses read instead\n";
     return EXIT_DONE;

@@ -2,6 +2,7 @@
 #include "cfg/refusal.h"
 
 #include "cfg/field_elements.h"
+#include "cfg/output_text.h"
 #include "cfg/presentation.h"
 #include "cfg/text_output.h"
 
@@ -24,7 +25,12 @@ std::string quotedForMessage(std::string_view text) {
     return out;
 }
 
+std::string quotedSuggestion(std::string_view text) {
+    return "\"" + shownName(text) + "\"";
+}
+
 bool valueIsHidden(std::string_view field) {
+    if (field == "form") return true;
     if (field.starts_with("fields.")) field.remove_prefix(7);
     field = field.substr(0, field.find('.'));
     const FieldElement* e = findElement(field);
@@ -35,6 +41,7 @@ std::string describe(const Refusal& r) {
     // A field name can come from outside too (an unknown name): bare only when quoting changes nothing.
     const std::string quoted = quotedForMessage(r.field);
     const std::string field = quoted == "\"" + r.field + "\"" ? r.field : quoted;
-    const std::string value = valueIsHidden(r.field) ? "(value not shown)" : quotedForMessage(r.value);
+    const std::string value =
+        valueIsHidden(r.field) || !r.valueShown ? "(value not shown)" : quotedForMessage(r.value);
     return field + ": " + value + " refused: " + r.reason;
 }

@@ -2,6 +2,7 @@
 #include "cfg/text_output.h"
 
 #include "cfg/field_view.h"
+#include "cfg/output_text.h"
 #include "cfg/presentation.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,7 @@ std::string humanMeaning(const CameraSettings& s, const FieldElement& e, bool sh
     const FieldView v = viewField(s, e, showSecrets);
     if (v.masked) return "(masked)";
     if (!v.value) return "-";
-    if (e.info->kind == FieldKind::Text) return nlohmann::json(*v.value).dump();
+    if (e.info->kind == FieldKind::Text) return jsonQuoted(*v.value);
     if (v.value->empty() && !v.problem.empty()) return "(none)";
     return *v.value;
 }

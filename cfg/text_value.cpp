@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-std::optional<std::string> unstorableText(std::string_view utf8) {
+std::optional<std::string> unstorableText(std::string_view utf8, bool secret) {
     const std::u16string text = fromUtf8(utf8);
     // The decoder is lenient (overlong forms, stray bytes); only a text that it reads back exactly is
     // the text the user meant.
@@ -13,6 +13,9 @@ std::optional<std::string> unstorableText(std::string_view utf8) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if ((c >= 0x20 && c < 0x7F) || c >= 0xFF80) continue;
+        if (secret)
+            return std::string("a character cannot be stored: a text field holds printable ASCII (U+0020 to "
+                               "U+007E) and U+FF80 to U+FFFF");
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
         return "character " + std::to_string(i + 1) + " (" + code +

@@ -5,7 +5,8 @@
 //   - a refused command (status 1 or 2) leaves the file byte for byte as it was;
 //   - a command that succeeds writes a file of the same length, with the bytes after the image as they
 //     were, and an image that check does not flag;
-//   - the status is 0, 1 or 2.
+//   - the status is 0, 1 or 2;
+//   - a command given the file through a symbolic link leaves the link a link, naming the same file.
 // Writes outside the image are caught by the sanitizers the fuzz build compiles everything with.
 #pragma once
 
@@ -31,6 +32,9 @@ class CfgFuzzFile {
         dir_ = base / ("tarnwick-cfg-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
         path_ = (dir_ / "menu.cfg").string();
+        link_ = (dir_ / "link.cfg").string();
+        std::error_code ec;
+        std::filesystem::create_symlink("menu.cfg", link_, ec);
         Bytes image(SETTINGS_IMAGE_SIZE);
         const CameraSettings fresh = freshImage();
         std::copy(fresh.bytes().begin(), fresh.bytes().end(), image.begin());
@@ -41,10 +45,13 @@ class CfgFuzzFile {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    const std::string& path() const { return path_; }
+    // The name the command is given: the file's own, or a link to it.
+    const std::string& path() const { return viaLink_ ? link_ : path_; }
 
-    // The file the window program saves after start-up, followed by `tail` bytes of 0xA5 (a longer file).
-    void reset(std::size_t tail) {
+    // The file the window program saves after start-up, followed by `tail` bytes of 0xA5 (a longer file);
+    // named through a link when viaLink.
+    void reset(std::size_t tail, bool viaLink = false) {
+        viaLink_ = viaLink;
         before_ = fresh_;
         before_.insert(before_.end(), tail, 0xA5);
         std::ofstream(path_, std::ios::binary | std::ios::trunc)
@@ -60,6 +67,9 @@ class CfgFuzzFile {
     // The rules above, for a command that ended with `status`.
     void requireKept(int status) const {
         FUZZ_REQUIRE(status == EXIT_DONE || status == EXIT_REFUSED || status == EXIT_USAGE);
+        std::error_code ec;
+        FUZZ_REQUIRE(std::filesystem::is_symlink(link_, ec) &&
+                     std::filesystem::read_symlink(link_, ec) == "menu.cfg");
         const Bytes after = contents();
         if (status != EXIT_DONE) {
             FUZZ_REQUIRE(after == before_);
@@ -84,6 +94,8 @@ class CfgFuzzFile {
   private:
     std::filesystem::path dir_;
     std::string path_;
+    std::string link_;
+    bool viaLink_ = false;
     Bytes fresh_;
     Bytes before_;
 };

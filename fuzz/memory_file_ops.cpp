@@ -63,7 +63,8 @@ bool MemoryFileOps::empty() const {
 int MemoryFileOps::status(const std::string& path, FileStatus& out) {
     if (const int slot = slotOf(path); slot >= 0) {
         const File& f = files_[static_cast<std::size_t>(slot)];
-        out = {FileStatus::Type::Regular, f.bytes.size(), f.permissions, 0, 0, 1};
+        out = {FileStatus::Type::Regular,           f.bytes.size(), f.permissions, 0, 0, 1, 0,
+               static_cast<std::uint64_t>(slot) + 1};
         return 0;
     }
     for (const File& f : files_)
@@ -82,7 +83,28 @@ int MemoryFileOps::status(int fd, FileStatus& out) {
         out = {FileStatus::Type::Directory, 0, 0755, 0, 0, 1};
         return 0;
     }
-    out = {FileStatus::Type::Regular, f->bytes.size(), f->permissions, 0, 0, 1};
+    out = {FileStatus::Type::Regular,
+           f->bytes.size(),
+           f->permissions,
+           0,
+           0,
+           1,
+           0,
+           static_cast<std::uint64_t>(o->file) + 1};
+    return 0;
+}
+
+// No links here: a name is what it stands for.
+int MemoryFileOps::linkStatus(const std::string& path, FileStatus& out) {
+    return status(path, out);
+}
+
+int MemoryFileOps::createThrough(const std::string&, int&, unsigned) {
+    return ENOENT;
+}
+
+// A folder is any name that ends before a '/': there is nothing to make.
+int MemoryFileOps::makeFolder(const std::string&, unsigned) {
     return 0;
 }
 
@@ -120,7 +142,7 @@ int MemoryFileOps::openWrite(const std::string& path, int& fd) {
     return openAs(path, true, fd);
 }
 
-int MemoryFileOps::create(const std::string& path, int& fd) {
+int MemoryFileOps::create(const std::string& path, int& fd, unsigned) {
     if (slotOf(path) >= 0) return EEXIST;
     const auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0) {

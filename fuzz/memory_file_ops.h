@@ -32,7 +32,10 @@ class MemoryFileOps : public FileOps {
     int resolve(const std::string& path, std::string& out) override;
     int openRead(const std::string& path, int& fd) override;
     int openWrite(const std::string& path, int& fd) override;
-    int create(const std::string& path, int& fd) override;
+    int create(const std::string& path, int& fd, unsigned permissions) override;
+    int linkStatus(const std::string& path, FileStatus& out) override;
+    int createThrough(const std::string& link, int& fd, unsigned permissions) override;
+    int makeFolder(const std::string& path, unsigned permissions) override;
     int lock(int fd) override;
     int length(int fd, std::uint64_t& out) override;
     int read(int fd, std::span<std::uint8_t> into, std::size_t& got) override;

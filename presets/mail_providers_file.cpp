@@ -3,9 +3,10 @@
 
 #include "cellular/mms_texts.h"
 
+#include "system/file.h"
+
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
 
 namespace {
 
@@ -157,29 +158,38 @@ SenderAccountsFile parseSenderAccounts(std::string_view text) {
 
 SenderAccountsFile readSenderAccounts(const std::filesystem::path& presetFile) {
     SenderAccountsFile file;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(presetFile, error);
-    if (!std::filesystem::exists(status)) return file; // Absent
+    // Through the file layer: a FIFO or a device is refused, never waited on. Another reader holds the
+    // file only for a moment, so it is waited for a little.
+    int cause = 0;
+    std::optional<InputFile> in = InputFile::open(presetFile.string(), &cause, LockPatience{2000});
+    if (!in && cause == ENOENT) return file; // Absent
     file.status = SenderAccountsStatus::Unreadable;
-    if (!std::filesystem::is_regular_file(status)) {
-        file.problems.push_back({0, "not a regular file"});
-        return file;
-    }
-    std::ifstream in(presetFile, std::ios::binary);
     if (!in) {
-        file.problems.push_back({0, "cannot be opened for reading"});
+        file.problems.push_back({0, "cannot be opened: " + fileErrorCause(cause)});
+        file.refusals.fill("the mail-provider file " + presetFile.string() +
+                           " cannot be opened: " + fileErrorCause(cause));
         return file;
     }
-    std::string text(SENDER_ACCOUNTS_FILE_LIMIT + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        file.problems.push_back({0, "cannot be read"});
+    std::uint64_t length = 0;
+    std::optional<FileError> error = in->length(length);
+    if (!error && length > SENDER_ACCOUNTS_FILE_LIMIT) {
+        const std::string reason = "larger than " + std::to_string(SENDER_ACCOUNTS_FILE_LIMIT) + " bytes";
+        file.problems.push_back({0, reason});
+        file.refusals.fill("the mail-provider file " + presetFile.string() + " is " + reason);
         return file;
     }
-    if (text.size() > SENDER_ACCOUNTS_FILE_LIMIT) {
-        file.problems.push_back({0, "larger than " + std::to_string(SENDER_ACCOUNTS_FILE_LIMIT) + " bytes"});
+    std::string text;
+    if (!error) {
+        text.assign(static_cast<std::size_t>(length), '\0');
+        error = in->read(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    }
+    if (error) {
+        file.problems.push_back({0, "cannot be read: " + error->cause});
+        file.refusals.fill("the mail-provider file " + presetFile.string() +
+                           " cannot be read: " + error->cause);
         return file;
     }
-    return parseSenderAccounts(text);
+    SenderAccountsFile parsed = parseSenderAccounts(text);
+    parsed.text = std::move(text);
+    return parsed;
 }

@@ -33,7 +33,7 @@ inline constexpr std::size_t SENDER_ACCOUNTS_FILE_LIMIT = 64 * 1024;
 
 enum class SenderAccountsStatus {
     Loaded,        // read, well formed, every value accepted
-    Absent,        // no regular file at the path
+    Absent,        // nothing at the path
     Unreadable,    // could not be read, or larger than the limit
     Malformed,     // the form above is broken: all providers empty
     ValueRejected, // well formed, but some provider's value broke the rules: that provider empty
@@ -54,10 +54,14 @@ struct SenderAccountsFile {
     std::array<SenderAccount, SENDER_ACCOUNT_SECTIONS.size()> accounts; // by section order
     std::array<std::string, SENDER_ACCOUNT_SECTIONS.size()> refusals;   // why a provider was refused
     std::vector<SenderAccountsProblem> problems;                        // in line order
+    std::string text; // the file as read by readSenderAccounts, for a change that keeps its other lines
 };
 
 // Why the value cannot be stored whole, or nothing when it can. key: "account" or "password".
 std::optional<std::string> senderValueRefusal(std::string_view key, std::string_view value);
 
 SenderAccountsFile parseSenderAccounts(std::string_view text);
+// Absent only when the name does not exist. A file that cannot be read or is larger than the limit is
+// Unreadable, and then every provider is refused with the reason (choosing one says why instead of
+// storing empty texts), as for a malformed file.
 SenderAccountsFile readSenderAccounts(const std::filesystem::path& presetFile);

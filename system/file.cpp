@@ -1,45 +1,85 @@
 // SPDX-License-Identifier: Apache-2.0
-// Reading an existing file, held without sharing.
+// Reading an existing file, held without sharing; the folders and folder locks of the file layer.
 #include "system/file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
+namespace {
+
+bool lockUnsupported(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP;
+}
+
+// Takes the lock on fd, trying again while another holder keeps it and patience lasts.
+class LockAttempts {
+  public:
+    explicit LockAttempts(LockPatience patience)
+        : deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(patience.milliseconds)) {}
+    // 0 once held (or when the file system cannot lock at all: its files stay usable); otherwise the
+    // error, EWOULDBLOCK once patience is out.
+    int lock(int fd) {
+        for (;;) {
+            const int err = fileOps().lock(fd);
+            if (err == 0 || lockUnsupported(err)) return 0;
+            if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline_) return err;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+  private:
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+} // namespace
+
 std::string fileErrorCause(int error) {
+    if (error == EWOULDBLOCK || error == EAGAIN) return "The file is in use by another program";
+    if (error == ENXIO) return "Not a regular file";
     return std::generic_category().message(error);
 }
 
-std::optional<InputFile> InputFile::open(const std::string& path, int* error) {
+std::optional<InputFile> InputFile::open(const std::string& path, int* error, LockPatience patience) {
     FileOps& ops = fileOps();
     auto refuse = [&](int err) -> std::optional<InputFile> {
         if (error != nullptr) *error = err;
         return std::nullopt;
     };
-    // Opening never waits (no FIFO writer, no terminal); what was opened is then held without sharing:
-    // another program holding the file keeps it. A file system that cannot lock at all is read anyway
-    // rather than making its files unreadable.
-    int fd = -1;
-    if (int err = ops.openRead(path, fd)) return refuse(err);
-    InputFile file(path, fd);
-    if (int err = ops.lock(fd); err != 0 && err != ENOLCK && err != EOPNOTSUPP && err != ENOTSUP)
-        return refuse(err);
-    // Only a regular file is a config file: a directory, a FIFO or a device is refused before anything
-    // is read from it. The length comes with that check, so the file is asked only once.
-    file.lengthError_ = ops.length(fd, file.length_);
-    if (file.lengthError_ == EISDIR || file.lengthError_ == ENXIO) return refuse(file.lengthError_);
-    return file;
+    LockAttempts attempts(patience);
+    // A writer that held the file while this one waited replaces it by a rename: the file held then is
+    // the old one, no longer behind the name, and is let go for the new one. A bounded number of times,
+    // so that a name replaced without end cannot keep the program here.
+    for (int round = 0;; ++round) {
+        // Opening never waits (no FIFO writer, no terminal); what was opened is then held without
+        // sharing: another program holding the file keeps it.
+        int fd = -1;
+        if (int err = ops.openRead(path, fd)) return refuse(err);
+        InputFile file(path, fd);
+        if (int err = attempts.lock(fd)) return refuse(err);
+        // Only a regular file is a config file: a directory, a FIFO or a device is refused before
+        // anything is read from it. The length comes with that check, so the file is asked only once.
+        file.lengthError_ = ops.length(fd, file.length_);
+        if (file.lengthError_ == EISDIR || file.lengthError_ == ENXIO) return refuse(file.lengthError_);
+        FileStatus named;
+        if (ops.status(fd, file.identity_) != 0 || ops.status(path, named) != 0 ||
+            named.sameFileAs(file.identity_) || round == 16)
+            return file;
+    }
 }
 
 InputFile::InputFile(InputFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), length_(other.length_),
-      lengthError_(other.lengthError_) {}
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), identity_(other.identity_),
+      length_(other.length_), lengthError_(other.lengthError_) {}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (this != &other) {
         close();
         path_ = std::move(other.path_);
         fd_ = std::exchange(other.fd_, -1);
+        identity_ = other.identity_;
         length_ = other.length_;
         lengthError_ = other.lengthError_;
     }
@@ -76,4 +116,43 @@ std::optional<FileError> InputFile::read(std::span<std::uint8_t> buffer) {
 // Closing a file that was only read cannot lose anything, so its result does not matter.
 void InputFile::close() {
     if (fd_ >= 0) fileOps().close(std::exchange(fd_, -1));
+}
+
+std::optional<FileError> makeFolders(const std::string& path, unsigned permissions) {
+    FileOps& ops = fileOps();
+    if (path.empty()) return std::nullopt;
+    FileStatus st;
+    if (int err = ops.status(path, st); err == 0) {
+        if (st.type == FileStatus::Type::Directory) return std::nullopt;
+        return FileError{path, fileErrorCause(ENOTDIR)};
+    } else if (err != ENOENT) {
+        return FileError{path, fileErrorCause(err)};
+    }
+    std::string parent = path;
+    while (parent.size() > 1 && parent.back() == '/')
+        parent.pop_back();
+    const auto slash = parent.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+        if (auto failed = makeFolders(parent.substr(0, slash), permissions)) return failed;
+    if (int err = ops.makeFolder(path, permissions); err != 0 && err != EEXIST)
+        return FileError{path, fileErrorCause(err)};
+    return std::nullopt;
+}
+
+std::optional<FolderLock> FolderLock::take(const std::string& path, int* error, LockPatience patience) {
+    int fd = -1;
+    int err = fileOps().openRead(path, fd);
+    if (err == 0) {
+        FolderLock held(fd);
+        err = LockAttempts(patience).lock(fd);
+        if (err == 0) return held;
+    }
+    if (error != nullptr) *error = err;
+    return std::nullopt;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) fileOps().close(fd_);
 }

@@ -20,6 +20,8 @@ void fill(const struct stat& st, FileStatus& out) {
     out.owner = st.st_uid;
     out.group = st.st_gid;
     out.links = static_cast<std::uint64_t>(st.st_nlink);
+    out.device = static_cast<std::uint64_t>(st.st_dev);
+    out.inode = static_cast<std::uint64_t>(st.st_ino);
 }
 
 int result(int rc) {
@@ -41,6 +43,14 @@ int FileOps::status(int fd, FileStatus& out) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return errno;
     fill(st, out);
+    return 0;
+}
+
+int FileOps::linkStatus(const std::string& path, FileStatus& out) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno;
+    fill(st, out);
+    if (S_ISLNK(st.st_mode)) out.type = FileStatus::Type::SymbolicLink;
     return 0;
 }
 
@@ -66,9 +76,26 @@ int FileOps::openWrite(const std::string& path, int& fd) {
     return fd < 0 ? errno : 0;
 }
 
-int FileOps::create(const std::string& path, int& fd) {
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+int FileOps::create(const std::string& path, int& fd, unsigned permissions) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                static_cast<mode_t>(permissions));
     return fd < 0 ? errno : 0;
+}
+
+int FileOps::createThrough(const std::string& link, int& fd, unsigned permissions) {
+    fd = ::open(link.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                static_cast<mode_t>(permissions));
+    return fd < 0 ? errno : 0;
+}
+
+int FileOps::makeFolder(const std::string& path, unsigned permissions) {
+    if (::mkdir(path.c_str(), static_cast<mode_t>(permissions)) != 0) return errno;
+    // mkdir's mode is masked by the umask; the folder is opened as what was just made (no link) to set it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = result(::fchmod(fd, static_cast<mode_t>(permissions)));
+    ::close(fd);
+    return err;
 }
 
 int FileOps::lock(int fd) {

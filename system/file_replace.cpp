@@ -93,49 +93,79 @@ std::string temporaryNameFor(const std::string& target) {
 }
 } // namespace
 
-std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content) {
+std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content,
+                                            const ReplaceOptions& options) {
     FileOps& ops = fileOps();
     auto failure = [&](int err) { return FileError{path, fileErrorCause(err)}; };
-
-    // A name that is a symbolic link keeps being that link: the content goes to the file it names.
-    std::string target = path;
-    if (std::string real; ops.resolve(path, real) == 0) target = real;
+    const FileError replacedMeanwhile{path, "The file was replaced by another program meanwhile"};
 
     FileStatus old;
     bool existed = false;
-    if (int err = ops.status(target, old); err == 0) {
+    if (int err = ops.status(path, old); err == 0) {
         existed = true;
         if (old.type == FileStatus::Type::Directory) return failure(EISDIR);
         // A FIFO or a device would be swapped for a plain file by the rename.
-        if (old.type != FileStatus::Type::Regular) return FileError{path, "Not a regular file"};
+        if (old.type != FileStatus::Type::Regular) return failure(ENXIO);
     } else if (err != ENOENT) {
         return failure(err);
     }
+    // A file that was read and held must still be there.
+    if (options.held != nullptr && !existed) return replacedMeanwhile;
 
-    // The existing file opened for writing, untouched: the system's own answer to whether this process
-    // may write it. Without sharing: it is held until it has been replaced, and a file another program
-    // holds is left to it.
+    // The existing file opened for writing, untouched, through the name as given: the system's own
+    // answer to whether this process may write it, its rules for following links included (a link in
+    // a sticky folder that anyone may write, owned by another user, is not followed). Without sharing:
+    // it is held until it has been replaced, and a file another program holds is left to it.
     Descriptor held;
     auto inPlace = [&]() -> std::optional<FileError> {
+        if (options.permissions)
+            if (int err = ops.setPermissions(held.fd, *options.permissions)) return failure(err);
         if (int err = writeInPlace(held.fd, content)) return failure(err);
         if (int err = held.close()) return failure(err);
         return std::nullopt;
     };
+    if (!existed) {
+        // A symbolic link whose file does not exist yet stays a link: the file is created through it, as
+        // a plain write would, and written in place. A failure removes what was created.
+        FileStatus name;
+        if (ops.linkStatus(path, name) == 0 && name.type == FileStatus::Type::SymbolicLink) {
+            if (int err = ops.createThrough(path, held.fd, options.permissions.value_or(0666)))
+                return failure(err);
+            FileStatus created;
+            const bool known = ops.status(held.fd, created) == 0;
+            if (auto error = inPlace()) {
+                std::string made;
+                FileStatus now;
+                if (known && ops.resolve(path, made) == 0 && ops.status(made, now) == 0 &&
+                    now.sameFileAs(created))
+                    ops.remove(made);
+                return error;
+            }
+            return std::nullopt;
+        }
+    }
+    std::string target = path;
     if (existed) {
-        if (int err = ops.openWrite(target, held.fd)) return failure(err);
-        if (int err = ops.lock(held.fd); err == EWOULDBLOCK)
-            return FileError{path, "The file is in use by another program"};
-        else if (err != 0 && !lockUnsupported(err))
-            return failure(err);
+        if (int err = ops.openWrite(path, held.fd)) return failure(err);
+        // A held file is locked already, by this process; a second lock would conflict with it.
+        if (options.held == nullptr) {
+            if (int err = ops.lock(held.fd); err != 0 && !lockUnsupported(err)) return failure(err);
+        }
         if (int err = ops.status(held.fd, old)) return failure(err);
-        if (old.type != FileStatus::Type::Regular) return FileError{path, "Not a regular file"};
+        if (old.type != FileStatus::Type::Regular) return failure(ENXIO);
+        if (options.held != nullptr && !old.sameFileAs(options.held->identity())) return replacedMeanwhile;
         if (old.links > 1) return inPlace();
+        // The new file goes beside the file itself and takes its place there, so that a link keeps
+        // naming it; the file found there must be the one opened through the name.
+        FileStatus there;
+        if (ops.resolve(path, target) != 0 || ops.status(target, there) != 0 || !there.sameFileAs(old))
+            return replacedMeanwhile;
     }
 
     TemporaryFile temp;
     for (int attempt = 0;; ++attempt) {
         std::string name = temporaryNameFor(target);
-        int err = ops.create(name, temp.file.fd);
+        int err = ops.create(name, temp.file.fd, options.permissions.value_or(0666));
         if (err == 0) {
             temp.path = std::move(name);
             break;
@@ -145,6 +175,9 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     }
     // Nobody else knows its name yet; holding it keeps the half-written file from other openers.
     if (int err = ops.lock(temp.file.fd); err != 0 && !lockUnsupported(err)) return failure(err);
+    // Before any byte is written: a file only its owner may read is never readable by others.
+    if (options.permissions && !existed)
+        if (int err = ops.setPermissions(temp.file.fd, *options.permissions)) return failure(err);
 
     // The replacement keeps the old file's owner and group (root saving a user's file leaves it the
     // user's). A user who may write a file that is not theirs (a group-writable file) cannot give the
@@ -163,7 +196,8 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
 
     // After the owner: a change of owner clears set-id bits.
     if (existed) {
-        if (int err = ops.setPermissions(temp.file.fd, old.permissions)) return failure(err);
+        if (int err = ops.setPermissions(temp.file.fd, options.permissions.value_or(old.permissions)))
+            return failure(err);
     }
 
     if (int err = ops.flush(temp.file.fd)) return failure(err);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "system/removable_volumes.h"
 
+#include "system/file.h"
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <system_error>
 
@@ -104,16 +107,31 @@ std::optional<MountEntry> mountsLine(const std::vector<std::string_view>& f) {
     return entry;
 }
 
+// Through the file layer, opened without waiting: a FIFO or a device given as a table is refused rather
+// than waited on or read without end. Read as it comes, up to the end: the system's tables (/proc, /sys)
+// tell no length, and a buffer of the whole limit, zeroed, would cost far more than the usual small file.
 std::string readSmallFile(const fs::path& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    // Read as it comes: a buffer of the whole limit, zeroed, would cost far more than the usual small file.
+    FileOps& ops = fileOps();
+    int fd = -1;
+    if (ops.openRead(path.string(), fd) != 0) return {};
     std::string text;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > limit) return {};
+    FileStatus st;
+    if (ops.status(fd, st) == 0 && st.type == FileStatus::Type::Regular) {
+        std::uint8_t chunk[4096];
+        for (;;) {
+            std::size_t got = 0;
+            const int err = ops.read(fd, chunk, got);
+            if (err == EINTR) continue;
+            if (err != 0) text.clear();
+            if (err != 0 || got == 0) break;
+            text.append(reinterpret_cast<const char*>(chunk), got);
+            if (text.size() > limit) {
+                text.clear();
+                break;
+            }
+        }
     }
+    ops.close(fd);
     return text;
 }
 

@@ -60,7 +60,9 @@ const RefusedSet REFUSED_SETS[] = {
     {{}, "intervalCode=119 sec", "would store it as \"1 min\""},
     {{}, "intervalCode=120 sec", "would store it as \"2 min\""},
     {{}, "intervalCode=90sec", "would store it as \"1 min\""},
-    {{}, "intervalCode=0 min", "would store it as \"60 sec\""},
+    {{},
+     "intervalCode=0 min",
+     "would store it as code 60 (shown \"60 sec\"), which no typed interval stores"},
     {{}, "intervalCode=61 min", "would store it as \"60 min\""},
     // Characters a text field does not hold.
     {{}, "orgName=日本", "U+65E5"},

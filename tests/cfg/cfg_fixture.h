@@ -68,6 +68,30 @@ class CfgTest : public ::testing::Test {
         return r;
     }
 
+    // A shell script run in the test's folder, with $TOOL naming tarnwick-cfg (for what a shell does to
+    // a command: a limit, a umask, commands at once, a closed or full output).
+    RunResult shell(const std::string& script) const {
+        ::setenv("TOOL", TARNWICK_CFG_PATH, 1);
+        const std::string cmd = "cd " + quote(dir_.string()) + " && ( " + script + " ) >" +
+                                quote(path(".out")) + " 2>" + quote(path(".err"));
+        const int raw = std::system(("sh -c " + quote(cmd)).c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = readText(path(".out"));
+        r.err = readText(path(".err"));
+        return r;
+    }
+    // The names in the test's folder but the fixture's own files.
+    std::vector<std::string> listing(const std::string& folder = "") const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_ / folder)) {
+            const std::string name = e.path().filename().string();
+            if (name != ".out" && name != ".err") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     static std::string readText(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

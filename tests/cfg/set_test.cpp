@@ -2,8 +2,8 @@
 // `set`: each change as its window makes it, checked and cleaned up as that window does.
 #include "cfg_fixture.h"
 
-#include "presets/carrier_catalogue.h"
 #include "cellular/mms_commit_rules.h"
+#include "presets/carrier_catalogue.h"
 
 namespace {
 
@@ -133,8 +133,9 @@ TEST_F(Set, AnOperatorPresetIsStoredAsTheSetupStoresIt) {
                     country = static_cast<int>(c);
                     op = static_cast<int>(o);
                 }
-    CameraSettings s =
-        set({"apnMode=Manual", "operator=" + std::to_string(country) + "/" + std::to_string(op)});
+    // From Manual mode: the operator sets Auto. (Both in one command contradict each other.)
+    set({"apnMode=Manual"});
+    CameraSettings s = set({"operator=" + std::to_string(country) + "/" + std::to_string(op)});
     const OperatorPreset& p = *operatorPreset(country, op);
     MmsTexts expected;
     expected.mmsApn = p.mmsApn;

@@ -132,6 +132,37 @@ TEST_F(Save, NamesThatCannotTakeAConfigFileAreReportedAndKept) {
     EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
+// A link is opened by its name, so that the system's own rules for following links decide (a link in a
+// sticky folder anyone may write is not followed for another user); it stays a link, also when the file
+// it names does not exist yet, which the save then creates through it.
+TEST_F(Save, ALinkIsOpenedByItsNameAndStaysALink) {
+    ASSERT_EQ(mkdir(path("real").c_str(), 0755), 0);
+    writeFile(path("real/menu.cfg"), pattern(SETTINGS_IMAGE_SIZE, 7));
+    ASSERT_EQ(symlink("real/menu.cfg", path("menu.cfg").c_str()), 0);
+    ASSERT_EQ(symlink("real/new.cfg", path("dangling.cfg").c_str()), 0);
+    for (const std::string& name : {std::string("menu.cfg"), std::string("dangling.cfg")}) {
+        SCOPED_TRACE(name);
+        withMainWindow([&](CTarnwickDlg& d) {
+            userEdits(d);
+            FaultyFileOps ops;
+            ScopedFileOps scoped(ops);
+            const std::size_t shown = ws_.messages.size();
+            userSaves(d, path(name));
+            EXPECT_EQ(ops.openedForWriting, std::vector<std::string>{path(name)});
+            ASSERT_EQ(ws_.messages.size(), shown + 1);
+            EXPECT_TRUE(isOwnInformation(ws_.messages.back(), u"Save Config File OK!"));
+        });
+        struct stat st {};
+        ASSERT_EQ(lstat(path(name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(readFile(path(name)), negated(imageBytes()));
+    }
+    std::set<std::string> real;
+    for (const auto& e : std::filesystem::directory_iterator(path("real")))
+        real.insert(e.path().filename().string());
+    EXPECT_EQ(real, (std::set<std::string>{"menu.cfg", "new.cfg"})) << "no file left behind";
+}
+
 // As an ordinary user on the real file system: what the system refuses to write is reported and left
 // as it was; a file the user may write is saved even where its folder takes no new file, and every name
 // of a hard-linked file shows the saved bytes.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 // The steps of a load and of a save that can be made to fail.
@@ -87,6 +88,7 @@ class FaultyFileOps : public FileOps {
     std::size_t bytesRequested = 0;                              // by all reads together
     std::function<void()> duringRead;
     std::function<void()> duringWrite;
+    std::vector<std::string> openedForWriting; // the names given to openWrite and createThrough, in order
 
     int hits() const { return hits_; } // how often the faulty step was reached
 
@@ -94,7 +96,12 @@ class FaultyFileOps : public FileOps {
         return fail(Step::OpenRead) ? error : FileOps::openRead(path, fd);
     }
     int openWrite(const std::string& path, int& fd) override {
+        openedForWriting.push_back(path);
         return fail(Step::OpenWrite) ? error : FileOps::openWrite(path, fd);
+    }
+    int createThrough(const std::string& link, int& fd, unsigned permissions) override {
+        openedForWriting.push_back(link);
+        return fail(Step::Create) ? error : FileOps::createThrough(link, fd, permissions);
     }
     int lock(int fd) override { return fail(Step::Lock) ? error : FileOps::lock(fd); }
     int length(int fd, std::uint64_t& out) override {
@@ -123,9 +130,9 @@ class FaultyFileOps : public FileOps {
         bytesRequested += into.size();
         return FileOps::read(fd, into, got);
     }
-    int create(const std::string& path, int& fd) override {
+    int create(const std::string& path, int& fd, unsigned permissions) override {
         if (fail(Step::Create)) return error;
-        int err = FileOps::create(path, fd);
+        int err = FileOps::create(path, fd, permissions);
         if (err == 0) createdFd_ = fd;
         return err;
     }

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "cfg/output_text.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view PROGRAM_PREFIX = "tarnwick-cfg: ";
+
+void appendCode(std::string& out, const char* format, unsigned value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, format, value);
+    out += buf;
+}
+
+// The code point of the UTF-8 sequence at text[i] and its length; length 0 when the bytes there are no
+// UTF-8 (a stray continuation byte, a cut sequence, an overlong form, a surrogate).
+std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t c = 0, least = 0;
+    if (lead < 0x80) return {lead, 1};
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, least = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (i + length > text.size()) return {0, 0};
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+    return {c, length};
+}
+
+// Characters that move the cursor, end a line or turn the direction of what follows.
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The dump escapes the C0 controls; the other controls (DEL, C1, the direction marks) can stand only
+// inside a string there, where \uXXXX means the same character.
+std::string escapeControlsInJson(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = decodeAt(text, i);
+        // The line breaks of the indentation are the dump's own; in strings it escaped the C0 controls.
+        if (length == 0 || c < 0x7F || !isControl(c)) {
+            out.append(text, i, length == 0 ? 1 : length);
+            i += length == 0 ? 1 : length;
+            continue;
+        }
+        appendCode(out, "\\u%04x", static_cast<unsigned>(c));
+        i += length;
+    }
+    return out;
+}
+
+template <class Json> std::string dumpEscaped(const Json& value, int indent) {
+    return escapeControlsInJson(value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+} // namespace
+
+std::ostream& errorLine(std::ostream& err) {
+    return err << PROGRAM_PREFIX;
+}
+
+std::string shownName(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = decodeAt(text, i);
+        if (length == 0) {
+            appendCode(out, "\\x%02x", static_cast<unsigned char>(text[i]));
+            ++i;
+            continue;
+        }
+        if (c == '\\')
+            out += "\\\\";
+        else if (c < 0x80 && isControl(c))
+            appendCode(out, "\\x%02x", static_cast<unsigned>(c));
+        else if (isControl(c))
+            appendCode(out, "\\u%04x", static_cast<unsigned>(c));
+        else
+            out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+std::string jsonText(const nlohmann::ordered_json& value) {
+    return dumpEscaped(value, 2);
+}
+
+std::string jsonText(const nlohmann::json& value) {
+    return dumpEscaped(value, 2);
+}
+
+std::string jsonQuoted(std::string_view text) {
+    return dumpEscaped(nlohmann::json(std::string(text)), -1);
+}

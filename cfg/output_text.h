@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: Apache-2.0
+// What the tool prints that comes from outside (file names, volume labels, mount points, lines of the
+// accounts file, texts of a config file), made safe for a terminal, and the start of every message.
+//
+//   errorLine(err)        err, after the tool's name: "tarnwick-cfg: "; every message starts so
+//   shownName(text)       text with every control character escaped: C0 controls, DEL and the C1
+//                         controls as \xNN or \u0085, the bidirectional and line-separator characters as
+//                         \u202e, a byte that is not UTF-8 as \xNN, and \ as \\; any other character,
+//                         non-ASCII letters included, as it is
+//   jsonText(form)        the JSON text, indented by two, with every control character escaped
+//                         (\u001b, \u007f, \u009b, \u202e), a byte that is not UTF-8 as U+FFFD
+//   jsonQuoted(text)      one text as a JSON string, escaped the same way
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+std::ostream& errorLine(std::ostream& err);
+std::string shownName(std::string_view text);
+std::string jsonText(const nlohmann::ordered_json& value);
+std::string jsonText(const nlohmann::json& value);
+std::string jsonQuoted(std::string_view text);
