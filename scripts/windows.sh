@@ -18,6 +18,9 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMA
 cmake --build "$build" -j"$jobs"
 # Wine's own start-up output is kept quiet; the prefix lives in the build tree (first start: ~15 s).
 export WINEDEBUG=-all WINEPREFIX="$(pwd)/$build/wineprefix"
+# The prefix made once, before tests start side by side.
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w
 # Windowed tests need a display: a virtual one, unless one is there.
 if [ -z "${DISPLAY:-}" ]; then
     xvfb-run -a ctest --test-dir "$build" --output-on-failure -j"$jobs"

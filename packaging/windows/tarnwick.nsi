@@ -5,7 +5,8 @@
 ;               tarnwick.ico)
 ;   OUTFILE     the installer to write
 ;   GUI         defined when the window program tarnwick.exe is among them
-Unicode true
+; A 64-bit installer for the 64-bit programs (it also runs where only 64-bit Windows code can).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
