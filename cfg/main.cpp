@@ -4,9 +4,11 @@
 #include "cfg/cards_command.h"
 #include "cfg/commands.h"
 #include "cfg/help_footer.h"
+#include "cfg/operators_command.h"
 #include "cfg/providers_command.h"
 #include "cfg/settings_help.h"
 #include "presets/mail_providers.h"
+#include "presets/provider_database.h"
 #include "system/mail_providers_location.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     app.add_option("--mail-providers", presets,
                    "the mail-provider preset file (sender accounts) to use instead of the installed one")
         ->check(CLI::ExistingFile);
+    std::string database;
+    app.add_option("--provider-database", database,
+                   "the provider database (serviceproviders.xml) to use instead of the installed one");
 
     std::string file, other, form;
     bool json = false, showSecrets = false, force = false;
@@ -45,6 +50,9 @@ int main(int argc, char** argv) {
     CLI::App* set = app.add_subcommand("set", "Change settings by their meaning, with the windows' checks.");
     set->add_option("FILE", file, "the config file to change")->required();
     set->add_option("NAME=VALUE", assignments, "the settings to change, in order")->required();
+    std::string plan;
+    set->add_option("--plan", plan,
+                    "for operator=COUNTRY / OPERATOR of the provider database: which of its plans");
     set->footer(helpFooter(settingsHelp()));
 
     CLI::App* apply =
@@ -81,6 +89,16 @@ int main(int argc, char** argv) {
     providers->footer(helpFooter());
     providersCheck->footer(helpFooter());
 
+    OperatorsQuery operatorsQuery;
+    CLI::App* operators = app.add_subcommand(
+        "operators", "List the operators of the provider database with their APN and MMS settings.");
+    operators->add_option("TEXT", operatorsQuery.text, "part of the operator's name, or its MCC/MNC");
+    operators->add_option("--country", operatorsQuery.country, "only this country (name or code)");
+    operators->add_flag("--json", operatorsQuery.json, "print a JSON array");
+    operators->footer(helpFooter("The operators among the camera's own presets are marked. An operator that "
+                                 "is not one\nis set with set FILE \"operator=COUNTRY / OPERATOR\" "
+                                 "[--plan NAME] (Manual mode)."));
+
     VolumeSources volumeSources;
     CLI::App* cards = app.add_subcommand("cards", "List the mounted memory cards and USB sticks.");
     cards->add_flag("--json", json, "print a JSON array");
@@ -101,7 +119,11 @@ int main(int argc, char** argv) {
     loadMailProviderAccounts(presets.empty() ? defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr)
                                              : std::filesystem::path(presets));
 
+    // Read only when a command needs it.
+    if (!database.empty()) useProviderDatabaseFile(database);
+
     const CommandStreams io{std::cout, std::cerr};
+    if (*operators) return runOperators(operatorsQuery, io);
     if (*cards) return runCards(volumeSources, json, io);
     if (*providers) {
         const ProvidersContext context{mailProviderLookup(argc > 0 ? argv[0] : nullptr), presets};
@@ -111,7 +133,7 @@ int main(int argc, char** argv) {
     }
     if (*show) return runShow(file, json, showSecrets, io);
     if (*create) return runNew(file, force, io);
-    if (*set) return runSet(file, assignments, io);
+    if (*set) return runSet(file, assignments, io, plan);
     if (*apply) return runApply(file, form, io);
     if (*check) return runCheck(file, io);
     return runDiff(file, other, showSecrets, io);
