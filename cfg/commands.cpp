@@ -80,7 +80,8 @@ int runNew(const std::string& file, bool force, CommandStreams io) {
     return saveImage(file, freshImage(), io.err) ? EXIT_DONE : EXIT_REFUSED;
 }
 
-int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io) {
+int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io,
+           const std::string& plan) {
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos) {
@@ -99,6 +100,7 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     if (!read) return EXIT_REFUSED;
     CameraSettings image = read->image;
     Editor editor(image);
+    editor.setProviderPlan(plan);
     GivenMeanings kept(image);
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
@@ -111,7 +113,10 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     if (auto r = editor.finish()) return refused(*r, io.err);
     if (auto r = kept.contradiction()) return refused(*r, io.err);
     if (auto r = flagged(image)) return refused(*r, io.err);
-    return replaceConfigFile(*read, image, io.err) ? EXIT_DONE : EXIT_REFUSED;
+    if (!replaceConfigFile(*read, image, io.err)) return EXIT_REFUSED;
+    for (const std::string& note : editor.notes())
+        errorLine(io.err) << note << "\n";
+    return EXIT_DONE;
 }
 
 int applyFormText(const std::string& file, std::string_view text, CommandStreams io) {

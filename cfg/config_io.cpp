@@ -57,7 +57,7 @@ std::optional<ConfigFile> readConfigFile(const std::string& path, TailUse tail, 
     return read;
 }
 
-bool replaceConfigFile(const ConfigFile& file, const CameraSettings& image, std::ostream& err) {
+bool replaceConfigFile(ConfigFile& file, const CameraSettings& image, std::ostream& err) {
     std::vector<std::uint8_t> content(image.bytes().begin(), image.bytes().end());
     negateImage(std::span<std::uint8_t, SETTINGS_IMAGE_SIZE>(content.data(), SETTINGS_IMAGE_SIZE));
     content.insert(content.end(), file.tail.begin(), file.tail.end());

@@ -41,5 +41,5 @@ struct ConfigFile {
 
 std::optional<ConfigFile> readConfigFile(const std::string& path, TailUse tail, LockPatience wait,
                                          std::ostream& err);
-bool replaceConfigFile(const ConfigFile& file, const CameraSettings& image, std::ostream& err);
+bool replaceConfigFile(ConfigFile& file, const CameraSettings& image, std::ostream& err);
 bool saveImage(const std::string& path, const CameraSettings& image, std::ostream& err);

@@ -49,10 +49,6 @@ std::string location(const std::filesystem::path& path, int line) {
     return line > 0 ? name + ":" + std::to_string(line) : name;
 }
 
-// The user's accounts file, readable by the user alone: the folder made 0700 and the file 0600 whatever
-// the umask, written as a config file is (a new file renamed into place, never half-written).
-constexpr unsigned PRIVATE_FOLDER = 0700, PRIVATE_FILE = 0600;
-
 } // namespace
 
 int runProvidersList(const ProvidersContext& context, CommandStreams io) {
@@ -132,7 +128,8 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
     // The writers of the user's file take turns from the read to the write, so that two changes of
     // different providers at once both stay.
     const std::string folder = target.parent_path().string();
-    if (const auto failed = makeFolders(folder, PRIVATE_FOLDER))
+    // The folder for its owner alone (0700) whatever the umask, as the file will be.
+    if (const auto failed = makeFolders(folder, 0700))
         return refuse("cannot make " + shownName(failed->fileName) + ": " + failed->cause);
     int cause = 0;
     const std::optional<FolderLock> turn = FolderLock::take(folder, &cause, io.wait);
@@ -165,10 +162,7 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
     if (written.status == SenderAccountsStatus::Malformed || written.accounts[*section].account != account ||
         written.accounts[*section].password != *password)
         return refuse("the file would not give back this account");
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (const auto failed =
-            replaceFileContent(target.string(), bytes, {.held = nullptr, .permissions = PRIVATE_FILE}))
-        return refuse("cannot write " + shownName(failed->fileName) + ": " + failed->cause);
+    if (const auto failed = writePrivateFile(target, text)) return refuse(shownName(*failed));
     io.out << provider << ": " << account << " stored in " << location(target, 0) << "\n";
     if (!context.namedFile.empty())
         io.out << "note: --mail-providers names another file, which this command's other uses read instead\n";

@@ -2,10 +2,12 @@
 #include "dialogs/org_name_dlg.h"
 
 #include "dialogs/org_name_rules.h"
+#include "platform/control_names.h"
 #include "platform/ddx.h"
 #include "platform/message_box.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
+#include "settings/text_field.h"
 
 namespace {
 constexpr int IDC_ORG_NAME = 1079;
@@ -29,6 +31,12 @@ void COrgNameDlg::DoDataExchange(CDataExchange* pDX) {
 
 void COrgNameDlg::OnOkClicked() {
     if (!UpdateData(true)) return;
+    // A character the field would give back as another one is refused before anything is stored.
+    if (const std::u16string_view c = firstUnheldCharacter(name_); !c.empty()) {
+        showMessage(cannotHoldMessage(fieldNameForMessages(templ(), IDC_ORG_NAME), c), MbIcon::Warning);
+        GotoDlgCtrl(IDC_ORG_NAME);
+        return;
+    }
     const OrgName checked = checkOrgName(name_);
     switch (checked.verdict) {
     case OrgNameVerdict::Accepted:

@@ -162,7 +162,7 @@ SenderAccountsFile readSenderAccounts(const std::filesystem::path& presetFile) {
     // file only for a moment, so it is waited for a little.
     int cause = 0;
     std::optional<InputFile> in = InputFile::open(presetFile.string(), &cause, LockPatience{2000});
-    if (!in && cause == ENOENT) return file; // Absent
+    if (!in && errorIsMissing(cause)) return file; // Absent
     file.status = SenderAccountsStatus::Unreadable;
     if (!in) {
         file.problems.push_back({0, "cannot be opened: " + fileErrorCause(cause)});

@@ -2,17 +2,12 @@
 // Reading an existing file, held without sharing; the folders and folder locks of the file layer.
 #include "system/file.h"
 
-#include <cerrno>
 #include <chrono>
-#include <system_error>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 namespace {
-
-bool lockUnsupported(int err) {
-    return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP;
-}
 
 // Takes the lock on fd, trying again while another holder keeps it and patience lasts.
 class LockAttempts {
@@ -20,12 +15,12 @@ class LockAttempts {
     explicit LockAttempts(LockPatience patience)
         : deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(patience.milliseconds)) {}
     // 0 once held (or when the file system cannot lock at all: its files stay usable); otherwise the
-    // error, EWOULDBLOCK once patience is out.
+    // error, the lock held elsewhere once patience is out.
     int lock(int fd) {
         for (;;) {
             const int err = fileOps().lock(fd);
-            if (err == 0 || lockUnsupported(err)) return 0;
-            if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline_) return err;
+            if (err == 0 || errorIsLockUnsupported(err)) return 0;
+            if (!errorIsLockHeld(err) || std::chrono::steady_clock::now() >= deadline_) return err;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
@@ -35,12 +30,6 @@ class LockAttempts {
 };
 
 } // namespace
-
-std::string fileErrorCause(int error) {
-    if (error == EWOULDBLOCK || error == EAGAIN) return "The file is in use by another program";
-    if (error == ENXIO) return "Not a regular file";
-    return std::generic_category().message(error);
-}
 
 std::optional<InputFile> InputFile::open(const std::string& path, int* error, LockPatience patience) {
     FileOps& ops = fileOps();
@@ -62,7 +51,7 @@ std::optional<InputFile> InputFile::open(const std::string& path, int* error, Lo
         // Only a regular file is a config file: a directory, a FIFO or a device is refused before
         // anything is read from it. The length comes with that check, so the file is asked only once.
         file.lengthError_ = ops.length(fd, file.length_);
-        if (file.lengthError_ == EISDIR || file.lengthError_ == ENXIO) return refuse(file.lengthError_);
+        if (errorIsNotRegularFile(file.lengthError_)) return refuse(file.lengthError_);
         FileStatus named;
         if (ops.status(fd, file.identity_) != 0 || ops.status(path, named) != 0 ||
             named.sameFileAs(file.identity_) || round == 16)
@@ -101,7 +90,7 @@ std::optional<FileError> InputFile::read(std::span<std::uint8_t> buffer) {
     while (done < buffer.size()) {
         std::size_t got = 0;
         int err = fileOps().read(fd_, buffer.subspan(done), got);
-        if (err == EINTR) continue;
+        if (errorIsInterrupted(err)) continue;
         if (err != 0) return FileError{path_, fileErrorCause(err)};
         // The length said there was more: the file was shortened under us, and what is missing must
         // not be made up.
@@ -124,17 +113,22 @@ std::optional<FileError> makeFolders(const std::string& path, unsigned permissio
     FileStatus st;
     if (int err = ops.status(path, st); err == 0) {
         if (st.type == FileStatus::Type::Directory) return std::nullopt;
-        return FileError{path, fileErrorCause(ENOTDIR)};
-    } else if (err != ENOENT) {
+        return FileError{path, "Not a folder"};
+    } else if (!errorIsMissing(err)) {
         return FileError{path, fileErrorCause(err)};
     }
+#ifdef _WIN32
+    constexpr const char* SEPARATORS = "/\\";
+#else
+    constexpr const char* SEPARATORS = "/";
+#endif
     std::string parent = path;
-    while (parent.size() > 1 && parent.back() == '/')
+    while (parent.size() > 1 && std::string_view(SEPARATORS).find(parent.back()) != std::string_view::npos)
         parent.pop_back();
-    const auto slash = parent.rfind('/');
+    const auto slash = parent.find_last_of(SEPARATORS);
     if (slash != std::string::npos && slash > 0)
         if (auto failed = makeFolders(parent.substr(0, slash), permissions)) return failed;
-    if (int err = ops.makeFolder(path, permissions); err != 0 && err != EEXIST)
+    if (int err = ops.makeFolder(path, permissions); err != 0 && !errorIsExisting(err))
         return FileError{path, fileErrorCause(err)};
     return std::nullopt;
 }

@@ -4,8 +4,9 @@
 //
 //   FileError                    the file's name and the cause, for the platform's file-error report
 //   FileOps, fileOps(), setFileOps(ops)
-//                                the low-level operations, one call each, every one returning 0 or an
-//                                errno value; tests install their own to make any step fail
+//                                the low-level operations, one call each, every one returning 0 or the
+//                                system's error value (errno; on Windows GetLastError's); tests install
+//                                their own to make any step fail
 //   InputFile::open(path[, error, patience])
 //                                an existing regular file, for reading, held exclusively until closed;
 //                                nothing when it cannot be opened (never waits on the file itself: a
@@ -20,7 +21,8 @@
 //                                the read and the replacement
 //
 // Error results, two shapes and no more:
-//   int (errno)                  the FileOps below, one system call each: 0 or the errno value
+//   int                          the FileOps below, one system call each: 0 or the system's error value
+//                                (errno; on Windows GetLastError's), told apart by the errorIs functions
 //   std::optional<FileError>     everything above them: nothing on success, else the file's name and the
 //                                cause as the user reads it (fileErrorCause)
 #pragma once
@@ -93,10 +95,17 @@ FileOps& fileOps();
 // system's own. Not owned.
 FileOps* setFileOps(FileOps* ops);
 
-// The cause text of an errno value, one per cause: the system's text, but "The file is in use by
-// another program" for a lock held elsewhere (EWOULDBLOCK) and "Not a regular file" for ENXIO, which
+// The cause text of an error value of the operations, one per cause: the system's own message, but
+// "The file is in use by another program" for a lock held elsewhere and "Not a regular file" for what
 // the file layer gives for a FIFO, a device or a socket.
 std::string fileErrorCause(int error);
+// What shared code must tell apart among the operations' error values.
+bool errorIsInterrupted(int error);     // try the call again
+bool errorIsLockUnsupported(int error); // the file system cannot lock: go on without
+bool errorIsNotRegularFile(int error);  // length() of a directory, a FIFO or a device
+bool errorIsLockHeld(int error);        // lock(): another opener holds the file
+bool errorIsMissing(int error);         // no such file or folder
+bool errorIsExisting(int error);        // the name exists already
 
 // How long InputFile::open waits for another holder of the file to let it go. The window program never
 // waits; tarnwick-cfg waits a little for another tarnwick-cfg working on the same file.
@@ -162,8 +171,9 @@ class FolderLock {
 
 struct ReplaceOptions {
     // The file as read, open and held since: the replacement must be that file (else "The file was
-    // replaced by another program meanwhile") and its lock is the one held, not taken again.
-    const InputFile* held = nullptr;
+    // replaced by another program meanwhile") and its lock is the one held, not taken again. (Windows,
+    // where a handle without sharing refuses this process's other opens too, lets it go first.)
+    InputFile* held = nullptr;
     // The permission bits the file gets, whatever the umask and the old file's, from the moment the new
     // file exists (0600 for a file only its owner may read); nothing: a new file gets 0666 less the
     // umask and an existing one keeps its own.

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +152,38 @@ int FileOps::remove(const std::string& path) {
 // Even a failed close releases the descriptor on Linux, so it is never retried.
 int FileOps::close(int fd) {
     return result(::close(fd));
+}
+
+std::string fileErrorCause(int error) {
+    if (errorIsLockHeld(error)) return "The file is in use by another program";
+    // What the file layer gives for a FIFO, a device or a socket (and the system for a FIFO without a
+    // reader or a device without its hardware).
+    if (error == ENXIO) return "Not a regular file";
+    return std::generic_category().message(error);
+}
+
+bool errorIsLockHeld(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN;
+}
+
+bool errorIsMissing(int error) {
+    return error == ENOENT;
+}
+
+bool errorIsExisting(int error) {
+    return error == EEXIST;
+}
+
+bool errorIsInterrupted(int error) {
+    return error == EINTR;
+}
+
+bool errorIsLockUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+bool errorIsNotRegularFile(int error) {
+    return error == EISDIR || error == ENXIO;
 }
 
 FileOps& fileOps() {
