@@ -3,6 +3,7 @@
 
 #include "cfg/output_text.h"
 #include "cfg/password_input.h"
+#include "cfg/private_file.h"
 #include "cfg/refusal.h"
 #include "presets/mail_providers_file.h"
 #include "presets/sender_accounts_edit.h"

@@ -2,13 +2,13 @@
 // The removable volumes on Linux: the mount table and the block devices' sysfs entries.
 #include "system/removable_volumes.h"
 
-#include "system/file.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,31 +33,31 @@ std::string decodeHex(std::string_view text) {
     return out;
 }
 
-// Through the file layer, opened without waiting: a FIFO or a device given as a table is refused rather
-// than waited on or read without end. Read as it comes, up to the end: the system's tables (/proc, /sys)
-// tell no length, and a buffer of the whole limit, zeroed, would cost far more than the usual small file.
+// Opened without waiting, and read only when a regular file: a FIFO or a device given as a table is
+// refused rather than waited on or read without end. Read as it comes, up to the end: the system's tables
+// (/proc, /sys) tell no length, and a buffer of the whole limit, zeroed, would cost far more than the
+// usual small file. Not through the file layer's operations: those stand for the config file's steps,
+// which tests make fail one by one.
 std::string readSmallFile(const fs::path& path, std::size_t limit) {
-    FileOps& ops = fileOps();
-    int fd = -1;
-    if (ops.openRead(path.string(), fd) != 0) return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
     std::string text;
-    FileStatus st;
-    if (ops.status(fd, st) == 0 && st.type == FileStatus::Type::Regular) {
-        std::uint8_t chunk[4096];
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char chunk[4096];
         for (;;) {
-            std::size_t got = 0;
-            const int err = ops.read(fd, chunk, got);
-            if (err == EINTR) continue;
-            if (err != 0) text.clear();
-            if (err != 0 || got == 0) break;
-            text.append(reinterpret_cast<const char*>(chunk), got);
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) text.clear();
+            if (got <= 0) break;
+            text.append(chunk, static_cast<std::size_t>(got));
             if (text.size() > limit) {
                 text.clear();
                 break;
             }
         }
     }
-    ops.close(fd);
+    ::close(fd);
     return text;
 }
 

@@ -125,11 +125,16 @@ TEST_F(Load, NotOpenedCarriesTheSystemsCause) {
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     struct Case {
         std::string name;
-        int cause;
+        std::string cause;
     };
+    // The system's text, but one of the file layer's own where the system's names no cause a user knows.
     const Case cases[] = {
-        {path("missing.cfg"), ENOENT}, {path("folder"), EISDIR},         {path("fifo"), ENXIO},
-        {path("loop"), ELOOP},         {path("unreadable.cfg"), EACCES}, {path("held.cfg"), EWOULDBLOCK},
+        {path("missing.cfg"), std::strerror(ENOENT)},
+        {path("folder"), std::strerror(EISDIR)},
+        {path("fifo"), "Not a regular file"},
+        {path("loop"), std::strerror(ELOOP)},
+        {path("unreadable.cfg"), std::strerror(EACCES)},
+        {path("held.cfg"), "The file is in use by another program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +145,7 @@ TEST_F(Load, NotOpenedCarriesTheSystemsCause) {
         };
         const std::optional<std::string> answer = runAsOrdinaryUser(load);
         ASSERT_TRUE(answer.has_value()) << "the child ran";
-        EXPECT_EQ(*answer, std::strerror(c.cause));
+        EXPECT_EQ(*answer, c.cause);
     }
     close(other);
 }
