@@ -41,7 +41,7 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
     ASSERT_TRUE(program.started());
     HWND main = program.waitForDialog(1117);
     ASSERT_NE(main, nullptr);
-    Sleep(500); // painted
+    paintNow(main);
     EXPECT_EQ(clientPixel(main, 2, 2), 0x00F0DCD7u);
     EXPECT_TRUE(saveWindowPicture(main, folder + L"window_102.png"));
     for (const Window& w : WINDOWS) {
@@ -54,7 +54,7 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
         HWND dlg = program.waitForDialog(w.oneOfItsIds);
         ASSERT_NE(dlg, nullptr);
         ASSERT_NE(dlg, main);
-        Sleep(500);
+        paintNow(dlg);
         if (w.colour != 0xFFFFFFFF) EXPECT_EQ(clientPixel(dlg, 2, 2), w.colour);
         EXPECT_TRUE(saveWindowPicture(dlg, folder + L"window_" + std::to_wstring(w.templateId) + L".png"));
         PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
