@@ -3,6 +3,7 @@
 #include "cellular/mms_setup_dlg.h"
 
 #include "app/appearance.h"
+#include "cellular/find_apn_dlg.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
@@ -34,6 +35,7 @@ CMmsSetupDlg::CMmsSetupDlg(CDialogEx* parent) : CDialogEx(dialogTemplate(IDD_MMS
     onCommand(IDC_OPERATOR, Notify::SelChange, &CMmsSetupDlg::OnSelchangeOperator);
     onCommand(IDC_SMTP_TYPE, Notify::SelChange, &CMmsSetupDlg::OnSelchangeType);
     onCommand(IDC_SEND_VIA, Notify::SelChange, &CMmsSetupDlg::OnSelchangeSendVia);
+    onCommand(IDC_FIND_APN, Notify::Clicked, &CMmsSetupDlg::OnFindApnClicked);
 }
 
 CMmsSetupDlg::~CMmsSetupDlg() = default;

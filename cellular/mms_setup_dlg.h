@@ -33,6 +33,7 @@ class CMmsSetupDlg : public CDialogEx {
     void OnSelchangeOperator();
     void OnSelchangeType();
     void OnSelchangeSendVia();
+    void OnFindApnClicked();
     void OnOkClicked();
 
     void FillCarrierLists();

@@ -6,8 +6,9 @@
 // selects nothing in its list and applies no preset: the nine edits keep what they had (at opening,
 // the stored texts), and OK stores the lists' missing selection as 255. Nothing outside the catalogue is
 // ever read.
-#include "presets/carrier_catalogue.h"
+#include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
+#include "presets/carrier_catalogue.h"
 #include "settings/camera_settings.h"
 
 namespace {
@@ -23,6 +24,8 @@ const CountryEntry* countryAt(int position) {
 
 void CMmsSetupDlg::OnSelchangeMode() {
     const int mode = mode_.GetCurSel();
+    // The provider database fills the texts the user types: only where the user types them.
+    EnableDlgItem(IDC_FIND_APN, mode != APN_MODE_AUTO);
     const GroupSteps steps = modeSteps(mode, sendVia_.GetCurSel());
     if (mode == APN_MODE_AUTO) {
         showNetworkSteps(steps);

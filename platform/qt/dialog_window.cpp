@@ -7,6 +7,7 @@
 #include "platform/qt/qt_paint.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -43,12 +44,25 @@ class Mirroring {
     int& depth_;
 };
 
+// Done once, by the first window (the main window): its face and the readable texts become the
+// application's. A new edit lays its text out in the application's font before the window's reaches it,
+// so another face would be loaded for nothing; and a palette of the window's own is copied into each
+// control, which then misses the style's cache of drawn lists and buttons at every paint.
+void adoptApplicationLook(const QFont& font) {
+    static const bool adopted = [&font] {
+        QApplication::setFont(font);
+        QApplication::setPalette(withReadableTexts(QApplication::palette()));
+        return true;
+    }();
+    (void)adopted;
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
     : QDialog(parent, flagsOf(dlg.templ())), dlg_(dlg), font_(dialogFont(dlg.templ())) {
+    adoptApplicationLook(font_.font);
     setFont(font_.font);
-    setPalette(withReadableTexts(palette()));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);
     setFixedSize(client.Width(), client.Height());

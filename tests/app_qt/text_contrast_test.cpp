@@ -9,6 +9,7 @@
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
+#include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_test_driver.h"
@@ -140,6 +141,8 @@ TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
         {IDD_TIME_LAPSE, window<CTimeLapseDlg>(IDD_TIME_LAPSE)},
         {IDD_ORG_NAME, window<COrgNameDlg>(IDD_ORG_NAME)},
         {IDD_MMS_SETUP, window<CMmsSetupDlg>(IDD_MMS_SETUP)},
+        // Its lists are empty without a database; the texts measured are its labels and buttons.
+        {IDD_FIND_APN, {IDD_FIND_APN, [] { return std::make_unique<CFindApnDlg>(providerDatabase()); }}},
     };
     QtTestDriver driver;
     int measured = 0; // texts measured, in both states

@@ -100,6 +100,10 @@ const Spoken SPOKEN[] = {
     {IDD_MMS_SETUP, 1105, EDIT, "APN",         "APN",         "4G Network Settings"},
     {IDD_MMS_SETUP, 1107, EDIT, "Account",     "Account",     "4G Network Settings"},
     {IDD_MMS_SETUP, 1067, EDIT, "Password",    "Password",    "4G Network Settings"},
+
+    {IDD_FIND_APN, 1201, LIST, "Country",  "Country",  ""},
+    {IDD_FIND_APN, 1203, LIST, "Operator", "Operator", ""},
+    {IDD_FIND_APN, 1205, LIST, "Plan",     "Plan",     ""},
 };
 // clang-format on
 
