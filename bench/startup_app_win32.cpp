@@ -10,10 +10,13 @@
 
 namespace {
 
+bool painted = false;
+
 class EndsAfterFirstPaint : public CTarnwickDlg {
   public:
     void OnPaint(CDC& dc) override {
         CTarnwickDlg::OnPaint(dc);
+        painted = true;
         EndDialog(IDCANCEL);
     }
 };
@@ -23,8 +26,9 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 int wmain(int, wchar_t**) {
     setProgramName(u"tarnwick");
     loadMailProviderAccounts(defaultMailProviderPresetPath());
-    return runWithWin32([] {
+    runWithWin32([] {
         EndsAfterFirstPaint dlg;
         dlg.DoModal();
     });
+    return painted ? 0 : 1; // a run without a window (no display) is no start-up
 }

@@ -12,12 +12,15 @@
 
 namespace {
 
+bool painted = false;
+
 INT_PTR CALLBACK endsAfterFirstPaint(HWND hwnd, UINT message, WPARAM, LPARAM) {
     if (message == WM_INITDIALOG) return TRUE;
     if (message != WM_PAINT) return FALSE;
     PAINTSTRUCT ps;
     BeginPaint(hwnd, &ps);
     EndPaint(hwnd, &ps);
+    painted = true;
     EndDialog(hwnd, IDCANCEL);
     return TRUE;
 }
@@ -50,5 +53,5 @@ int wmain(int, wchar_t**) {
     t.push_back(0);
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr,
                             endsAfterFirstPaint, 0);
-    return 0;
+    return painted ? 0 : 1; // a run without a window (no display) is no start-up
 }
