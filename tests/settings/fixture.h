@@ -3,8 +3,8 @@
 // the files a test makes.
 #pragma once
 
-#include "system/file.h"
 #include "settings/camera_settings.h"
+#include "system/file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,9 +58,15 @@ class FileTest : public ImageTest {
   protected:
     void SetUp() override {
         ImageTest::SetUp();
-        char name[] = "/tmp/tarnwick-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir_ = name;
+        // A new folder of its own, made with the standard library alone so that every system builds it.
+        std::random_device random;
+        for (int attempt = 0; dir_.empty() && attempt < 16; ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() /
+                ("tarnwick-settings-" + std::to_string(random()) + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) dir_ = candidate.generic_string();
+        }
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override {
         ImageTest::TearDown();
