@@ -19,7 +19,12 @@ std::vector<const FieldElement*> elementsOf(std::string_view name) {
 }
 
 std::string quotedChange(std::string_view name, std::string_view value) {
-    return std::string(name) + (valueIsHidden(name) ? std::string() : "=" + quotedForMessage(value));
+    std::string out(name);
+    if (!valueIsHidden(name)) {
+        out += '=';
+        out += quotedForMessage(value);
+    }
+    return out;
 }
 
 } // namespace

@@ -26,7 +26,10 @@ std::string quotedForMessage(std::string_view text) {
 }
 
 std::string quotedSuggestion(std::string_view text) {
-    return "\"" + shownName(text) + "\"";
+    std::string out = "\"";
+    out += shownName(text);
+    out += '"';
+    return out;
 }
 
 bool valueIsHidden(std::string_view field) {
