@@ -6,8 +6,8 @@
 // selects nothing in its list and applies no preset: the nine edits keep what they had (at opening,
 // the stored texts), and OK stores the lists' missing selection as 255. Nothing outside the catalogue is
 // ever read.
-#include "presets/carrier_catalogue.h"
 #include "cellular/mms_setup_dlg.h"
+#include "presets/carrier_catalogue.h"
 #include "settings/camera_settings.h"
 
 namespace {
@@ -22,9 +22,9 @@ const CountryEntry* countryAt(int position) {
 } // namespace
 
 void CMmsSetupDlg::OnSelchangeMode() {
-    const int mode = mode_.GetCurSel();
-    const GroupSteps steps = modeSteps(mode, sendVia_.GetCurSel());
-    if (mode == APN_MODE_AUTO) {
+    const int mode = list(MmsList::Mode).GetCurSel();
+    const GroupSteps steps = modeSteps(mode, list(MmsList::SendVia).GetCurSel());
+    if (fillsFromPreset(mode)) {
         showNetworkSteps(steps);
         FillCarrierLists();
         return;
@@ -40,7 +40,7 @@ void CMmsSetupDlg::FillCarrierLists() {
     for (const CountryEntry& country : carrierCatalogue().countries)
         country_.AddStaticString(country.name);
     // The committed choice, not what was picked earlier while the dialog was open.
-    const CameraSettings& s = cameraSettings();
+    const CameraSettings& s = image_;
     const int country = s.get(fields::countryIndex);
     country_.SetCurSel(country);
     FillOperatorList(country, s.get(fields::operatorIndex));
@@ -58,7 +58,7 @@ void CMmsSetupDlg::FillManualLists() {
 }
 
 void CMmsSetupDlg::OnSelchangeCountry() {
-    if (mode_.GetCurSel() == APN_MODE_MANUAL) return;
+    if (typedByUser(list(MmsList::Mode).GetCurSel())) return;
     operator_.ResetContent();
     FillOperatorList(country_.GetCurSel(), 0);
 }
@@ -73,7 +73,7 @@ void CMmsSetupDlg::FillOperatorList(int country, int op) {
 }
 
 void CMmsSetupDlg::OnSelchangeOperator() {
-    if (mode_.GetCurSel() == APN_MODE_MANUAL) return;
+    if (typedByUser(list(MmsList::Mode).GetCurSel())) return;
     ApplyOperatorPreset(country_.GetCurSel(), operator_.GetCurSel());
 }
 
@@ -81,7 +81,7 @@ void CMmsSetupDlg::ApplyOperatorPreset(int country, int op) {
     // Also an operator position past the country's rows applies nothing.
     const OperatorPreset* preset = operatorPreset(country, op);
     if (!preset) return;
-    applyOperatorPreset(held_, *preset);
+    setNetworkTextsFrom(held_, *preset);
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.operatorColumn != 0) SetDlgItemText(row.id, held_.*row.held);
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // OK of the 4G setup: the only place where the network, MMS and e-mail settings reach the image.
-#include "presets/mail_providers.h"
 #include "cellular/mms_setup_dlg.h"
 #include "settings/camera_settings.h"
 
@@ -9,16 +8,13 @@ void CMmsSetupDlg::OnOkClicked() {
     // are empty). The limits keep this from refusing; if it ever did, nothing is stored.
     if (!UpdateData(true)) return;
 
-    commitMmsSetup(cameraSettings(), held_,
-                   {.lists = {.smtpEncrypt = encrypt_.GetCurSel(),
-                              .smtpType = type_.GetCurSel(),
-                              .apnMode = mode_.GetCurSel(),
-                              .sendVia = sendVia_.GetCurSel(),
-                              .mmsStatus = mmsStatus_.GetCurSel(),
-                              .netStatus = netStatus_.GetCurSel()},
-                    .country = country_.GetCurSel(),
-                    .op = operator_.GetCurSel(),
-                    .passwordBox = GetDlgItemText(IDC_SMTP_PASSWORD)});
+    MmsChoices choices{.smtpType = type_.GetCurSel(),
+                       .country = country_.GetCurSel(),
+                       .op = operator_.GetCurSel(),
+                       .passwordBox = GetDlgItemText(mms_ids::SMTP_PASSWORD)};
+    for (const MmsListRow& row : MMS_LISTS)
+        choices.lists[listIndex(row.list)] = list(row.list).GetCurSel();
+    commitMmsSetup(image_, held_, choices);
 
     // The platform's closing step reads the controls once more and ends with OK; the image is done.
     CDialogEx::OnOK();

@@ -7,23 +7,20 @@
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 
-namespace {
-constexpr int IDC_ORG_NAME = 1079;
-} // namespace
-
-COrgNameDlg::COrgNameDlg(CDialogEx* parent) : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent) {
+COrgNameDlg::COrgNameDlg(CameraSettings& image, CDialogEx* parent)
+    : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent), image_(image) {
     onCommand(IDOK, Notify::Clicked, &COrgNameDlg::OnOkClicked);
 }
 
 bool COrgNameDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    name_ = cameraSettings().readText(fields::orgName);
+    name_ = image_.readText(fields::orgName);
     UpdateData(false);
     return true;
 }
 
 void COrgNameDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_ORG_NAME, name_);
+    DDX_Text(pDX, org_name_ids::NAME, name_);
     DDV_MaxChars(pDX, name_, ORG_NAME_MAX_CHARS);
 }
 
@@ -39,6 +36,6 @@ void COrgNameDlg::OnOkClicked() {
         showMessage(std::u16string(EMPTY_NAME_MESSAGE), MbIcon::Warning);
         return;
     }
-    cameraSettings().writeText(fields::orgName, checked.name);
+    image_.writeText(fields::orgName, checked.name);
     EndDialog(IDOK);
 }
