@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cellular/mms_commit_rules.h"
 
+#include "settings/text_field.h"
+
 #include <algorithm>
 
 namespace {
@@ -121,4 +123,14 @@ void commitMmsSetup(CameraSettings& s, MmsTexts& t, const MmsChoices& c) {
     storeCarrierChoice(s, c.lists[listIndex(MmsList::Mode)], c.country, c.op);
     normaliseMmsTexts(t);
     writeMmsTexts(s, t);
+}
+
+UnheldMmsText firstUnheldMmsText(const MmsTexts& t, const MmsChoices& c) {
+    for (const MmsTextRow& row : MMS_TEXTS) {
+        const std::u16string& text = row.held == &MmsTexts::smtpPassword && c.smtpType == OTHER_PROVIDER_INDEX
+                                         ? c.passwordBox
+                                         : t.*row.held;
+        if (const std::u16string_view ch = firstUnheldCharacter(text); !ch.empty()) return {&row, ch};
+    }
+    return {};
 }

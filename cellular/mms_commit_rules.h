@@ -21,6 +21,8 @@
 //   storeCarrierChoice(s, apnMode, country, operator)
 //   MmsChoices, commitMmsSetup(s, texts, choices)
 //                                  everything the setup's OK stores, in its order
+//   firstUnheldMmsText(texts, choices)
+//                                  a text OK would store with a character its field cannot hold
 #pragma once
 
 #include "cellular/mms_lists.h"
@@ -86,3 +88,12 @@ struct MmsChoices {
 // password, never the mask the box shows); the carrier choice in Auto mode; then every held text
 // cleaned up (in place, as the setup holds them afterwards) and written.
 void commitMmsSetup(CameraSettings& s, MmsTexts& texts, const MmsChoices& choices);
+
+// The first text, in table order, that the setup's OK would store with a character its field does not
+// hold (the SMTP password as OK takes it), with that character, a view into texts or choices; no row
+// when every text can be stored.
+struct UnheldMmsText {
+    const MmsTextRow* row = nullptr;
+    std::u16string_view character;
+};
+UnheldMmsText firstUnheldMmsText(const MmsTexts& texts, const MmsChoices& choices);

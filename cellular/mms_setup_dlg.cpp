@@ -3,6 +3,7 @@
 #include "cellular/mms_setup_dlg.h"
 
 #include "app/appearance.h"
+#include "cellular/find_apn_dlg.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
@@ -24,6 +25,7 @@ CMmsSetupDlg::CMmsSetupDlg(CameraSettings& image, CDialogEx* parent)
     onCommand(mms_ids::OPERATOR, Notify::SelChange, &CMmsSetupDlg::OnSelchangeOperator);
     onCommand(mms_ids::SMTP_TYPE, Notify::SelChange, &CMmsSetupDlg::OnSelchangeType);
     onCommand(mms_ids::SEND_VIA, Notify::SelChange, &CMmsSetupDlg::OnSelchangeSendVia);
+    onCommand(mms_ids::FIND_APN, Notify::Clicked, &CMmsSetupDlg::OnFindApnClicked);
 }
 
 CMmsSetupDlg::~CMmsSetupDlg() = default;

@@ -38,6 +38,7 @@ class CMmsSetupDlg : public CDialogEx {
     void OnSelchangeOperator();
     void OnSelchangeType();
     void OnSelchangeSendVia();
+    void OnFindApnClicked();
     void OnOkClicked();
 
     void FillCarrierLists();

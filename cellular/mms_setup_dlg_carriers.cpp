@@ -6,6 +6,7 @@
 // selects nothing in its list and applies no preset: the nine edits keep what they had (at opening,
 // the stored texts), and OK stores the lists' missing selection as 255. Nothing outside the catalogue is
 // ever read.
+#include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
 #include "presets/carrier_catalogue.h"
 #include "settings/camera_settings.h"
@@ -23,6 +24,8 @@ const CountryEntry* countryAt(int position) {
 
 void CMmsSetupDlg::OnSelchangeMode() {
     const int mode = list(MmsList::Mode).GetCurSel();
+    // The provider database fills the texts the user types: only where the user types them.
+    EnableDlgItem(mms_ids::FIND_APN, !fillsFromPreset(mode));
     const GroupSteps steps = modeSteps(mode, list(MmsList::SendVia).GetCurSel());
     if (fillsFromPreset(mode)) {
         showNetworkSteps(steps);

@@ -78,7 +78,8 @@ int runNew(const std::string& file, bool force, CommandStreams io) {
     return saveImage(file, freshImage(), io.err) ? EXIT_DONE : EXIT_REFUSED;
 }
 
-int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io) {
+int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io,
+           const std::string& plan) {
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos) {
@@ -96,6 +97,7 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     FileTail tail;
     if (!image || !readTail(file, tail, io.err)) return EXIT_REFUSED;
     Editor editor(*image);
+    editor.setProviderPlan(plan);
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (auto r = editor.assign(std::string_view(a).substr(0, eq), std::string_view(a).substr(eq + 1)))
@@ -103,7 +105,10 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     }
     if (auto r = editor.finish()) return refused(*r, io.err);
     if (auto r = flagged(*image)) return refused(*r, io.err);
-    return saveWithTail(file, *image, tail, io.err) ? EXIT_DONE : EXIT_REFUSED;
+    if (!saveWithTail(file, *image, tail, io.err)) return EXIT_REFUSED;
+    for (const std::string& note : editor.notes())
+        io.err << "tarnwick-cfg: " << note << "\n";
+    return EXIT_DONE;
 }
 
 int applyFormText(const std::string& file, std::string_view text, CommandStreams io) {

@@ -25,7 +25,9 @@ struct CommandStreams {
 
 int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams io);
 int runNew(const std::string& file, bool force, CommandStreams io);
-int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io);
+// plan: which plan of an operator of the provider database (operator=COUNTRY / OPERATOR) to store.
+int runSet(const std::string& file, const std::vector<std::string>& assignments, CommandStreams io,
+           const std::string& plan = {});
 int runApply(const std::string& file, const std::string& formFile, CommandStreams io);
 // apply with the form's text at hand (formText is what runApply reads from SETTINGS.json).
 int applyFormText(const std::string& file, std::string_view formText, CommandStreams io);

@@ -42,7 +42,7 @@ bool Editor::takes(std::string_view name) {
 }
 
 std::optional<Refusal> Editor::assign(std::string_view name, std::string_view value) {
-    if (name == "operator") return assignOperator(name, value);
+    if (name == "operator") return assignAnyOperator(name, value);
     for (std::size_t i = 0; i < std::size(TIMER_NAMES); ++i)
         if (name == TIMER_NAMES[i]) return assignTimer(i, name, value);
     const FieldElement* e = findElement(name);
@@ -133,7 +133,7 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
     case Shown::Country:
         return assignCountry(name, value);
     case Shown::Operator:
-        return assignOperator(name, value);
+        return assignAnyOperator(name, value);
     }
     return std::nullopt;
 }

@@ -10,7 +10,9 @@
 //                 dialog does; timers by timerN ("07:30-18:00 on", "on", "off") or by timerOff[i],
 //                 timerStart[i], timerStop[i]
 //   4G setup      the lists by entry; operator (or operatorIndex) "Germany / Vodafone", "12/3" or
-//                 "Other" (Manual), countryIndex a country (its first operator); apnMode Auto applies
+//                 "Other" (Manual), or an operator of the provider database (Manual mode with its
+//                 texts, one plan of several chosen by setProviderPlan), countryIndex a country (its
+//                 first operator); apnMode Auto applies
 //                 the stored operator's preset, Manual (from another mode) empties the nine network
 //                 texts; sendVia SMTP empties the phones, MMS the mailboxes; smtpType a mail provider,
 //                 whose row is applied; texts only where the 4G setup lets them be typed, limited to the
@@ -44,6 +46,11 @@ class Editor {
     // usage error rather than a refused value.
     static bool takes(std::string_view name);
 
+    // Which of an operator's plans the provider database's values come from (empty: its only one).
+    void setProviderPlan(std::string plan) { plan_ = std::move(plan); }
+    // What the user is told besides a refusal (where values came from), one line each.
+    const std::vector<std::string>& notes() const { return notes_; }
+
   private:
     struct Origin { // the change that asked for a later check
         std::string name;
@@ -73,10 +80,14 @@ class Editor {
     std::optional<Refusal> assignCountry(std::string_view name, std::string_view value);
     std::optional<Refusal> assignOperator(std::string_view name, std::string_view value);
     void chooseOperator(int country, int op);
+    // A preset operator, else one of the provider database (database_operator.cpp).
+    std::optional<Refusal> assignAnyOperator(std::string_view name, std::string_view value);
     void applyOperatorTexts(const OperatorPreset& preset);
     void goManual();
 
     CameraSettings& s_;
     std::array<std::optional<Origin>, SWITCH_PAIRS.size()> switchesOn_; // by Switch
     std::array<std::optional<TimerTouch>, fields::timerOff.count> timers_;
+    std::string plan_;
+    std::vector<std::string> notes_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/text_value.h"
 
+#include "settings/text_field.h"
 #include "system/text.h"
 
 #include <cstdio>
@@ -12,7 +13,8 @@ std::optional<std::string> unstorableText(std::string_view utf8) {
     if (toUtf8(text) != utf8) return "not valid UTF-8";
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if ((c >= 0x20 && c < 0x7F) || c >= 0xFF80) continue;
+        // What a field holds, less the control characters, which no value of the tool is meant to have.
+        if (textFieldHolds(c) && c >= 0x20 && c != 0x7F) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
         return "character " + std::to_string(i + 1) + " (" + code +

@@ -2,10 +2,12 @@
 #include "dialogs/org_name_dlg.h"
 
 #include "dialogs/org_name_rules.h"
+#include "platform/control_names.h"
 #include "platform/ddx.h"
 #include "platform/message_box.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
+#include "settings/text_field.h"
 
 COrgNameDlg::COrgNameDlg(CameraSettings& image, CDialogEx* parent)
     : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent), image_(image) {
@@ -26,6 +28,12 @@ void COrgNameDlg::DoDataExchange(CDataExchange* pDX) {
 
 void COrgNameDlg::OnOkClicked() {
     if (!UpdateData(true)) return;
+    // A character the field would give back as another one is refused before anything is stored.
+    if (const std::u16string_view c = firstUnheldCharacter(name_); !c.empty()) {
+        showMessage(cannotHoldMessage(fieldNameForMessages(templ(), org_name_ids::NAME), c), MbIcon::Warning);
+        GotoDlgCtrl(org_name_ids::NAME);
+        return;
+    }
     const OrgName checked = checkOrgName(name_);
     switch (checked.verdict) {
     case OrgNameVerdict::Accepted:

@@ -3,9 +3,10 @@
 
 #include "platform/file_dialog_places.h"
 
-#include "system/text.h"
 #include "platform/types.h"
 #include "platform/window_system.h"
+#include "system/file.h"
+#include "system/text.h"
 
 #include <algorithm>
 
@@ -47,9 +48,20 @@ CFileDialog::CFileDialog(bool open, std::u16string defaultExtension, std::u16str
     addRemovableVolumes(request_, listRemovableVolumes(fileDialogVolumeSources()));
 }
 
+// The open form, as the platforms' own Open dialogs do: a name without an extension that names no file,
+// while the name with the default extension does, opens that file ("menu" opens menu.cfg).
+std::string existingWithDefaultExtension(const std::string& path, std::u16string_view ext) {
+    const std::string extended = withDefaultExtension(path, ext);
+    FileStatus status;
+    if (extended == path || fileOps().status(path, status) == 0 || fileOps().status(extended, status) != 0)
+        return path;
+    return extended;
+}
+
 int CFileDialog::DoModal() {
     std::optional<std::string> chosen = windowSystem().fileDialog(request_);
     if (!chosen || chosen->empty()) return IDCANCEL;
-    path_ = request_.open ? *chosen : withDefaultExtension(*chosen, request_.defaultExtension);
+    path_ = request_.open ? existingWithDefaultExtension(*chosen, request_.defaultExtension)
+                          : withDefaultExtension(*chosen, request_.defaultExtension);
     return IDOK;
 }

@@ -36,6 +36,8 @@ struct FileDialogRequest {
 
 // The save form appends ".ext" to a name typed without an extension.
 std::string withDefaultExtension(const std::string& path, std::u16string_view ext);
+// The open form takes the name with ".ext" appended when only that names an existing file.
+std::string existingWithDefaultExtension(const std::string& path, std::u16string_view ext);
 
 class CFileDialog {
   public:

@@ -170,9 +170,15 @@ SenderAccountsFile readSenderAccounts(const std::filesystem::path& presetFile) {
         file.problems.push_back({0, "cannot be opened for reading"});
         return file;
     }
-    std::string text(SENDER_ACCOUNTS_FILE_LIMIT + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Read in chunks up to one byte past the limit: the file is a page or two, and a buffer of the limit's
+    // size would be zeroed and faulted in at every start.
+    std::string text;
+    char chunk[4096];
+    while (in && text.size() <= SENDER_ACCOUNTS_FILE_LIMIT) {
+        const std::size_t wanted = std::min(sizeof chunk, SENDER_ACCOUNTS_FILE_LIMIT + 1 - text.size());
+        in.read(chunk, static_cast<std::streamsize>(wanted));
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         file.problems.push_back({0, "cannot be read"});
         return file;

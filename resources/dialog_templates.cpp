@@ -9,9 +9,9 @@
 
 namespace {
 
-const std::array<const DialogTemplate*, 8> templates = {
-    &aboutBoxTemplate, &mainWindowTemplate, &timerTemplate,   &passwordTemplate,
-    &serialNoTemplate, &timeLapseTemplate,  &orgNameTemplate, &mmsSetupTemplate,
+const std::array<const DialogTemplate*, 9> templates = {
+    &aboutBoxTemplate,  &mainWindowTemplate, &timerTemplate,    &passwordTemplate, &serialNoTemplate,
+    &timeLapseTemplate, &orgNameTemplate,    &mmsSetupTemplate, &findApnTemplate,
 };
 
 } // namespace

@@ -14,6 +14,7 @@ inline constexpr int IDD_SERIAL_NO = 132;
 inline constexpr int IDD_TIME_LAPSE = 133;
 inline constexpr int IDD_ORG_NAME = 134;
 inline constexpr int IDD_MMS_SETUP = 135;
+inline constexpr int IDD_FIND_APN = 136;
 
 // nullptr when no template has this id.
 const DialogTemplate* findDialogTemplate(int id);

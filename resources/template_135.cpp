@@ -73,6 +73,8 @@ constexpr ControlTemplate controls[] = {
     {1023, DropList, "", 204, 28, 87, 30, kTab},
     {1012, Label, "4G Status", 161, 47, 32, 8, kLabel},
     {1024, DropList, "", 204, 45, 87, 30, kTab},
+    // Added in free space left of OK, after every other control in the tab order.
+    {1149, PushButton, "Find APN…", 310, 259, 60, 18, kTab},
 };
 
 } // namespace

@@ -12,3 +12,4 @@ extern const DialogTemplate serialNoTemplate;   // 132
 extern const DialogTemplate timeLapseTemplate;  // 133
 extern const DialogTemplate orgNameTemplate;    // 134
 extern const DialogTemplate mmsSetupTemplate;   // 135
+extern const DialogTemplate findApnTemplate;    // 136

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: Apache-2.0
 # Installs what is missing, builds everything and runs every test; then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), and each fuzz target
+# AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), the Windows programs
+# cross-built with their tests under Wine, the installer and the zip (build-win), and each fuzz target
 # for a bounded time from its seed corpus (build-fuzz; the all-windows target first from build-fuzz-fast,
 # without AddressSanitizer, then from build-fuzz on the corpus that run left). Stops at the first failure.
 #
@@ -16,6 +17,7 @@ stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
 
 stage "dependencies"
 scripts/deps.sh
+scripts/deps-windows.sh
 
 stage "build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
@@ -41,6 +43,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:str
     LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+stage "Windows: cross build, tests under Wine, installer and zip"
+# build-win/: the programs cross-built with MinGW-w64, their tests run under Wine (scripts/windows.sh).
+scripts/windows.sh
 
 if [ "$fuzz_seconds" -gt 0 ]; then
     targets="config_windows ddx_parse cfg_apply cfg_set"

@@ -25,3 +25,25 @@ void writeTextField(std::u16string_view text, std::uint8_t* field, std::size_t w
     for (std::size_t i = 0; i < n; ++i)
         field[i] = static_cast<std::uint8_t>(text[i] & 0xFF);
 }
+
+bool textFieldHolds(char16_t c) {
+    // A byte is stored and read back as a signed character; a zero byte is fill and never read.
+    return (c >= 0x01 && c <= 0x7F) || c >= 0xFF80;
+}
+
+std::u16string_view firstUnheldCharacter(std::u16string_view text) {
+    const auto at = std::ranges::find_if_not(text, textFieldHolds);
+    if (at == text.end()) return {};
+    const std::size_t pos = static_cast<std::size_t>(at - text.begin());
+    const bool pair = *at >= 0xD800 && *at <= 0xDBFF && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&
+                      text[pos + 1] <= 0xDFFF;
+    return text.substr(pos, pair ? 2 : 1);
+}
+
+std::u16string cannotHoldMessage(std::u16string_view field, std::u16string_view character) {
+    std::u16string message(field);
+    message += u" cannot hold the character \"";
+    message += character;
+    message += u"\".";
+    return message;
+}

@@ -2,13 +2,7 @@
 // Reading an existing file, held without sharing.
 #include "system/file.h"
 
-#include <cerrno>
-#include <system_error>
 #include <utility>
-
-std::string fileErrorCause(int error) {
-    return std::generic_category().message(error);
-}
 
 std::optional<InputFile> InputFile::open(const std::string& path, int* error) {
     FileOps& ops = fileOps();
@@ -22,12 +16,11 @@ std::optional<InputFile> InputFile::open(const std::string& path, int* error) {
     int fd = -1;
     if (int err = ops.openRead(path, fd)) return refuse(err);
     InputFile file(path, fd);
-    if (int err = ops.lock(fd); err != 0 && err != ENOLCK && err != EOPNOTSUPP && err != ENOTSUP)
-        return refuse(err);
+    if (int err = ops.lock(fd); err != 0 && !errorIsLockUnsupported(err)) return refuse(err);
     // Only a regular file is a config file: a directory, a FIFO or a device is refused before anything
     // is read from it. The length comes with that check, so the file is asked only once.
     file.lengthError_ = ops.length(fd, file.length_);
-    if (file.lengthError_ == EISDIR || file.lengthError_ == ENXIO) return refuse(file.lengthError_);
+    if (errorIsNotRegularFile(file.lengthError_)) return refuse(file.lengthError_);
     return file;
 }
 
@@ -61,7 +54,7 @@ std::optional<FileError> InputFile::read(std::span<std::uint8_t> buffer) {
     while (done < buffer.size()) {
         std::size_t got = 0;
         int err = fileOps().read(fd_, buffer.subspan(done), got);
-        if (err == EINTR) continue;
+        if (errorIsInterrupted(err)) continue;
         if (err != 0) return FileError{path_, fileErrorCause(err)};
         // The length said there was more: the file was shortened under us, and what is missing must
         // not be made up.

@@ -4,8 +4,9 @@
 //
 //   FileError                    the file's name and the cause, for the platform's file-error report
 //   FileOps, fileOps(), setFileOps(ops)
-//                                the low-level operations, one call each, every one returning 0 or an
-//                                errno value; tests install their own to make any step fail
+//                                the low-level operations, one call each, every one returning 0 or the
+//                                system's error value (errno; on Windows GetLastError's); tests install
+//                                their own to make any step fail
 //   InputFile::open(path)        an existing regular file, for reading, held exclusively until closed;
 //                                nothing when it cannot be opened (never waits: a FIFO, a device or a
 //                                directory is refused, not opened)
@@ -72,8 +73,12 @@ FileOps& fileOps();
 // system's own. Not owned.
 FileOps* setFileOps(FileOps* ops);
 
-// The cause text of an errno value.
+// The cause text of an error value of the operations: the system's own message.
 std::string fileErrorCause(int error);
+// What shared code must tell apart among the operations' error values.
+bool errorIsInterrupted(int error);     // try the call again
+bool errorIsLockUnsupported(int error); // the file system cannot lock: go on without
+bool errorIsNotRegularFile(int error);  // length() of a directory, a FIFO or a device
 
 class InputFile {
   public:

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -124,6 +125,22 @@ int FileOps::remove(const std::string& path) {
 // Even a failed close releases the descriptor on Linux, so it is never retried.
 int FileOps::close(int fd) {
     return result(::close(fd));
+}
+
+std::string fileErrorCause(int error) {
+    return std::generic_category().message(error);
+}
+
+bool errorIsInterrupted(int error) {
+    return error == EINTR;
+}
+
+bool errorIsLockUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+bool errorIsNotRegularFile(int error) {
+    return error == EISDIR || error == ENXIO;
 }
 
 FileOps& fileOps() {

@@ -9,6 +9,8 @@
 //   3. the example shipped with the program: <exe folder>/mail-providers.conf (a copy placed beside the
 //      program), else <exe folder>/../share/tarnwick/mail-providers.conf (the installed layout; the build
 //      tree mirrors it in <build>/share/tarnwick/, which programs built one folder deep find the same way).
+// On Windows: 1. %APPDATA%\Tarnwick\mail-providers.conf, 2. %ProgramData%\Tarnwick\mail-providers.conf,
+// 3. the example beside the program (the installer puts it there).
 // When none exists, the last candidate, whose absence the loader then reports.
 #pragma once
 
@@ -34,6 +36,7 @@ struct MailProviderFile {
 
 // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config (HOME from the password database when
 // unset); empty when neither tells. xdgConfigHome and home as the environment gives them (may be null).
+// On Windows the arguments are not used: %APPDATA%, else the shell's roaming application-data folder.
 std::filesystem::path userConfigHome(const char* xdgConfigHome, const char* home);
 
 // The lookup of this process: its environment and its executable's folder.
@@ -56,7 +59,7 @@ std::vector<std::filesystem::path> mailProviderPresetCandidates(const std::files
 std::filesystem::path findMailProviderPresetFile(const std::filesystem::path& executableDir);
 
 // The running program's folder: from /proc/self/exe where the system has it, else from argv0 (as passed
-// to main) made absolute. Empty when neither tells.
+// to main) made absolute (on Windows: the module's own file name). Empty when neither tells.
 std::filesystem::path executableDirectory(const char* argv0 = nullptr);
 
 // findMailProviderFile(mailProviderLookup(argv0)).path: what start-up passes to loadMailProviderAccounts.

@@ -6,6 +6,9 @@
 // an SD/MMC card (mmcblk*, whose readers often report 0) or hangs off a USB bus. Only whole file systems
 // mounted from a /dev node are listed, each device once; optical discs (iso9660, udf) are not. Every root is
 // injectable, so that tests read a mount table and a device tree from fixture files.
+//
+// On Windows: the drives GetDriveTypeW calls removable, each with its volume label (a drive without a
+// medium is left out); the sources only tell whether to look at all (none() does not).
 #pragma once
 
 #include <filesystem>

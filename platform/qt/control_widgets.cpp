@@ -2,8 +2,8 @@
 #include "platform/qt/control_widgets.h"
 
 #include "platform/qt/qt_paint.h"
-#include "system/text.h"
 #include "resources/icon.h"
+#include "system/text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,12 +213,4 @@ void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
         break;
     }
     if (w.isEnabled() != c.isEnabled()) w.setEnabled(c.isEnabled());
-}
-
-QString accessibleNameFromLabel(const Control* previous) {
-    if (!previous || previous->kind() != ControlKind::Label) return {};
-    const QString text = qs(previous->text()).trimmed();
-    for (const QChar ch : text)
-        if (ch.isLetterOrNumber()) return text;
-    return {};
 }

@@ -25,10 +25,6 @@ struct MirroredState {
 // widget. Returns nothing; signals the widget raises meanwhile are the caller's to ignore.
 void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored);
 
-// The name a screen reader gives an edit or a list: the text of the label just before it in template
-// order, when that label says something (not a bare ":").
-QString accessibleNameFromLabel(const Control* previous);
-
 // Lists show at least this many entries when dropped down, as the common controls the program was
 // designed with do whatever height the template gives.
 inline constexpr int MIN_VISIBLE_LIST_ITEMS = 30;

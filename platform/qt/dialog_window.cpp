@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/dialog_window.h"
 
+#include "platform/qt/accessible_controls.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/list_selection.h"
 #include "platform/qt/qt_paint.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -42,17 +44,31 @@ class Mirroring {
     int& depth_;
 };
 
+// Done once, by the first window (the main window): its face and the readable texts become the
+// application's. A new edit lays its text out in the application's font before the window's reaches it,
+// so another face would be loaded for nothing; and a palette of the window's own is copied into each
+// control, which then misses the style's cache of drawn lists and buttons at every paint.
+void adoptApplicationLook(const QFont& font) {
+    static const bool adopted = [&font] {
+        QApplication::setFont(font);
+        QApplication::setPalette(withReadableTexts(QApplication::palette()));
+        return true;
+    }();
+    (void)adopted;
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
     : QDialog(parent, flagsOf(dlg.templ())), dlg_(dlg), font_(dialogFont(dlg.templ())) {
+    adoptApplicationLook(font_.font);
     setFont(font_.font);
-    setPalette(withReadableTexts(palette()));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);
     setFixedSize(client.Width(), client.Height());
     setSizeGripEnabled(false);
     followAccessibleListSelection();
+    installAccessibleButtons();
     buildControls();
 }
 
@@ -62,22 +78,21 @@ DialogWindow::~DialogWindow() {
 }
 
 void DialogWindow::buildControls() {
-    const Control* previous = nullptr;
     for (auto& owned : dlg_.controls()) {
         Control& c = *owned;
         Entry e;
         e.control = &c;
         e.widget = createControlWidget(c, font_.base, this);
         e.widget->setProperty(CONTROL_INDEX_PROPERTY, c.index());
-        if (c.kind() == ControlKind::Edit || c.kind() == ControlKind::DropList) {
-            const QString name = accessibleNameFromLabel(previous);
-            if (!name.isEmpty()) e.widget->setAccessibleName(name);
-        }
         e.look = lookOf(*e.widget);
         positions_.insert(e.widget, static_cast<int>(entries_.size()));
         entries_.push_back(e);
-        previous = &c;
     }
+    std::vector<QWidget*> widgets;
+    widgets.reserve(entries_.size());
+    for (const Entry& e : entries_)
+        widgets.push_back(e.widget);
+    nameControlsForScreenReaders(dlg_.templ(), widgets);
     // Group boxes frame the controls from behind and never take their clicks.
     for (Entry& e : entries_)
         if (e.control->kind() == ControlKind::GroupBox) e.widget->lower();
@@ -112,10 +127,13 @@ void DialogWindow::connectInput(Entry& e) {
         auto* button = static_cast<QAbstractButton*>(e.widget);
         connect(button, &QAbstractButton::clicked, this,
                 [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); });
+        // The click runs after the call that set the check has returned: its handler may run a modal
+        // dialog, which must not hold the caller.
         connect(button, &QAbstractButton::toggled, this, [this, c] {
             if (mirroring_ > 0) return;
             mirrorControl(*c); // the click decides what the button shows, as it does for the mouse
-            deliver([this, c] { dlg_.userClick(c->id()); });
+            QMetaObject::invokeMethod(
+                this, [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); }, Qt::QueuedConnection);
         });
         break;
     }

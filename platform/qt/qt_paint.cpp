@@ -40,7 +40,7 @@ QImage toQImage(const Icon& icon) {
 QIcon toQIcon(const Icon* big, const Icon* small) {
     QIcon result;
     for (const Icon* icon : {big, small})
-        if (icon) {
+        if (icon && !(icon == small && small == big && !result.isNull())) { // the same image once
             const QImage image = toQImage(*icon);
             if (!image.isNull()) result.addPixmap(QPixmap::fromImage(image));
         }

@@ -98,7 +98,7 @@ TEST_F(MainWindowOnQt, StartsChangesAListAndSavesThroughTheFileDialog) {
 
 // What a screen reader or a test robot does through the accessibility interface ends in the same saved
 // bytes as typing and clicking: a text set in "Video Length", "On" of "Org. Name" toggled (its dialog
-// runs), a list entry selected.
+// runs once the toggle has returned), a list entry selected.
 TEST_F(MainWindowOnQt, ChangesMadeThroughTheAccessibilityInterfaceAreSaved) {
     const auto accessible = [](int id) {
         QWidget* window = QApplication::activeModalWidget();
@@ -118,13 +118,29 @@ TEST_F(MainWindowOnQt, ChangesMadeThroughTheAccessibilityInterfaceAreSaved) {
         EXPECT_TRUE(mode->child(0)->tableInterface()->selectRow(1)); // "Video"
         EXPECT_EQ(w.text(1000), "Video");
 
+        // A list says its entry and is labelled by its setting: "Language, English".
+        QAccessibleInterface* language = accessible(1015);
+        ASSERT_TRUE(language);
+        EXPECT_EQ(language->text(QAccessible::Name).toStdString(), "English");
+        const auto labels = language->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name).toStdString(), "Language");
+
         driver.expectDialog(IDD_ORG_NAME, [](QtDialogHandle& org) {
             org.replaceText(1079, "ACME");
             org.click(IDOK);
         });
         QAccessibleInterface* on = accessible(1109);
         ASSERT_TRUE(on && on->actionInterface());
+        EXPECT_EQ(on->role(), QAccessible::RadioButton);
+        EXPECT_EQ(on->text(QAccessible::Name).toStdString(), "Org. Name: On");
+        // The action returns before the dialog it starts opens, so the caller is never held by it; the
+        // dialog opens as soon as the event loop runs.
         on->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(driver.opened, std::vector<int>{IDD_TARNWICK_DIALOG});
+        for (int pass = 0; pass < 10 && driver.opened.size() < 2; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(driver.opened, (std::vector<int>{IDD_TARNWICK_DIALOG, IDD_ORG_NAME}));
         EXPECT_TRUE(w.checked(1109));
         EXPECT_FALSE(w.checked(1110));
 

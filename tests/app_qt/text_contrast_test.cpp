@@ -5,6 +5,7 @@
 // ones 3 : 1 and must still look disabled, plainly lighter than when enabled.
 #include "app/about_dlg.h"
 #include "app/tarnwick_dlg.h"
+#include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
 #include "dialogs/digit_dialog.h"
 #include "dialogs/org_name_dlg.h"
@@ -144,6 +145,8 @@ TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
         {IDD_TIME_LAPSE, window<CTimeLapseDlg>(IDD_TIME_LAPSE)},
         {IDD_ORG_NAME, window<COrgNameDlg>(IDD_ORG_NAME)},
         {IDD_MMS_SETUP, window<CMmsSetupDlg>(IDD_MMS_SETUP)},
+        // Its lists are empty without a database; the texts measured are its labels and buttons.
+        {IDD_FIND_APN, {IDD_FIND_APN, [] { return std::make_unique<CFindApnDlg>(providerDatabase()); }}},
     };
     QtTestDriver driver;
     int measured = 0; // texts measured, in both states

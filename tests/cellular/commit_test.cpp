@@ -289,3 +289,45 @@ TEST_F(Commit, EnterIsOk) {
 }
 
 } // namespace
+
+// A 4G text with a character its field cannot give back is refused by name, with the focus on its box;
+// nothing of the setup is stored, lists included.
+TEST_F(Commit, ACharacterAFieldCannotHoldIsRefusedAndNothingIsStored) {
+    image().set(fields::apnMode, APN_MODE_MANUAL);
+    image().set(fields::sendVia, SEND_VIA_BOTH);
+    image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
+    store(fields::mmsApn, "old.apn");
+    const CameraSettings before = image();
+    struct Case {
+        int id;
+        std::u16string typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {mms_ids::NET_ACCOUNT, u"\u0141\u00F3d\u017A",
+         "\"Account\" (4G Network Settings) cannot hold the character \"\u0141\"."},
+        {mms_ids::MAILBOX2, u"caf\u00E9@example.org",
+         "\"MailBox 2\" (Recipient Email) cannot hold the character \"\u00E9\"."},
+        {mms_ids::SMTP_PASSWORD, u"pass\u20AC",
+         "\"Password\" (Server for SMTP) cannot hold the character \"\u20AC\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ws_.messages.clear();
+        EXPECT_EQ(open([&](CMmsSetupDlg& d) {
+                      d.userSelect(mms_ids::SEND_VIA, SEND_VIA_MMS); // a list changed too: not stored either
+                      d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
+                      d.userType(c.id, c.typed);
+                      d.userClick(IDOK);
+                      EXPECT_FALSE(d.isEnded());
+                      EXPECT_EQ(d.focusId(), c.id);
+                      d.userCancel();
+                  }),
+                  IDCANCEL);
+        ASSERT_EQ(ws_.messages.size(), 1u);
+        EXPECT_EQ(toUtf8(ws_.messages[0].text), c.message);
+        EXPECT_EQ(toUtf8(ws_.messages[0].caption), " ");
+        EXPECT_EQ(ws_.messages[0].icon, MbIcon::Warning);
+        EXPECT_TRUE(std::ranges::equal(image().bytes(), before.bytes()));
+    }
+}

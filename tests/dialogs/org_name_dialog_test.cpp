@@ -131,4 +131,42 @@ TEST_F(OrgNameDialog, CancelStoresNothing) {
     EXPECT_EQ(stored(), bytesOf("Tarn"));
 }
 
+// A character the field cannot give back ("Ł" would be stamped as "A") is refused by name, with the
+// focus on the name; the stored name stays as it was. Characters the field holds are stored as ever.
+TEST_F(OrgNameDialog, ACharacterTheFieldCannotHoldIsRefusedByName) {
+    struct Case {
+        std::u16string typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {u"\u0141\u00F3d\u017A", "\"Organization Name\" cannot hold the character \"\u0141\"."},
+        {u"AB\u00E9", "\"Organization Name\" cannot hold the character \"\u00E9\"."},
+        {u"A\U0001F600", "\"Organization Name\" cannot hold the character \"\U0001F600\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.typed));
+        store(bytesOf("OldName"));
+        ws_.messages.clear();
+        int result = run<COrgNameDlg>([&](COrgNameDlg& d) {
+            d.userType(EDIT, c.typed);
+            d.userEnter();
+            EXPECT_FALSE(d.isEnded());
+            EXPECT_EQ(d.focusId(), EDIT);
+            d.userCancel();
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        ASSERT_EQ(ws_.messages.size(), 1u);
+        expectOwnMessage(0, fromUtf8(c.message));
+        EXPECT_EQ(stored(), bytesOf("OldName"));
+    }
+}
+
+TEST_F(OrgNameDialog, CharactersTheFieldHoldsAreStoredAsBefore) {
+    // U+FF80 to U+FFFF are bytes 0x80 to 0xFF read back: a name loaded with them is confirmed unchanged.
+    store({'A', 0xE9, 'B', 0, 0, 0, 0, 0});
+    EXPECT_EQ(run<COrgNameDlg>([](COrgNameDlg& d) { d.userEnter(); }), IDOK);
+    EXPECT_TRUE(ws_.messages.empty());
+    EXPECT_EQ(stored(), (NameBytes{'A', 0xE9, 'B', 0, 0, 0, 0, 0}));
+}
+
 } // namespace

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <utility>
+
 namespace {
 
 // Two independent radio pairs, each started by its first button; the label between them starts a
@@ -165,6 +170,37 @@ TEST_F(Dialogs, FileDialogRequestAndResult) {
     EXPECT_EQ(ws_.fileDialogs[0].initialName, u"menu");
     EXPECT_EQ(ws_.fileDialogs[0].selectedFilter, 0);
     EXPECT_EQ(ws_.fileDialogs[0].filters.size(), 2u);
+}
+
+// The open form, as the platforms' Open dialogs: a name without an extension that names no file opens
+// the file with the default extension when there is one; any other name is taken as chosen.
+TEST_F(Dialogs, OpenTakesTheNameWithTheDefaultExtensionWhenOnlyThatExists) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-open-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"menu.cfg", "both", "both.cfg", "notes.txt.cfg"})
+        std::ofstream(dir / name) << "x";
+    const std::string d = dir.string() + "/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"menu", "menu.cfg"},       // only menu.cfg exists
+        {"both", "both"},           // the name as typed exists: it is the one chosen
+        {"menu.cfg", "menu.cfg"},   // typed with its extension
+        {"missing", "missing"},     // neither exists: the load will say so
+        {"notes.txt", "notes.txt"}, // has an extension of its own
+    };
+    for (const auto& [typed, opened] : cases) {
+        ws_.answerFileDialog(d + typed);
+        CFileDialog open(true, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
+        ASSERT_EQ(open.DoModal(), IDOK);
+        EXPECT_EQ(open.GetPathName(), d + opened) << typed;
+    }
+    // The save form appends the extension to a name without one, whether or not such files exist.
+    ws_.answerFileDialog(d + "both");
+    CFileDialog save(false, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), d + "both.cfg");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Text, Utf8RoundTrip) {

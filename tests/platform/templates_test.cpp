@@ -47,7 +47,8 @@ TEST(DialogTemplates, ShapeOfEveryTemplate) {
         {IDD_SERIAL_NO, 205, 90, "Serial Number Setting", "MS Shell Dlg", 8, kSub, 5},
         {IDD_TIME_LAPSE, 245, 128, "Time-lapse Setting", "MS Shell Dlg", 8, kSub, 12},
         {IDD_ORG_NAME, 223, 111, "Organization Name Setting", "MS Shell Dlg", 8, kSub, 5},
-        {IDD_MMS_SETUP, 589, 279, "4G Setup", "MS Shell Dlg", 8, kSub, 64},
+        {IDD_MMS_SETUP, 589, 279, "4G Setup", "MS Shell Dlg", 8, kSub, 65},
+        {IDD_FIND_APN, 212, 104, "Find APN", "MS Shell Dlg", 8, kSub, 9},
     };
     ASSERT_EQ(allDialogTemplates().size(), std::size(shapes));
     for (const Shape& s : shapes) {
@@ -69,7 +70,7 @@ TEST(DialogTemplates, ShapeOfEveryTemplate) {
 TEST(DialogTemplates, UnknownIdIsNotFound) {
     EXPECT_EQ(findDialogTemplate(101), nullptr);
     EXPECT_EQ(findDialogTemplate(0), nullptr);
-    EXPECT_DEATH(dialogTemplate(136), "136");
+    EXPECT_DEATH(dialogTemplate(137), "137");
 }
 
 // Template order is the tab order, so the id sequence is checked in full.
@@ -91,7 +92,9 @@ TEST(DialogTemplates, ControlIdsInTemplateOrder) {
          {-1,   1120, 1122, 1123, 1124, 1125, 1126, -1,   1088, 1089, 1092, 1093, 1094, 1095, 1090, 1091,
           1096, 1097, 1098, 1099, 1100, 1080, 1081, 1082, 1083, 1065, 1064, 1084, 1113, 1085, 1086, 1087,
           1118, 1119, 1,    2,    1134, -1,   1135, 1141, 1142, 1136, 1137, 1138, 1139, 1140, 1143, 1101,
-          1102, 1144, 1145, 1148, 1147, 1103, 1104, 1105, 1106, 1107, 1066, 1067, 1011, 1023, 1012, 1024}},
+          1102, 1144, 1145, 1148, 1147, 1103, 1104, 1105, 1106, 1107, 1066, 1067, 1011, 1023, 1012, 1024,
+          1149}},
+        {IDD_FIND_APN, {1200, 1201, 1202, 1203, 1204, 1205, 1206, 1, 2}},
     };
     for (const auto& [id, ids] : expected) {
         SCOPED_TRACE(id);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Every dialog template on real widgets: each control at its place in pixels, with its text, its kind of
-// widget and its accessible name; Tab walks the template order.
+// widget; Tab walks the template order. What a screen reader says for each: accessible_names_test.
 #include "platform/dialog.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
@@ -16,16 +16,6 @@ namespace {
 // Pixels from dialog units, rounded half up as the original platform does.
 int px(int du, int base, int per) {
     return (du * base * 2 + per) / (2 * per);
-}
-
-// A label's text as a name: without surrounding blanks, and none for punctuation such as ":".
-std::string spokenName(const std::string& label) {
-    const auto first = label.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const std::string name = label.substr(first, label.find_last_not_of(' ') - first + 1);
-    for (unsigned char ch : name)
-        if (std::isalnum(ch)) return name;
-    return "";
 }
 
 const char* widgetClassFor(ControlKind kind) {
@@ -97,7 +87,7 @@ TEST_P(EveryTemplate, ControlsSitWhereTheirDialogUnitsSay) {
     });
 }
 
-TEST_P(EveryTemplate, ControlsShowTheirTextsAndEditsAreNamedByTheirLabels) {
+TEST_P(EveryTemplate, ControlsShowTheirTexts) {
     const DialogTemplate& t = *GetParam();
     inWindow([&](QtDialogHandle& h) {
         for (std::size_t i = 0; i < t.controls.size(); ++i) {
@@ -105,12 +95,8 @@ TEST_P(EveryTemplate, ControlsShowTheirTextsAndEditsAreNamedByTheirLabels) {
             if (c.id == IDC_STATIC) continue; // several controls share it
             SCOPED_TRACE("control " + std::to_string(c.id));
             ASSERT_TRUE(h.exists(c.id));
-            if (c.kind == ControlKind::Edit || c.kind == ControlKind::DropList) {
-                const ControlTemplate* before = i > 0 ? &t.controls[i - 1] : nullptr;
-                EXPECT_EQ(h.accessibleName(c.id),
-                          before && before->kind == ControlKind::Label ? spokenName(before->text) : "");
-                continue;
-            }
+            if (c.kind == ControlKind::Edit || c.kind == ControlKind::DropList)
+                continue; // no text of their own
             if (c.kind != ControlKind::Icon) {
                 EXPECT_EQ(h.text(c.id), c.text);
             }

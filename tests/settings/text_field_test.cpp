@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,3 +81,28 @@ TEST(TextField, GapsAndTrailingSpacesDoNotSurviveARoundTrip) {
 }
 
 } // namespace
+
+// What a field gives back as it was stored: the characters it holds, and the first one it does not.
+TEST(TextFieldHolds, TheCharactersThatComeBackAsStored) {
+    for (char16_t c : {u'\u0001', u' ', u'A', u'~', u'\u007F', u'\uFF80', u'\uFFE9', u'\uFFFF'})
+        EXPECT_TRUE(textFieldHolds(c)) << static_cast<int>(c);
+    for (char16_t c : {u'\u0000', u'\u0080', u'\u00E9', u'\u0141', u'\u20AC', char16_t{0xD83D}, u'\uFF7F'})
+        EXPECT_FALSE(textFieldHolds(c)) << static_cast<int>(c);
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"", u""},
+        {u"plain text", u""},
+        {u"\uFF80\uFFFF", u""},
+        {u"\u0141\u00F3d\u017A", u"\u0141"},
+        {u"ab\u00E9\u0141", u"\u00E9"},
+        {u"a\U0001F600b", u"\U0001F600"}, // a pair is one character
+        {std::u16string{u'a', char16_t{0xD83D}, u'b'},
+         std::u16string(1, char16_t{0xD83D})}, // a lone half is one too
+    };
+    for (const auto& [text, first] : cases)
+        EXPECT_EQ(std::u16string(firstUnheldCharacter(text)), first);
+    // Every text read from a field holds, whatever its bytes.
+    std::uint8_t field[256];
+    for (int b = 0; b < 256; ++b)
+        field[b] = static_cast<std::uint8_t>(b);
+    EXPECT_TRUE(firstUnheldCharacter(readTextField(field, sizeof field)).empty());
+}

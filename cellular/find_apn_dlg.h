@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: Apache-2.0
+// "Find APN": picks an operator of the provider database by country, operator and plan (each a list
+// with type-ahead) for the 4G setup's Manual mode. OK checks that the camera can store the plan's texts
+// (cellular/provider_fill.h); a plan it cannot store is refused with the reason and the window stays.
+// The 4G setup then shows the texts; its own OK stores them.
+#pragma once
+
+#include "cellular/provider_fill.h"
+#include "platform/ddx.h"
+#include "platform/dialog.h"
+
+#include <vector>
+
+// Controls of the Find APN template that the window addresses.
+namespace find_apn_ids {
+inline constexpr int COUNTRY = 1201;
+inline constexpr int OPERATOR = 1203;
+inline constexpr int PLAN = 1205;
+} // namespace find_apn_ids
+
+class CFindApnDlg : public CDialogEx {
+  public:
+    // db must outlive the window.
+    explicit CFindApnDlg(const ProviderDatabase& db, CDialogEx* parent = nullptr);
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnSelchangeCountry();
+    void OnSelchangeOperator();
+    void OnOkClicked();
+
+    // The texts of the chosen plan, once OK ended the window.
+    const PlanTexts& chosen() const { return chosen_; }
+
+  private:
+    const ProviderDatabase* db_;
+    std::vector<const ProviderCountry*> countries_; // by list position: by name
+    std::vector<const ProviderEntry*> operators_;   // of the chosen country, those with a plan
+    std::vector<ProviderPlan> plans_;
+    PlanTexts chosen_;
+    CComboBox country_;
+    CComboBox operator_;
+    CComboBox plan_;
+};

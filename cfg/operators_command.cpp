@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "cfg/operators_command.h"
+
+#include "cfg/refusal.h"
+#include "presets/provider_lookup.h"
+#include "system/text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace {
+
+// The text as it stands, but control characters (C0, DEL) as \xNN: no name drives a terminal.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", b);
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string networks(const ProviderEntry& p) {
+    std::string out;
+    for (const NetworkId& id : p.networks)
+        out += (out.empty() ? "" : " ") + id.mcc + "/" + id.mnc;
+    return out;
+}
+
+std::string presetName(const ProviderCountry& c, const ProviderEntry& p) {
+    const auto link = presetOf(c, p);
+    if (!link) return {};
+    const CountryEntry& country = carrierCatalogue().countries[static_cast<std::size_t>(link->country)];
+    return toUtf8(country.name) + " / " + toUtf8(country.operators[static_cast<std::size_t>(link->op)].name);
+}
+
+void appendValue(std::string& line, std::string_view label, std::string_view value) {
+    if (!value.empty()) line += std::string(label) + shown(value);
+}
+
+std::string planKinds(const ProviderApn& a) {
+    std::string out;
+    for (const std::string& p : a.plans)
+        out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+void printText(std::ostream& out, const ProviderCountry& c, const ProviderEntry& p) {
+    out << shown(c.name) << " (" << shown(c.code) << ") / " << shown(p.name());
+    for (std::size_t i = 1; i < p.names.size(); ++i)
+        out << " | " << shown(p.names[i]);
+    if (const std::string ids = networks(p); !ids.empty()) out << "  " << shown(ids);
+    if (const std::string preset = presetName(c, p); !preset.empty())
+        out << "  [camera preset " << preset << "]";
+    out << "\n";
+    if (p.apns.empty()) out << "    no APN" << (p.cdma ? " (CDMA only)" : "") << "\n";
+    for (const ProviderApn& a : p.apns) {
+        std::string line = "    ";
+        line += a.servesInternet() && a.servesMms() ? "internet+mms"
+                : a.servesInternet()                ? "internet"
+                : a.servesMms()                     ? "mms"
+                                                    : shown(a.usage);
+        line += "  apn " + shown(a.apn);
+        if (!a.name.empty()) line += "  plan \"" + shown(a.name) + "\"";
+        if (const std::string kinds = planKinds(a); !kinds.empty()) line += " (" + shown(kinds) + ")";
+        appendValue(line, "  user ", a.username);
+        appendValue(line, "  password ", a.password);
+        appendValue(line, "  server ", a.mmsc);
+        appendValue(line, "  proxy ", a.mmsProxy);
+        out << line << "\n";
+    }
+}
+
+nlohmann::json apnJson(const ProviderApn& a) {
+    return {{"apn", a.apn},           {"name", a.name},         {"plans", a.plans}, {"usage", a.usage},
+            {"username", a.username}, {"password", a.password}, {"mmsc", a.mmsc},   {"mmsProxy", a.mmsProxy}};
+}
+
+nlohmann::json operatorJson(const ProviderCountry& c, const ProviderEntry& p) {
+    nlohmann::json internet = nlohmann::json::array(), mms = nlohmann::json::array(),
+                   ids = nlohmann::json::array();
+    for (const ProviderApn& a : p.apns) {
+        if (a.servesInternet()) internet.push_back(apnJson(a));
+        if (a.servesMms()) mms.push_back(apnJson(a));
+    }
+    for (const NetworkId& id : p.networks)
+        ids.push_back(id.mcc + "/" + id.mnc);
+    const std::string preset = presetName(c, p);
+    return {{"country", c.name},
+            {"code", c.code},
+            {"operator", p.name()},
+            {"names", p.names},
+            {"networks", ids},
+            {"preset", preset.empty() ? nlohmann::json() : nlohmann::json(preset)},
+            {"cdma", p.cdma},
+            {"internet", internet},
+            {"mms", mms}};
+}
+
+} // namespace
+
+int runOperators(const OperatorsQuery& query, CommandStreams io) {
+    const ProviderDatabase& db = providerDatabase();
+    if (!db.loaded()) {
+        io.err << "tarnwick-cfg: operators: " << providerDatabaseMessage(db) << "\n";
+        return EXIT_REFUSED;
+    }
+    const ProviderCountry* only = nullptr;
+    if (!query.country.empty()) {
+        only = findCountry(db, query.country);
+        if (!only) {
+            std::vector<std::string> names;
+            for (const ProviderCountry& c : db.countries)
+                names.push_back(c.name);
+            std::string near;
+            for (const std::string& n : nearestNames(names, query.country, 5))
+                near += (near.empty() ? "" : ", ") + quotedForMessage(n);
+            io.err << "tarnwick-cfg: operators: no country " << quotedForMessage(query.country)
+                   << " in the provider database; nearest: " << near << "\n";
+            return EXIT_REFUSED;
+        }
+    }
+    nlohmann::json list = nlohmann::json::array();
+    std::size_t count = 0;
+    for (const ProviderCountry& c : db.countries) {
+        if (only && &c != only) continue;
+        for (const ProviderEntry& p : c.providers) {
+            if (!query.text.empty() && !operatorMatches(p, query.text)) continue;
+            ++count;
+            if (query.json)
+                list.push_back(operatorJson(c, p));
+            else
+                printText(io.out, c, p);
+        }
+    }
+    // Invalid UTF-8 in the file reaches the output replaced, never as stray bytes.
+    if (query.json) io.out << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (count == 0) {
+        io.err << "tarnwick-cfg: operators: no operator of the provider database matches "
+               << quotedForMessage(query.text) << (only ? " in " + quotedForMessage(only->name) : "") << "\n";
+        return EXIT_REFUSED;
+    }
+    return EXIT_DONE;
+}

@@ -1,0 +1,53 @@
+# SPDX-License-Identifier: Apache-2.0
+# Installs with the installer as an unattended install does (/S), checks what it placed, runs the
+# installed tarnwick-cfg.exe (which must find the example accounts beside itself), uninstalls, and
+# checks that nothing of it is left. Run by ctest under Wine:
+#   cmake -DWINE=wine -DINSTALLER=...setup.exe -DWORK=<folder> -P installer_check.cmake
+# WINE may be a command with arguments, joined by |.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" WINE "${WINE}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(target ${WORK}/Tarnwick)
+# Wine shows the Unix root as drive Z:; NSIS wants /D= last and unquoted.
+string(REPLACE "/" "\\" target_windows "Z:${target}")
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}\n${err}")
+    endif()
+    set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+run(${WINE} ${INSTALLER} /S /D=${target_windows})
+foreach(file tarnwick-cfg.exe tarnwick.ico LICENSE.txt mail-providers.conf uninstall.exe)
+    if(NOT EXISTS ${target}/${file})
+        message(FATAL_ERROR "the installer left out ${file}")
+    endif()
+endforeach()
+file(READ ${target}/LICENSE.txt licence)
+if(NOT licence MATCHES "Apache License")
+    message(FATAL_ERROR "LICENSE.txt is not the Apache licence")
+endif()
+
+# The installed program works and takes the example beside it when the user and the machine have none.
+run(${CMAKE_COMMAND} -E env APPDATA=Z:${WORK}/appdata ProgramData=Z:${WORK}/programdata
+    ${WINE} ${target}/tarnwick-cfg.exe providers)
+string(REPLACE "\\" "/" shown "${output}")
+if(NOT shown MATCHES "Tarnwick/mail-providers.conf")
+    message(FATAL_ERROR "the installed tarnwick-cfg.exe did not use the example beside it:\n${output}")
+endif()
+run(${WINE} ${target}/tarnwick-cfg.exe new ${WORK}/menu.cfg)
+file(SIZE ${WORK}/menu.cfg size)
+if(NOT size EQUAL 1660)
+    message(FATAL_ERROR "the installed tarnwick-cfg.exe wrote ${size} bytes")
+endif()
+
+# Uninstalling in place (_?=), so that the run waits for it; the uninstaller itself is then all that is left.
+run(${WINE} ${target}/uninstall.exe /S _?=${target_windows})
+file(GLOB left RELATIVE ${target} ${target}/*)
+if(NOT left STREQUAL "uninstall.exe")
+    message(FATAL_ERROR "the uninstaller left: ${left}")
+endif()
+file(REMOVE_RECURSE ${WORK})

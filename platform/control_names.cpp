@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "platform/control_names.h"
+
+#include "system/text.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// A drop-down list's template height is its dropped-down list; closed, it is about one text line high.
+constexpr int CLOSED_LIST_HEIGHT = 12;
+// How far above a control a label may stand and still name it.
+constexpr int LABEL_ABOVE_REACH = 20;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+Box boxOf(const ControlTemplate& c) {
+    const int height =
+        c.kind == ControlKind::DropList && c.cy > CLOSED_LIST_HEIGHT ? CLOSED_LIST_HEIGHT : c.cy;
+    return {c.x, c.y, c.x + c.cx, c.y + height};
+}
+
+bool overlaps(int a0, int a1, int b0, int b1) {
+    return a0 < b1 && b0 < a1;
+}
+
+// Controls that stand between a label and what it would name: anything but static texts and frames.
+bool blocks(const ControlTemplate& c) {
+    return c.kind != ControlKind::Label && c.kind != ControlKind::GroupBox && c.kind != ControlKind::Icon;
+}
+
+bool says(const ControlTemplate& c) {
+    return c.kind == ControlKind::Label && !spokenText(c.text).empty();
+}
+
+// The label on the control's row, left of it, with no other control between them; of several, the one
+// whose top lies closest to the control's, then the leftmost ("Url" before "http://").
+std::optional<std::size_t> labelLeftOf(const DialogTemplate& t, std::size_t index) {
+    const Box c = boxOf(t.controls[index]);
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& l = t.controls[i];
+        const Box b = boxOf(l);
+        if (i == index || !says(l) || b.right > c.left + 1 || !overlaps(b.top, b.bottom, c.top, c.bottom))
+            continue;
+        bool blocked = false;
+        for (const ControlTemplate& m : t.controls) {
+            const Box o = boxOf(m);
+            blocked = blocked || (&m != &t.controls[index] && blocks(m) && o.left >= b.right - 1 &&
+                                  o.right <= c.left + 1 && overlaps(o.top, o.bottom, c.top, c.bottom));
+        }
+        if (blocked) continue;
+        if (!best) {
+            best = i;
+            continue;
+        }
+        const ControlTemplate& k = t.controls[*best];
+        const int d = std::abs(l.y - c.top), dk = std::abs(k.y - c.top);
+        if (d < dk || (d == dk && l.x < k.x)) best = i;
+    }
+    return best;
+}
+
+// The nearest label just above the control, standing over it (its middle within the control's width), with
+// no other control between them.
+std::optional<std::size_t> labelAbove(const DialogTemplate& t, std::size_t index) {
+    const Box c = boxOf(t.controls[index]);
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const Box b = boxOf(t.controls[i]);
+        if (!says(t.controls[i]) || b.bottom > c.top + 1 || b.bottom < c.top - LABEL_ABOVE_REACH ||
+            (b.left + b.right) / 2 < c.left || (b.left + b.right) / 2 > c.right)
+            continue;
+        bool blocked = false;
+        for (const ControlTemplate& m : t.controls) {
+            const Box o = boxOf(m);
+            blocked = blocked || (&m != &t.controls[index] && blocks(m) && o.top >= b.bottom - 1 &&
+                                  o.bottom <= c.top + 1 && overlaps(o.left, o.right, c.left, c.right));
+        }
+        if (!blocked && (!best || b.bottom > boxOf(t.controls[*best]).bottom)) best = i;
+    }
+    return best;
+}
+
+std::string groupTitleAround(const DialogTemplate& t, std::size_t index) {
+    const Box c = boxOf(t.controls[index]);
+    for (const ControlTemplate& g : t.controls) {
+        if (g.kind != ControlKind::GroupBox) continue;
+        const Box b = boxOf(g);
+        if (c.left >= b.left && c.right <= b.right && c.top >= b.top && c.bottom <= b.bottom)
+            if (std::string title = spokenText(g.text); !title.empty()) return title;
+    }
+    return {};
+}
+
+// A radio button belongs to the group that the last radio button starting one opened.
+std::size_t groupStart(const DialogTemplate& t, std::size_t index) {
+    while (index > 0 && !(t.controls[index].styles & Group) &&
+           t.controls[index - 1].kind == ControlKind::RadioButton)
+        --index;
+    return index;
+}
+
+} // namespace
+
+std::string spokenText(const char* text) {
+    const std::string s = text ? text : "";
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::string trimmed = s.substr(first, s.find_last_not_of(' ') - first + 1);
+    for (const unsigned char ch : trimmed)
+        if (std::isalnum(ch) || ch >= 0x80) return trimmed;
+    return {};
+}
+
+std::u16string fieldNameForMessages(const DialogTemplate& t, int controlId) {
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        if (t.controls[i].id != controlId) continue;
+        const SpokenName spoken = spokenNameOf(t, i);
+        if (spoken.name.empty()) break;
+        std::string name = "\"" + spoken.name + "\"";
+        if (!spoken.group.empty()) name += " (" + spoken.group + ")";
+        return fromUtf8(name);
+    }
+    return fromUtf8("field " + std::to_string(controlId));
+}
+
+SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index, const char* override) {
+    SpokenName spoken;
+    if (index >= t.controls.size()) return spoken;
+    const ControlTemplate& c = t.controls[index];
+    spoken.group = groupTitleAround(t, index);
+    switch (c.kind) {
+    case ControlKind::Edit:
+    case ControlKind::DropList: {
+        std::optional<std::size_t> label = labelLeftOf(t, index);
+        if (!label) label = labelAbove(t, index);
+        if (label) {
+            spoken.label = static_cast<int>(*label);
+            spoken.name = spokenText(t.controls[*label].text);
+        }
+        break;
+    }
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        const std::size_t first = c.kind == ControlKind::RadioButton ? groupStart(t, index) : index;
+        const std::optional<std::size_t> label = labelLeftOf(t, first);
+        std::string setting = spoken.group;
+        if (label) {
+            spoken.label = static_cast<int>(*label);
+            setting = spokenText(t.controls[*label].text);
+        }
+        const std::string own = spokenText(c.text);
+        spoken.name = setting.empty() ? own : setting + ": " + own;
+        break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+        spoken.name = spokenText(c.text);
+        break;
+    case ControlKind::Icon:
+        break;
+    }
+    if (override) spoken.name = override;
+    return spoken;
+}

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "platform/win32/dialog_host.h"
+
+#include "platform/win32/win32_paint.h"
+#include "platform/win32/win32_window_system.h"
+#include "resources/icon.h"
+#include "system/text.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const wchar_t* wide(const std::u16string& s) {
+    return reinterpret_cast<const wchar_t*>(s.c_str());
+}
+
+std::u16string windowText(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+    const int got = GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+    text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    return text;
+}
+
+void setTextIfChanged(HWND hwnd, const std::u16string& text) {
+    if (windowText(hwnd) != text) SetWindowTextW(hwnd, wide(text));
+}
+
+// Counts nested mirroring so that notifications raised by programmatic updates are not taken as input.
+class Mirroring {
+  public:
+    explicit Mirroring(int& depth) : depth_(depth) { ++depth_; }
+    ~Mirroring() { --depth_; }
+    Mirroring(const Mirroring&) = delete;
+    Mirroring& operator=(const Mirroring&) = delete;
+
+  private:
+    int& depth_;
+};
+
+CtlColor categoryOf(UINT message) {
+    switch (message) {
+    case WM_CTLCOLORMSGBOX:
+        return CtlColor::MsgBox;
+    case WM_CTLCOLOREDIT:
+        return CtlColor::Edit;
+    case WM_CTLCOLORLISTBOX:
+        return CtlColor::ListBox;
+    case WM_CTLCOLORBTN:
+        return CtlColor::Button;
+    case WM_CTLCOLORDLG:
+        return CtlColor::Dialog;
+    case WM_CTLCOLORSCROLLBAR:
+        return CtlColor::ScrollBar;
+    default:
+        return CtlColor::Static;
+    }
+}
+
+} // namespace
+
+INT_PTR CALLBACK DialogHost::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* host = reinterpret_cast<DialogHost*>(lParam);
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        host->start(hwnd);
+        // The dialog has put the focus where it wants it.
+        return FALSE;
+    }
+    auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (!host) return FALSE;
+    if (message == WM_NCDESTROY) {
+        host->finish();
+        SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+        return FALSE;
+    }
+    return host->handle(message, wParam, lParam);
+}
+
+void DialogHost::start(HWND hwnd) {
+    hwnd_ = hwnd;
+    // The controls were made in template order, which is the order of the children.
+    const auto& controls = dlg_.controls();
+    entries_.resize(controls.size());
+    HWND child = GetWindow(hwnd, GW_CHILD);
+    for (std::size_t i = 0; i < controls.size() && child; ++i, child = GetWindow(child, GW_HWNDNEXT)) {
+        entries_[i].hwnd = child;
+        positions_[child] = static_cast<int>(i);
+        const ControlTemplate& t = controls[i]->templ();
+        if (t.kind == ControlKind::Icon)
+            if (const Icon* icon = findIcon(std::atoi(t.text ? t.text : "0")))
+                SendMessageW(
+                    child, STM_SETICON,
+                    reinterpret_cast<WPARAM>(windows_.iconHandle(*icon, GetSystemMetrics(WIN32_SM_CXICON))),
+                    0);
+    }
+    windows_.attach(*this);
+    {
+        Mirroring guard(mirroring_);
+        dlg_.initialize();
+    }
+    if (dlg_.isEnded()) {
+        EndDialog(hwnd_, dlg_.result());
+        return;
+    }
+    mirrorAll();
+}
+
+void DialogHost::finish() {
+    windows_.detach(*this);
+    for (auto& [brush, handle] : brushes_)
+        DeleteObject(handle);
+    brushes_.clear();
+    hwnd_ = nullptr;
+}
+
+HWND DialogHost::controlWindow(int index) const {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
+    return entries_[static_cast<std::size_t>(index)].hwnd;
+}
+
+int DialogHost::indexOf(HWND control) const {
+    const auto it = positions_.find(control);
+    return it == positions_.end() ? -1 : it->second;
+}
+
+INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        onCommand(wParam, lParam);
+        return TRUE;
+    case WM_CLOSE:
+        // The close box and Alt+F4: the dialog decides whether it ends.
+        deliver([this] { dlg_.userCancel(); });
+        return TRUE;
+    case WM_SYSCOMMAND:
+        if (!onSysCommand(wParam)) return FALSE;
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 0);
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd_, &ps);
+        // A minimised window's background is erased by the system before the icon is drawn.
+        if (IsIconic(hwnd_)) SendMessageW(hwnd_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+        paint(hdc);
+        EndPaint(hwnd_, &ps);
+        return TRUE;
+    }
+    case WM_PRINTCLIENT:
+        // Themed controls ask for the window's colour behind their transparent parts.
+        paint(reinterpret_cast<HDC>(wParam));
+        return TRUE;
+    case WM_QUERYDRAGICON: {
+        const Icon* icon = dlg_.icon(true);
+        return icon ? reinterpret_cast<INT_PTR>(windows_.iconHandle(*icon, GetSystemMetrics(WIN32_SM_CXICON)))
+                    : FALSE;
+    }
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return onCtlColor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    default:
+        return FALSE;
+    }
+}
+
+void DialogHost::paint(HDC hdc) {
+    Win32DC dc(hdc, [this](const Icon& icon) {
+        return windows_.iconHandle(icon, GetSystemMetrics(WIN32_SM_CXICON));
+    });
+    dlg_.OnPaint(dc);
+}
+
+// Each notification is the user's input, whatever made it: the mouse, the keyboard, paste, undo, an
+// input method, UI Automation or another program's window messages. The dialog's own changes arrive while
+// mirroring and are not input.
+void DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
+    if (mirroring_ > 0) return;
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    const int index = indexOf(reinterpret_cast<HWND>(lParam));
+    // Escape, and Cancel from anywhere: the platform's cancel command.
+    if (id == IDCANCEL && code == BN_CLICKED) {
+        deliver([this] { dlg_.userCancel(); });
+        return;
+    }
+    if (index < 0) {
+        // Enter with the focus away from any push button: the platform's OK command.
+        if (id == IDOK && code == BN_CLICKED) deliver([this] { dlg_.userEnter(); });
+        return;
+    }
+    Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
+    HWND control = entries_[static_cast<std::size_t>(index)].hwnd;
+    switch (c.kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+        if (code == BN_CLICKED) deliver([this, &c] { dlg_.userClick(c.id()); });
+        break;
+    case ControlKind::Edit:
+        if (code == EN_CHANGE) {
+            std::u16string text = windowText(control);
+            deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); });
+        }
+        break;
+    case ControlKind::DropList:
+        if (code == CBN_SELCHANGE) {
+            const int selected = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+            deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); });
+        }
+        break;
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+        break;
+    }
+}
+
+bool DialogHost::onSysCommand(WPARAM wParam) {
+    // The items the dialog appended are its own; every other command is the system's.
+    const unsigned command = static_cast<unsigned>(wParam & 0xFFF0);
+    for (const SystemMenuItem& item : dlg_.GetSystemMenu()->items())
+        if (!item.separator && (item.id & 0xFFF0) == command) {
+            deliver([this, wParam] { dlg_.userSystemCommand(static_cast<unsigned>(wParam)); });
+            return true;
+        }
+    return false;
+}
+
+INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
+    const int index = indexOf(control);
+    if (index < 0) return FALSE; // the window itself, a list's drop-down, a message box: the platform's
+    Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
+    CtlColorDC dc;
+    const BrushRef brush = dlg_.OnCtlColor(dc, c, categoryOf(message));
+    // The platform's own answer: its colours and brush, untouched.
+    if (brush.kind == BrushRef::Kind::Default) return FALSE;
+    if (dc.bkMode == TRANSPARENT) SetBkMode(hdc, WIN32_TRANSPARENT);
+    if (dc.textColourSet) SetTextColor(hdc, dc.textColour);
+    if (brush.kind == BrushRef::Kind::Hollow) return reinterpret_cast<INT_PTR>(GetStockObject(HOLLOW_BRUSH));
+    if (!brush.brush) return FALSE;
+    // One brush of the platform per brush of the dialog, for as long as this window lives.
+    HBRUSH& handle = brushes_[brush.brush];
+    if (!handle) handle = CreateSolidBrush(brush.brush->colour());
+    SetBkColor(hdc, brush.brush->colour());
+    return reinterpret_cast<INT_PTR>(handle);
+}
+
+void DialogHost::deliver(const std::function<void()>& input) {
+    if (mirroring_ > 0 || dlg_.isEnded()) return;
+    syncFocus();
+    input();
+    // The dialog may have changed state that it did not report (a radio button clicked while checked
+    // stays checked): mirror everything, so the controls show the dialog's truth.
+    if (hwnd_) mirrorAll();
+}
+
+void DialogHost::syncFocus() {
+    HWND focus = GetFocus();
+    // The inner edit of a control (none here, but a combo box may have one) counts as the control.
+    while (focus && GetParent(focus) != hwnd_)
+        focus = GetParent(focus);
+    const int index = focus ? indexOf(focus) : -1;
+    if (index < 0) return;
+    const int id = dlg_.controls()[static_cast<std::size_t>(index)]->id();
+    dlg_.userFocus(id);
+    appliedFocus_ = id;
+}
+
+void DialogHost::mirrorAll() {
+    Mirroring guard(mirroring_);
+    for (Control* c : dlg_.controls())
+        mirrorControl(*c);
+    mirrorDialog();
+}
+
+void DialogHost::mirrorControl(const Control& c) {
+    if (!hwnd_ || c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
+    if (dlg_.controls()[static_cast<std::size_t>(c.index())] != &c) return;
+    Entry& e = entries_[static_cast<std::size_t>(c.index())];
+    if (!e.hwnd) return;
+    Mirroring guard(mirroring_);
+    switch (c.kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+        setTextIfChanged(e.hwnd, c.text());
+        break;
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        setTextIfChanged(e.hwnd, c.text());
+        const WPARAM check = c.check() == BST_CHECKED ? 1 : 0;
+        if (static_cast<WPARAM>(SendMessageW(e.hwnd, BM_GETCHECK, 0, 0)) != check)
+            SendMessageW(e.hwnd, BM_SETCHECK, check, 0);
+        break;
+    }
+    case ControlKind::Edit: {
+        // A limit of 0 asks for the platform's largest; a programmatic text is never bound by it.
+        SendMessageW(e.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c.limitText()), 0);
+        if (static_cast<char16_t>(SendMessageW(e.hwnd, EM_GETPASSWORDCHAR, 0, 0)) != c.passwordChar()) {
+            SendMessageW(e.hwnd, EM_SETPASSWORDCHAR, c.passwordChar(), 0);
+            InvalidateRect(e.hwnd, nullptr, TRUE);
+        }
+        setTextIfChanged(e.hwnd, c.text());
+        if (c.selStart() != e.selStart || c.selEnd() != e.selEnd) {
+            e.selStart = c.selStart();
+            e.selEnd = c.selEnd();
+            // An empty selection is where the dialog left the caret after a text change: the control's
+            // own caret is the better one then.
+            if (e.selEnd > e.selStart || e.selEnd < 0)
+                SendMessageW(e.hwnd, EM_SETSEL, static_cast<WPARAM>(e.selStart), e.selEnd);
+        }
+        break;
+    }
+    case ControlKind::DropList: {
+        // Lists grow an entry at a time while a dialog fills them: as long as the list was not reset
+        // since the control was filled, only the new entries are added.
+        const auto& items = c.items();
+        int count = static_cast<int>(SendMessageW(e.hwnd, CB_GETCOUNT, 0, 0));
+        if (!e.listFilled || e.listResets != c.resetCount() || count > static_cast<int>(items.size())) {
+            SendMessageW(e.hwnd, CB_RESETCONTENT, 0, 0);
+            e.listResets = c.resetCount();
+            e.listFilled = true;
+            count = 0;
+        }
+        for (std::size_t i = static_cast<std::size_t>(count); i < items.size(); ++i) {
+            const std::u16string item(items[i]);
+            SendMessageW(e.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item)));
+        }
+        if (static_cast<int>(SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0)) != c.curSel())
+            SendMessageW(e.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.curSel()), 0);
+        break;
+    }
+    case ControlKind::Icon:
+        break;
+    }
+    if ((IsWindowEnabled(e.hwnd) != FALSE) != c.isEnabled()) EnableWindow(e.hwnd, c.isEnabled());
+}
+
+void DialogHost::mirrorDialog() {
+    if (!hwnd_) return;
+    Mirroring guard(mirroring_);
+    setTextIfChanged(hwnd_, dlg_.windowText());
+    applyIcons();
+    applySystemMenu();
+    applyFocus();
+}
+
+void DialogHost::applyIcons() {
+    const Icon* big = dlg_.icon(true);
+    const Icon* small_ = dlg_.icon(false);
+    if (big != shownBig_ && big)
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
+                     reinterpret_cast<LPARAM>(windows_.iconHandle(*big, GetSystemMetrics(WIN32_SM_CXICON))));
+    if (small_ != shownSmall_ && small_)
+        SendMessageW(
+            hwnd_, WM_SETICON, ICON_SMALL,
+            reinterpret_cast<LPARAM>(windows_.iconHandle(*small_, GetSystemMetrics(WIN32_SM_CXSMICON))));
+    shownBig_ = big;
+    shownSmall_ = small_;
+}
+
+void DialogHost::applySystemMenu() {
+    const auto& items = dlg_.GetSystemMenu()->items();
+    if (menuItemsShown_ >= items.size()) return;
+    HMENU menu = GetSystemMenu(hwnd_, FALSE);
+    if (!menu) return;
+    for (; menuItemsShown_ < items.size(); ++menuItemsShown_) {
+        const SystemMenuItem& item = items[menuItemsShown_];
+        if (item.separator)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuW(menu, MF_STRING, item.id, wide(item.text));
+    }
+}
+
+void DialogHost::applyFocus() {
+    // Only where the dialog moved the focus itself: the user's moves are the dialog's already.
+    const int id = dlg_.focusId();
+    if (id == appliedFocus_) return;
+    const Control* c = dlg_.GetDlgItem(id);
+    if (!c) return;
+    HWND control = entries_[static_cast<std::size_t>(c->index())].hwnd;
+    if (!control || !IsWindowEnabled(control)) return;
+    appliedFocus_ = id;
+    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "platform/win32/win32_window_system.h"
+
+#include "platform/dialog.h"
+#include "platform/win32/dialog_host.h"
+#include "platform/win32/template_bytes.h"
+#include "platform/win32/win32_paint.h"
+
+#include <algorithm>
+
+Win32WindowSystem::Win32WindowSystem(HINSTANCE instance) : instance_(instance) {}
+
+Win32WindowSystem::~Win32WindowSystem() {
+    for (auto& [key, handle] : icons_)
+        if (handle) DestroyIcon(handle);
+}
+
+void Win32WindowSystem::runModal(CDialogEx& dlg) {
+    // A template's bytes are made once for the process: its dialogs open again and again.
+    std::vector<std::uint16_t>& words = templates_[&dlg.templ()];
+    if (words.empty()) words = win32TemplateBytes(dlg.templ());
+    DialogHost host(*this, dlg);
+    const INT_PTR result = DialogBoxIndirectParamW(instance_, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
+                                                   windowOf(dlg.parent()), &DialogHost::dialogProc,
+                                                   reinterpret_cast<LPARAM>(&host));
+    // A window that could not be made cannot be answered: the run ends as cancelled.
+    if (result == -1 && !dlg.isEnded()) dlg.EndDialog(IDCANCEL);
+    detach(host);
+}
+
+void Win32WindowSystem::endModal(CDialogEx& dlg) {
+    if (HWND hwnd = windowOf(&dlg)) EndDialog(hwnd, dlg.result());
+}
+
+void Win32WindowSystem::controlChanged(CDialogEx& dlg, Control& c) {
+    if (DialogHost* host = hostOf(&dlg)) host->mirrorControl(c);
+}
+
+void Win32WindowSystem::dialogChanged(CDialogEx& dlg) {
+    if (DialogHost* host = hostOf(&dlg)) host->mirrorDialog();
+}
+
+CSize Win32WindowSystem::clientSize(const CDialogEx& dlg) const {
+    RECT r;
+    if (HWND hwnd = windowOf(&dlg); hwnd && GetClientRect(hwnd, &r))
+        return {r.right - r.left, r.bottom - r.top};
+    return WindowSystem::clientSize(dlg);
+}
+
+bool Win32WindowSystem::isIconic(const CDialogEx& dlg) const {
+    HWND hwnd = windowOf(&dlg);
+    return hwnd && IsIconic(hwnd);
+}
+
+HICON Win32WindowSystem::iconHandle(const Icon& icon, int size) {
+    HICON& handle = icons_[{&icon, size}];
+    if (!handle) handle = createIconHandle(icon, size);
+    return handle;
+}
+
+DialogHost* Win32WindowSystem::hostOf(const CDialogEx* dlg) const {
+    if (!dlg) return nullptr;
+    for (DialogHost* host : hosts_)
+        if (&host->dialog() == dlg) return host;
+    return nullptr;
+}
+
+HWND Win32WindowSystem::windowOf(const CDialogEx* dlg) const {
+    const DialogHost* host = hostOf(dlg);
+    return host ? host->hwnd() : nullptr;
+}
+
+void Win32WindowSystem::attach(DialogHost& host) {
+    if (std::find(hosts_.begin(), hosts_.end(), &host) == hosts_.end()) hosts_.push_back(&host);
+}
+
+void Win32WindowSystem::detach(DialogHost& host) {
+    hosts_.erase(std::remove(hosts_.begin(), hosts_.end(), &host), hosts_.end());
+}

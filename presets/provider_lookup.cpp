@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "presets/provider_lookup.h"
+
+#include "system/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+namespace {
+
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// The Latin letters U+00C0 to U+017F without their marks, lower case ("*": the two signs among them, which
+// stay), so that "Siminn" finds "Síminn" as a user without that key types it.
+constexpr char16_t LATIN_BASE_FIRST = 0xC0;
+constexpr std::string_view LATIN_BASE = "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo*ouuuuyty"
+                                        "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkkllllllllll"
+                                        "nnnnnnnnnoooooooorrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+
+// Lower case, Latin letters without their marks, runs of blanks as one space, no blanks at either end.
+std::string folded(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (const char16_t c : fromUtf8(text)) {
+        if (c == u' ' || c == u'\t') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        const std::size_t latin = static_cast<std::size_t>(c - LATIN_BASE_FIRST);
+        if (c < 0x80)
+            out += lower(static_cast<char>(c));
+        else if (c >= LATIN_BASE_FIRST && latin < LATIN_BASE.size() && LATIN_BASE[latin] != '*')
+            out += LATIN_BASE[latin];
+        else
+            out += toUtf8(std::u16string_view(&c, 1));
+    }
+    return out;
+}
+
+// Only letters and digits, lower case: "T-Mobile" and "TMOBILE" meet.
+std::string letters(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80)
+            out += lower(c);
+    return out;
+}
+
+std::string digitsOnly(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            out += c;
+        else if (c != '/' && c != ' ' && c != '-')
+            return {};
+    }
+    return out;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+    return folded(a) == folded(b);
+}
+
+const ProviderCountry* findCountry(const ProviderDatabase& db, std::string_view text) {
+    for (const ProviderCountry& c : db.countries)
+        if (sameName(c.name, text) || sameName(c.code, text)) return &c;
+    return nullptr;
+}
+
+const ProviderEntry* findProvider(const ProviderCountry& country, std::string_view text) {
+    for (const ProviderEntry& p : country.providers)
+        for (const std::string& name : p.names)
+            if (sameName(name, text)) return &p;
+    return nullptr;
+}
+
+bool operatorMatches(const ProviderEntry& provider, std::string_view text) {
+    const std::string wanted = folded(text);
+    for (const std::string& name : provider.names)
+        if (folded(name).find(wanted) != std::string::npos) return true;
+    const std::string code = digitsOnly(text);
+    if (code.size() < 5) return false;
+    for (const NetworkId& id : provider.networks)
+        if (id.mcc + id.mnc == code) return true;
+    return false;
+}
+
+std::optional<PresetLink> presetOf(const ProviderCountry& country, const ProviderEntry& provider) {
+    const auto code = std::find(PRESET_COUNTRY_CODES.begin(), PRESET_COUNTRY_CODES.end(), country.code);
+    if (code == PRESET_COUNTRY_CODES.end()) return std::nullopt;
+    const int c = static_cast<int>(code - PRESET_COUNTRY_CODES.begin());
+    const CountryEntry& entry = carrierCatalogue().countries[static_cast<std::size_t>(c)];
+    for (std::size_t op = 0; op < entry.operators.size(); ++op) {
+        const std::string preset = letters(toUtf8(entry.operators[op].name));
+        for (const std::string& name : provider.names)
+            if (letters(name) == preset) return PresetLink{c, static_cast<int>(op)};
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> nearestNames(const std::vector<std::string>& names, std::string_view text,
+                                      std::size_t count) {
+    const std::string wanted = folded(text);
+    std::vector<std::pair<std::size_t, const std::string*>> scored;
+    for (const std::string& name : names) {
+        const std::string candidate = folded(name);
+        // A name that holds the text, or is held by it, is nearer than any spelling of another.
+        const bool part = !wanted.empty() && (candidate.find(wanted) != std::string::npos ||
+                                              wanted.find(candidate) != std::string::npos);
+        scored.emplace_back(part ? 0 : 1 + editDistance(candidate, wanted), &name);
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (const auto& [score, name] : scored) {
+        if (out.size() == count) break;
+        if (std::find(out.begin(), out.end(), *name) == out.end()) out.push_back(*name);
+    }
+    return out;
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: Apache-2.0
+// Find APN: an operator of the provider database by country, operator and plan, for the 4G setup's
+// Manual mode. Each label comes right before its list, so that it names the list.
+#include "resources/template_list.h"
+#include "resources/template_styles.h"
+
+namespace {
+
+using enum ControlKind;
+using namespace template_styles;
+
+constexpr ControlTemplate controls[] = {
+    {1200, Label, "Country", 8, 10, 36, 8, kLabel},
+    {1201, DropList, "", 48, 8, 156, 150, kTab},
+    {1202, Label, "Operator", 8, 28, 36, 8, kLabel},
+    {1203, DropList, "", 48, 26, 156, 150, kTab},
+    {1204, Label, "Plan", 8, 46, 36, 8, kLabel},
+    {1205, DropList, "", 48, 44, 156, 100, kTab},
+    {1206, Label, "From the public provider database. OK fills the 4G setup's texts.", 8, 64, 196, 8, kLabel},
+    {1, PushButton, "OK", 48, 80, 60, 16, kDefault},
+    {2, PushButton, "Cancel", 144, 80, 60, 16, kTab},
+};
+
+} // namespace
+
+constinit const DialogTemplate findApnTemplate{136,     212, 104, "Find APN", kShellFont, 8, kSubDialogFrame,
+                                               controls};

@@ -1,0 +1,36 @@
+#!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
+# Installs the Debian packages the Windows build and its tests need, when any is missing: the MinGW-w64
+# cross compiler, GoogleTest's sources, Wine to run the programs and tests, NSIS for the installer, zip,
+# and Xvfb for the windowed tests; and the sources of pugixml (Debian's source package, fetched with apt
+# from a source list of its own, not the system's), which Debian ships built for Linux only.
+set -eu
+packages="g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine nsis zip xvfb xauth libcli11-dev nlohmann-json3-dev"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+fi
+
+# pugixml's sources in .cache/windows-sources/pugixml (cmake/windows.cmake builds them with the cross compiler).
+cd "$(dirname "$0")/.."
+pugixml=.cache/windows-sources/pugixml
+if [ ! -f "$pugixml/src/pugixml.cpp" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/lists/partial"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+        >"$work/sources.list"
+    set -- -q -o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=/nonexistent \
+        -o Dir::State::Lists="$work/lists"
+    apt-get "$@" update
+    (cd "$work" && apt-get "$@" source --download-only pugixml)
+    rm -rf "$pugixml"
+    mkdir -p "$pugixml"
+    tar -xzf "$work"/pugixml_*.orig.tar.gz -C "$pugixml" --strip-components=1
+fi

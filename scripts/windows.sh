@@ -1,0 +1,31 @@
+#!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
+# Builds the Windows programs on Debian with the MinGW-w64 cross compiler (build-win/), runs their tests
+# under Wine, and makes the installer and the zip. The test command (scripts/test.sh) runs this as its
+# Windows stage; alone it builds and tests only the Windows files.
+#
+#   WINDOWS_BUILD=dir   the build folder (default build-win)
+set -eu
+cd "$(dirname "$0")/.."
+build=${WINDOWS_BUILD:-build-win}
+jobs=$(nproc)
+
+scripts/deps-windows.sh
+launcher=
+if command -v ccache >/dev/null 2>&1; then launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DTARNWICK_WERROR=ON $launcher
+cmake --build "$build" -j"$jobs"
+# Wine's own start-up output is kept quiet; the prefix lives in the build tree (first start: ~15 s).
+export WINEDEBUG=-all WINEPREFIX="$(pwd)/$build/wineprefix"
+# The prefix made once, before tests start side by side.
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+# Windowed tests need a display: a virtual one, unless one is there.
+if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a ctest --test-dir "$build" --output-on-failure -j"$jobs"
+else
+    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+fi
+cmake --build "$build" --target windows_packages
+ls -l "$build"/packaging/windows/*.exe "$build"/packaging/windows/*.zip

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: Apache-2.0
+// The system's own file operations, over the Windows API. A descriptor is the file's HANDLE: Windows
+// keeps kernel handles within 32 bits, so that 32- and 64-bit processes can share them, and
+// INVALID_HANDLE_VALUE is -1 like a missing descriptor. Error values are GetLastError's.
+#include "system/file.h"
+
+#include "system/wide_text.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace {
+HANDLE handleOf(int fd) {
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd));
+}
+
+int descriptorOf(HANDLE h) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(h));
+}
+
+int lastError() {
+    return static_cast<int>(GetLastError());
+}
+
+int result(BOOL ok) {
+    return ok ? 0 : lastError();
+}
+
+// A file that has a length worth reading: a file on a disk, not a console, pipe or device.
+int fill(HANDLE h, FileStatus& out) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h, &info)) {
+        out.type = FileStatus::Type::Other;
+        return GetFileType(h) == FILE_TYPE_DISK ? lastError() : 0;
+    }
+    out.type = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileStatus::Type::Directory
+               : GetFileType(h) == FILE_TYPE_DISK                      ? FileStatus::Type::Regular
+                                                                       : FileStatus::Type::Other;
+    out.length = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    // The read-only attribute stands for the write bits; owners and groups live in ACLs.
+    out.permissions = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444u : 0666u;
+    out.owner = 0;
+    out.group = 0;
+    out.links = info.nNumberOfLinks;
+    return 0;
+}
+
+// Directories open too (backup semantics), so that asking one for its length says what it is.
+int open(const std::string& path, DWORD access, DWORD disposition, int& fd) {
+    const HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), access, 0, nullptr, disposition,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    fd = descriptorOf(h);
+    return h == INVALID_HANDLE_VALUE ? lastError() : 0;
+}
+
+FileOps systemOps;
+FileOps* current = &systemOps;
+} // namespace
+
+int FileOps::status(const std::string& path, FileStatus& out) {
+    // Attributes only: a file another program holds without sharing can still be looked at.
+    const HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lastError();
+    const int err = fill(h, out);
+    CloseHandle(h);
+    return err;
+}
+
+int FileOps::status(int fd, FileStatus& out) {
+    return fill(handleOf(fd), out);
+}
+
+int FileOps::resolve(const std::string& path, std::string& out) {
+    const HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lastError();
+    std::wstring name(MAX_PATH, L'\0');
+    DWORD n =
+        GetFinalPathNameByHandleW(h, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    if (n >= name.size()) {
+        name.resize(n + 1);
+        n = GetFinalPathNameByHandleW(h, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    }
+    const int err = n == 0 || n >= name.size() ? lastError() : 0;
+    CloseHandle(h);
+    if (err != 0) return err;
+    name.resize(n);
+    // The final name comes in the long form; a drive path is shown without its prefix.
+    if (name.starts_with(L"\\\\?\\UNC\\"))
+        name = L"\\" + name.substr(7);
+    else if (name.starts_with(L"\\\\?\\"))
+        name = name.substr(4);
+    out = utf8FromWide(name);
+    return 0;
+}
+
+int FileOps::openRead(const std::string& path, int& fd) {
+    return open(path, GENERIC_READ, OPEN_EXISTING, fd);
+}
+
+// Without sharing: another program's open handle refuses it (ERROR_SHARING_VIOLATION), and so do the
+// read-only attribute, the ACL and a write-protected medium, each with the system's own error.
+int FileOps::openWrite(const std::string& path, int& fd) {
+    return open(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, OPEN_EXISTING, fd);
+}
+
+int FileOps::create(const std::string& path, int& fd) {
+    return open(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, CREATE_NEW, fd);
+}
+
+// The handles are opened without sharing, which is the lock.
+int FileOps::lock(int) {
+    return 0;
+}
+
+int FileOps::length(int fd, std::uint64_t& out) {
+    FileStatus st;
+    if (int err = status(fd, st)) return err;
+    if (st.type != FileStatus::Type::Regular)
+        return st.type == FileStatus::Type::Directory ? ERROR_DIRECTORY : ERROR_BAD_FILE_TYPE;
+    out = st.length;
+    return 0;
+}
+
+int FileOps::read(int fd, std::span<std::uint8_t> into, std::size_t& got) {
+    DWORD n = 0;
+    const DWORD want = into.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(into.size());
+    const BOOL ok = ReadFile(handleOf(fd), into.data(), want, &n, nullptr);
+    got = ok ? n : 0;
+    return result(ok);
+}
+
+int FileOps::write(int fd, std::span<const std::uint8_t> from, std::size_t& put) {
+    DWORD n = 0;
+    const DWORD want = from.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(from.size());
+    const BOOL ok = WriteFile(handleOf(fd), from.data(), want, &n, nullptr);
+    put = ok ? n : 0;
+    return result(ok);
+}
+
+int FileOps::flush(int fd) {
+    return result(FlushFileBuffers(handleOf(fd)));
+}
+
+int FileOps::truncate(int fd, std::uint64_t length) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+    return result(SetFileInformationByHandle(handleOf(fd), FileEndOfFileInfo, &end, sizeof end));
+}
+
+// Only the write bits mean anything here: none of them is the read-only attribute.
+int FileOps::setPermissions(int fd, unsigned permissions) {
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(handleOf(fd), FileBasicInfo, &basic, sizeof basic)) return lastError();
+    const DWORD readOnly = (permissions & 0222u) == 0 ? FILE_ATTRIBUTE_READONLY : 0;
+    if ((basic.FileAttributes & FILE_ATTRIBUTE_READONLY) == readOnly) return 0;
+    basic.FileAttributes = (basic.FileAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) | readOnly;
+    if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return result(SetFileInformationByHandle(handleOf(fd), FileBasicInfo, &basic, sizeof basic));
+}
+
+// A new file in a folder takes the folder's inherited ACL; there is no owner to hand over.
+int FileOps::setOwner(int, unsigned, unsigned) {
+    return 0;
+}
+
+int FileOps::rename(const std::string& from, const std::string& to) {
+    return result(MoveFileExW(wideFromUtf8(from).c_str(), wideFromUtf8(to).c_str(),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+int FileOps::remove(const std::string& path) {
+    return result(DeleteFileW(wideFromUtf8(path).c_str()));
+}
+
+int FileOps::close(int fd) {
+    return result(CloseHandle(handleOf(fd)));
+}
+
+std::string fileErrorCause(int error) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = n != 0 && text != nullptr ? std::wstring(text, n) : std::wstring();
+    if (text != nullptr) LocalFree(text);
+    while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' '))
+        message.pop_back();
+    if (message.empty()) return "Error " + std::to_string(error);
+    return utf8FromWide(message);
+}
+
+bool errorIsInterrupted(int) {
+    return false;
+}
+
+bool errorIsLockUnsupported(int) {
+    return false;
+}
+
+bool errorIsNotRegularFile(int error) {
+    return error == ERROR_DIRECTORY || error == ERROR_BAD_FILE_TYPE;
+}
+
+FileOps& fileOps() {
+    return *current;
+}
+
+FileOps* setFileOps(FileOps* ops) {
+    FileOps* previous = current;
+    current = ops != nullptr ? ops : &systemOps;
+    return previous;
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: Apache-2.0
+// A PNG file from 32-bit pixels, written without compression (stored zlib blocks): no library needed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// pixels: width x height, 0x00RRGGBB, rows from the top. The file is RGB, 8 bits a channel.
+bool writePng(const std::wstring& path, int width, int height, const std::vector<std::uint32_t>& pixels);

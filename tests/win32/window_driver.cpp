@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "window_driver.h"
+
+#include "png_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#ifndef TARNWICK_EXE_PATH
+#error "TARNWICK_EXE_PATH: the tarnwick.exe under test"
+#endif
+
+namespace {
+
+constexpr int FILE_NAME_COMBO = 0x047C; // cmb13 of the common file dialogs
+constexpr int FILE_NAME_EDIT = 0x0480;  // edt1
+
+bool isDialogClass(HWND hwnd) {
+    wchar_t name[32] = {};
+    GetClassNameW(hwnd, name, 32);
+    return std::wstring(name) == L"#32770";
+}
+
+struct Search {
+    DWORD process;
+    bool (*accept)(HWND, const void*);
+    const void* arg;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK visit(HWND hwnd, LPARAM lParam) {
+    auto* s = reinterpret_cast<Search*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    if (owner != s->process || !IsWindowVisible(hwnd) || !isDialogClass(hwnd)) return TRUE;
+    if (!s->accept(hwnd, s->arg)) return TRUE;
+    s->found = hwnd;
+    return FALSE;
+}
+
+HWND waitFor(DWORD process, DWORD milliseconds, bool (*accept)(HWND, const void*), const void* arg) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    for (;;) {
+        Search s{process, accept, arg};
+        EnumWindows(visit, reinterpret_cast<LPARAM>(&s));
+        if (s.found) return s.found;
+        if (GetTickCount64() > deadline) return nullptr;
+        Sleep(50);
+    }
+}
+
+struct TextSearch {
+    const std::wstring* text;
+    bool found = false;
+};
+
+BOOL CALLBACK visitChild(HWND child, LPARAM lParam) {
+    auto* s = reinterpret_cast<TextSearch*>(lParam);
+    if (textOf(child).find(*s->text) != std::wstring::npos) {
+        s->found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK collectStatic(HWND child, LPARAM lParam) {
+    wchar_t name[32] = {};
+    GetClassNameW(child, name, 32);
+    if (std::wstring(name) == L"Static") {
+        auto* text = reinterpret_cast<std::wstring*>(lParam);
+        const std::wstring t = textOf(child);
+        if (!t.empty()) text->append(text->empty() ? L"" : L"\n").append(t);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+RunningProgram::RunningProgram() {
+    std::wstring command = L"\"" + windowsPath(TARNWICK_EXE_PATH) + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return;
+    CloseHandle(pi.hThread);
+    process_ = pi.hProcess;
+    id_ = pi.dwProcessId;
+    WaitForInputIdle(process_, 20000);
+}
+
+RunningProgram::~RunningProgram() {
+    if (!process_) return;
+    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 3);
+    CloseHandle(process_);
+}
+
+bool RunningProgram::waitForExit(DWORD milliseconds) {
+    return process_ && WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+}
+
+HWND RunningProgram::waitForDialog(int controlId, DWORD milliseconds) const {
+    return waitFor(
+        id_, milliseconds,
+        [](HWND hwnd, const void* arg) {
+            const int id = *static_cast<const int*>(arg);
+            return IsWindowEnabled(hwnd) && (id == 0 || GetDlgItem(hwnd, id) != nullptr);
+        },
+        &controlId);
+}
+
+HWND RunningProgram::waitForWindowWithText(const std::wstring& text, DWORD milliseconds) const {
+    return waitFor(
+        id_, milliseconds,
+        [](HWND hwnd, const void* arg) {
+            TextSearch s{static_cast<const std::wstring*>(arg)};
+            if (textOf(hwnd).find(*s.text) != std::wstring::npos) return true;
+            EnumChildWindows(hwnd, visitChild, reinterpret_cast<LPARAM>(&s));
+            return s.found;
+        },
+        &text);
+}
+
+bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (!condition()) {
+        if (GetTickCount64() > deadline) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+void setText(HWND dlg, int id, const std::wstring& text) {
+    SendMessageW(GetDlgItem(dlg, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool pickIndex(HWND dlg, int id, int index) {
+    HWND list = GetDlgItem(dlg, id);
+    if (!list || SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0) != index) return false;
+    SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    return true;
+}
+
+bool pick(HWND dlg, int id, const std::wstring& entry) {
+    const LRESULT index = SendMessageW(GetDlgItem(dlg, id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(entry.c_str()));
+    return index != CB_ERR && pickIndex(dlg, id, static_cast<int>(index));
+}
+
+void click(HWND dlg, int id) {
+    PostMessageW(GetDlgItem(dlg, id), BM_CLICK, 0, 0);
+}
+
+void chooseSystemMenuItem(HWND dlg, unsigned command) {
+    PostMessageW(dlg, WM_SYSCOMMAND, command, 0);
+}
+
+bool answerFileDialog(const RunningProgram& program, const std::wstring& path) {
+    HWND dlg = waitFor(
+        program.id(), 20000,
+        [](HWND hwnd, const void*) {
+            return GetDlgItem(hwnd, FILE_NAME_COMBO) != nullptr ||
+                   GetDlgItem(hwnd, FILE_NAME_EDIT) != nullptr;
+        },
+        nullptr);
+    if (!dlg) return false;
+    HWND name = GetDlgItem(dlg, FILE_NAME_COMBO);
+    if (!name) name = GetDlgItem(dlg, FILE_NAME_EDIT);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
+    return true;
+}
+
+std::wstring answerMessageBox(const RunningProgram& program, int button) {
+    HWND box = waitFor(
+        program.id(), 20000,
+        [](HWND hwnd, const void* arg) {
+            const int b = *static_cast<const int*>(arg);
+            // Not the program's own dialogs: a message box has no control of the templates' ids.
+            return GetDlgItem(hwnd, b) != nullptr && GetDlgItem(hwnd, 1116) == nullptr &&
+                   GetDlgItem(hwnd, FILE_NAME_COMBO) == nullptr &&
+                   GetDlgItem(hwnd, FILE_NAME_EDIT) == nullptr && IsWindowEnabled(hwnd);
+        },
+        &button);
+    if (!box) return {};
+    std::wstring text;
+    EnumChildWindows(box, collectStatic, reinterpret_cast<LPARAM>(&text));
+    PostMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0);
+    return text;
+}
+
+std::wstring textOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring itemText(HWND dlg, int id) {
+    HWND item = GetDlgItem(dlg, id);
+    wchar_t name[32] = {};
+    GetClassNameW(item, name, 32);
+    if (std::wstring(name) == L"ComboBox") {
+        const LRESULT index = SendMessageW(item, CB_GETCURSEL, 0, 0);
+        if (index == CB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(SendMessageW(item, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(item, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+        return text;
+    }
+    return textOf(item);
+}
+
+bool isChecked(HWND dlg, int id) {
+    return SendMessageW(GetDlgItem(dlg, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool saveWindowPicture(HWND window, const std::wstring& path) {
+    RECT r;
+    if (!GetWindowRect(window, &r)) return false;
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        ok = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
+        SelectObject(memory, old);
+        if (ok) {
+            const auto* p = static_cast<const std::uint32_t*>(bits);
+            ok = writePng(path, width, height, std::vector<std::uint32_t>(p, p + width * height));
+        }
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+std::vector<std::uint8_t> fileBytes(const std::wstring& path) {
+    FILE* in = _wfopen(path.c_str(), L"rb");
+    if (!in) return {};
+    std::vector<std::uint8_t> bytes;
+    for (int c; (c = std::fgetc(in)) != EOF;)
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    std::fclose(in);
+    return bytes;
+}
+
+std::wstring freshFolder(const std::wstring& name) {
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring folder = std::wstring(temp) + L"tarnwick-win32-" + std::to_wstring(GetCurrentProcessId()) +
+                          L"-" + name + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::wstring windowsPath(const std::string& path) {
+    std::wstring wide;
+    for (unsigned char c : path)
+        wide.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c)); // the build's paths are ASCII
+    return !path.empty() && path[0] == '/' ? L"Z:" + wide : wide;
+}

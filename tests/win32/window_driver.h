@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: Apache-2.0
+// Drives tarnwick.exe from outside, as automation and assistive tools do: its windows are found by
+// process, class and control id, and operated with window messages only (WM_SETTEXT, CB_SETCURSEL with
+// the notification a pick sends, posted BM_CLICK, the file dialog's name box and OK button).
+#pragma once
+
+#include "platform/types.h" // IDOK, BST_CHECKED: the layer keeps the values the Windows API has
+#include "platform/win32/windows_api.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// tarnwick.exe, started for one test and ended (if still running) when the object goes.
+class RunningProgram {
+  public:
+    RunningProgram();
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool started() const { return process_ != nullptr; }
+    DWORD id() const { return id_; }
+    // Waits for the program to end by itself; false if it is still running at the deadline.
+    bool waitForExit(DWORD milliseconds);
+
+    // The enabled, visible dialog window of the program (the innermost modal run), once one is shown
+    // that has a control with this id (0: any); nullptr at the deadline.
+    HWND waitForDialog(int controlId, DWORD milliseconds = 20000) const;
+    // The program's window of the standard dialog class whose texts include this one; nullptr at the
+    // deadline.
+    HWND waitForWindowWithText(const std::wstring& text, DWORD milliseconds = 20000) const;
+
+  private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// --- operations, by window messages only ---
+void setText(HWND dlg, int id, const std::wstring& text);
+// Picks the entry with this text: CB_SETCURSEL, then the notification the list sends for a user's pick.
+bool pick(HWND dlg, int id, const std::wstring& entry);
+bool pickIndex(HWND dlg, int id, int index);
+void click(HWND dlg, int id); // posted: the click may open a modal window
+void chooseSystemMenuItem(HWND dlg, unsigned command);
+// Answers the file dialog that is open: the full name into its name box, then OK.
+bool answerFileDialog(const RunningProgram& program, const std::wstring& path);
+// Reads the message box that is open and presses its button (IDOK, IDYES, IDNO); its text, or "".
+std::wstring answerMessageBox(const RunningProgram& program, int button);
+
+// Asks until the answer is yes; false if it is still no at the deadline.
+bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000);
+
+// --- reading back ---
+std::wstring textOf(HWND window);
+std::wstring itemText(HWND dlg, int id);
+bool isChecked(HWND dlg, int id);
+// The window's pixels from the screen, as a PNG file; false when it cannot be taken or written.
+bool saveWindowPicture(HWND window, const std::wstring& path);
+
+// A file's bytes; empty when it cannot be read.
+std::vector<std::uint8_t> fileBytes(const std::wstring& path);
+// A folder of the test's own, made afresh, ending in a backslash.
+std::wstring freshFolder(const std::wstring& name);
+// A path from the build (Linux, "/…") as Wine shows it ("Z:\…"); a Windows path stays as it is.
+std::wstring windowsPath(const std::string& path);
