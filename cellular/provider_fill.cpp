@@ -163,18 +163,15 @@ PlanTexts planTexts(const ProviderPlan& plan) {
         const bool secret = row.info->secret;
         const std::string quoted =
             secret ? std::string(noun) : std::string(noun) + " \"" + raw[column] + "\"";
-        if (!printableAscii(raw[column])) {
+        // Every text is kept even after a refusal, so that a comparison can show what the database gives.
+        std::u16string text = cleanedUp(row, fromUtf8(raw[column]));
+        if (out.refusal.empty() && !printableAscii(raw[column]))
             out.refusal =
                 "the " + quoted + " holds characters the camera cannot store (printable ASCII only)";
-            return out;
-        }
-        const std::u16string text = cleanedUp(row, fromUtf8(raw[column]));
-        if (text.size() > row.width()) {
+        else if (out.refusal.empty() && text.size() > row.width())
             out.refusal = "the " + quoted + " has " + std::to_string(text.size()) +
                           " characters; the camera's field holds " + std::to_string(row.width());
-            return out;
-        }
-        out.columns[column] = text;
+        out.columns[column] = std::move(text);
     }
     return out;
 }

@@ -45,9 +45,10 @@ struct PlanChoice {
 PlanChoice choosePlan(const std::vector<ProviderPlan>& plans, std::string_view text);
 
 struct PlanTexts {
-    // By operator preset column; column 0, the display name, stays empty.
+    // By operator preset column; column 0, the display name, stays empty. Cleaned but never cut: after a
+    // refusal they show what the database gives, and must not be stored.
     std::array<std::u16string, OPERATOR_COLUMN_COUNT> columns;
-    std::string refusal; // empty when every text can be stored
+    std::string refusal; // empty when every text can be stored; else the first text that cannot be
     bool ok() const { return refusal.empty(); }
 };
 PlanTexts planTexts(const ProviderPlan& plan);

@@ -13,6 +13,7 @@
 #include "presets/mail_providers.h"
 #include "presets/provider_database.h"
 #include "system/mail_providers_location.h"
+#include "system/text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -123,10 +124,10 @@ int runCli(int argc, char** argv) {
 
     // The same preset file as the window program, unless one is named.
     loadMailProviderAccounts(presets.empty() ? defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr)
-                                             : std::filesystem::path(presets));
+                                             : pathFromUtf8(presets));
 
     // Read only when a command needs it.
-    if (!database.empty()) useProviderDatabaseFile(database);
+    if (!database.empty()) useProviderDatabaseFile(pathFromUtf8(database));
 
     const CommandStreams io{std::cout, std::cerr};
     if (*operators) return runOperators(operatorsQuery, io);

@@ -2,8 +2,9 @@
 #include "cfg/file_tail.h"
 
 #include "cfg/refusal.h"
-#include "system/file.h"
 #include "settings/config_file.h"
+#include "system/file.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,7 @@
 
 bool readTail(const std::string& path, FileTail& tail, std::ostream& err) {
     tail.clear();
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size < 0 || !in.seekg(std::min<std::streamoff>(size, SETTINGS_IMAGE_SIZE))) {
         err << "tarnwick-cfg: cannot read " << quotedForMessage(path) << "\n";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/form_text.h"
 
+#include "system/text.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -48,7 +50,7 @@ bool readFormText(const std::string& path, std::istream& standardInput, std::str
         err << "tarnwick-cfg: cannot read the standard input\n";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     if (!in) {
         err << "tarnwick-cfg: cannot open " << quotedForMessage(path) << "\n";
         return false;

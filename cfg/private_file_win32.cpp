@@ -18,15 +18,14 @@ std::string cause(const std::string& what, DWORD error) {
     return what + ": " + fileErrorCause(static_cast<int>(error));
 }
 
-std::string temporaryName(const std::filesystem::path& path) {
+std::filesystem::path temporaryName(const std::filesystem::path& path) {
     std::random_device random;
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
     for (int i = 0; i < 8; ++i)
         suffix += digits[random() % 36];
-    return (path.parent_path() / std::filesystem::path(wideFromUtf8(
-                                     "." + utf8FromWide(path.filename().wstring()) + ".tarnwick-" + suffix)))
-        .string();
+    return path.parent_path() /
+           std::filesystem::path(L"." + path.filename().wstring() + L".tarnwick-" + wideFromUtf8(suffix));
 }
 
 // The security descriptor of a file the current user alone may open.
@@ -87,7 +86,7 @@ std::optional<std::string> writePrivateFile(const std::filesystem::path& path, s
     std::wstring temp;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = std::filesystem::path(temporaryName(path)).wstring();
+        temp = temporaryName(path).wstring();
         file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, security.attributes(), CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == 16))

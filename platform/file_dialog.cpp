@@ -9,6 +9,7 @@
 #include "system/text.h"
 
 #include <algorithm>
+#include <filesystem>
 
 std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
     // Pairs of label and pattern; the "||" at the end leaves an empty label, which closes the list. Taken
@@ -29,9 +30,12 @@ std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
     return filters;
 }
 
+// The folder separators of the system's paths: Windows takes both.
+constexpr const char* FOLDER_SEPARATORS = std::filesystem::path::preferred_separator == '\\' ? "\\/" : "/";
+
 std::string withDefaultExtension(const std::string& path, std::u16string_view ext) {
     if (ext.empty()) return path;
-    std::size_t slash = path.find_last_of('/');
+    std::size_t slash = path.find_last_of(FOLDER_SEPARATORS);
     std::size_t dot = path.find_last_of('.');
     bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
     return hasExtension ? path : path + "." + toUtf8(ext);

@@ -107,15 +107,19 @@ bool operatorMatches(const ProviderEntry& provider, std::string_view text) {
     return false;
 }
 
+bool sameOperatorName(std::string_view a, std::string_view b) {
+    return letters(a) == letters(b);
+}
+
 std::optional<PresetLink> presetOf(const ProviderCountry& country, const ProviderEntry& provider) {
     const auto code = std::find(PRESET_COUNTRY_CODES.begin(), PRESET_COUNTRY_CODES.end(), country.code);
     if (code == PRESET_COUNTRY_CODES.end()) return std::nullopt;
     const int c = static_cast<int>(code - PRESET_COUNTRY_CODES.begin());
     const CountryEntry& entry = carrierCatalogue().countries[static_cast<std::size_t>(c)];
     for (std::size_t op = 0; op < entry.operators.size(); ++op) {
-        const std::string preset = letters(toUtf8(entry.operators[op].name));
+        const std::string preset = toUtf8(entry.operators[op].name);
         for (const std::string& name : provider.names)
-            if (letters(name) == preset) return PresetLink{c, static_cast<int>(op)};
+            if (sameOperatorName(name, preset)) return PresetLink{c, static_cast<int>(op)};
     }
     return std::nullopt;
 }

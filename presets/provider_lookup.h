@@ -9,8 +9,9 @@
 //   findProvider(country, text)   an operator by any of its names, ignoring case
 //   operatorMatches(p, text)      text is part of one of its names (compared as sameName), or its MCC/MNC
 //                                 ("26202", "262/02", "262 02")
+//   sameOperatorName(a, b)        equal in their letters and digits, case ignored ("T-Mobile", "TMOBILE")
 //   PresetLink, presetOf(c, p)    the carrier preset of the same country with the same operator name
-//                                 (letters and digits compared, case ignored), if any
+//                                 (as sameOperatorName), if any
 //   nearestNames(names, text, n)  the n names closest to text (edit distance, ignoring case)
 #pragma once
 
@@ -31,6 +32,8 @@ bool sameName(std::string_view a, std::string_view b);
 const ProviderCountry* findCountry(const ProviderDatabase& db, std::string_view text);
 const ProviderEntry* findProvider(const ProviderCountry& country, std::string_view text);
 bool operatorMatches(const ProviderEntry& provider, std::string_view text);
+
+bool sameOperatorName(std::string_view a, std::string_view b);
 
 struct PresetLink {
     int country = 0;

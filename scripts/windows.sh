@@ -13,8 +13,11 @@ jobs=$(nproc)
 scripts/deps-windows.sh
 launcher=
 if command -v ccache >/dev/null 2>&1; then launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+# The window program's saves are compared with the Linux program's (the test command's build/, when there).
+linux=
+if [ -x build/tests/write_linux_saves ]; then linux=-DTARNWICK_LINUX_BUILD=$(pwd)/build; fi
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DTARNWICK_WERROR=ON $launcher
+    -DTARNWICK_WERROR=ON $launcher $linux
 cmake --build "$build" -j"$jobs"
 # Wine's own start-up output is kept quiet; the prefix lives in the build tree (first start: ~15 s).
 export WINEDEBUG=-all WINEPREFIX="$(pwd)/$build/wineprefix"

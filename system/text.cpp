@@ -64,3 +64,7 @@ std::string toUtf8(std::u16string_view t) {
     }
     return out;
 }
+
+std::filesystem::path pathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}

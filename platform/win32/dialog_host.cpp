@@ -97,8 +97,12 @@ void DialogHost::start(HWND hwnd) {
     }
     windows_.attach(*this);
     {
+        // The window is not shown yet: what the initialisation changes is mirrored once, after it, rather
+        // than at every step (the lists are filled an entry at a time).
         Mirroring guard(mirroring_);
+        deferred_ = true;
         dlg_.initialize();
+        deferred_ = false;
     }
     if (dlg_.isEnded()) {
         EndDialog(hwnd_, dlg_.result());
@@ -280,7 +284,7 @@ void DialogHost::mirrorAll() {
 }
 
 void DialogHost::mirrorControl(const Control& c) {
-    if (!hwnd_ || c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
+    if (!hwnd_ || deferred_ || c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
     if (dlg_.controls()[static_cast<std::size_t>(c.index())] != &c) return;
     Entry& e = entries_[static_cast<std::size_t>(c.index())];
     if (!e.hwnd) return;
@@ -343,7 +347,7 @@ void DialogHost::mirrorControl(const Control& c) {
 }
 
 void DialogHost::mirrorDialog() {
-    if (!hwnd_) return;
+    if (!hwnd_ || deferred_) return;
     Mirroring guard(mirroring_);
     setTextIfChanged(hwnd_, dlg_.windowText());
     applyIcons();

@@ -62,6 +62,7 @@ class DialogHost {
     std::map<HWND, int> positions_;
     std::map<const CBrush*, HBRUSH> brushes_;
     int mirroring_ = 0;
+    bool deferred_ = false; // while the dialog initialises, before the window is shown
     int appliedFocus_ = 0;
     std::size_t menuItemsShown_ = 0;
     const Icon* shownBig_ = nullptr;

@@ -13,9 +13,11 @@
 #endif
 
 #define COLORREF Win32ColorRef
+// <windows.h> first: the others build on it.
+#include <windows.h>
+
 #include <commctrl.h>
 #include <commdlg.h>
-#include <windows.h>
 #undef COLORREF
 
 // The system metrics of the icon sizes, kept before the layer's constants of the same name return.

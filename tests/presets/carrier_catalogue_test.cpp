@@ -26,7 +26,6 @@ const std::vector<IncompleteRow> INCOMPLETE_ROWS = {
     {3, 3, {1, 4, 7, 8, 9}, true},  // Belgium Tempo
     {5, 0, {8, 9}, false},          // Canada Bell
     {10, 4, {1, 4, 7, 8, 9}, true}, // Finland PGFree
-    {20, 6, {1, 7, 8, 9}, false},   // Poland Sami Swoi
     {23, 0, {1, 4, 7, 8, 9}, true}, // Russia A Mobile
     {23, 3, {1, 7, 8, 9}, false},   // Russia Motiv
     {25, 0, {1, 4, 7, 8, 9}, true}, // Slovenia Debitel

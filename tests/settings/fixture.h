@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,9 +59,15 @@ class FileTest : public ImageTest {
   protected:
     void SetUp() override {
         ImageTest::SetUp();
-        char name[] = "/tmp/tarnwick-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir_ = name;
+        // A new folder of its own, made with the standard library alone so that every system builds it.
+        std::random_device random;
+        for (int attempt = 0; dir_.empty() && attempt < 16; ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() /
+                ("tarnwick-settings-" + std::to_string(random()) + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) dir_ = candidate.generic_string();
+        }
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override {
         ImageTest::TearDown();

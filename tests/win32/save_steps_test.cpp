@@ -100,6 +100,8 @@ TEST_P(SaveSteps, SavesWhatTheLinuxProgramSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, SaveSteps, ::testing::ValuesIn(STEPS),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Steps>& step) {
+                             return std::string(step.param.name);
+                         });
 
 } // namespace

@@ -87,6 +87,7 @@ RunningProgram::RunningProgram() {
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;
     id_ = pi.dwProcessId;
+    thread_ = pi.dwThreadId; // the program's one user-interface thread
     WaitForInputIdle(process_, 20000);
 }
 
@@ -154,6 +155,28 @@ void click(HWND dlg, int id) {
 
 void chooseSystemMenuItem(HWND dlg, unsigned command) {
     PostMessageW(dlg, WM_SYSCOMMAND, command, 0);
+}
+
+void pressKey(const RunningProgram& program, WPARAM key) {
+    HWND target = focusedWindow(program);
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(target, WM_KEYDOWN, key, scan | 1);
+    PostMessageW(target, WM_KEYUP, key, scan | 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+}
+
+void focusControl(HWND dlg, int id) {
+    SendMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dlg, id)), TRUE);
+}
+
+HWND focusedWindow(const RunningProgram& program) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(program.threadId(), &info) ? info.hwndFocus : nullptr;
+}
+
+void paintNow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 bool answerFileDialog(const RunningProgram& program, const std::wstring& path) {

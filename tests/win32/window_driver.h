@@ -22,6 +22,7 @@ class RunningProgram {
 
     bool started() const { return process_ != nullptr; }
     DWORD id() const { return id_; }
+    DWORD threadId() const { return thread_; }
     // Waits for the program to end by itself; false if it is still running at the deadline.
     bool waitForExit(DWORD milliseconds);
 
@@ -35,6 +36,7 @@ class RunningProgram {
   private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
+    DWORD thread_ = 0;
 };
 
 // --- operations, by window messages only ---
@@ -44,6 +46,10 @@ bool pick(HWND dlg, int id, const std::wstring& entry);
 bool pickIndex(HWND dlg, int id, int index);
 void click(HWND dlg, int id); // posted: the click may open a modal window
 void chooseSystemMenuItem(HWND dlg, unsigned command);
+// A key pressed and released where the program's keyboard focus is (posted, as the keyboard's input is).
+void pressKey(const RunningProgram& program, WPARAM key);
+// Moves the focus as the dialog's own keyboard navigation does.
+void focusControl(HWND dlg, int id);
 // Answers the file dialog that is open: the full name into its name box, then OK.
 bool answerFileDialog(const RunningProgram& program, const std::wstring& path);
 // Reads the message box that is open and presses its button (IDOK, IDYES, IDNO); its text, or "".
@@ -55,6 +61,10 @@ bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = 1000
 // --- reading back ---
 std::wstring textOf(HWND window);
 std::wstring itemText(HWND dlg, int id);
+// The control of the program that has the keyboard focus, or nullptr.
+HWND focusedWindow(const RunningProgram& program);
+// Has the window and its controls painted at once (sent, so it is done when this returns).
+void paintNow(HWND window);
 bool isChecked(HWND dlg, int id);
 // The window's pixels from the screen, as a PNG file; false when it cannot be taken or written.
 bool saveWindowPicture(HWND window, const std::wstring& path);

@@ -41,7 +41,7 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
     ASSERT_TRUE(program.started());
     HWND main = program.waitForDialog(1117);
     ASSERT_NE(main, nullptr);
-    Sleep(500); // painted
+    paintNow(main);
     EXPECT_EQ(clientPixel(main, 2, 2), 0x00F0DCD7u);
     EXPECT_TRUE(saveWindowPicture(main, folder + L"window_102.png"));
     for (const Window& w : WINDOWS) {
@@ -54,12 +54,42 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
         HWND dlg = program.waitForDialog(w.oneOfItsIds);
         ASSERT_NE(dlg, nullptr);
         ASSERT_NE(dlg, main);
-        Sleep(500);
-        if (w.colour != 0xFFFFFFFF) EXPECT_EQ(clientPixel(dlg, 2, 2), w.colour);
+        paintNow(dlg);
+        if (w.colour != 0xFFFFFFFF) {
+            EXPECT_EQ(clientPixel(dlg, 2, 2), w.colour);
+        }
         EXPECT_TRUE(saveWindowPicture(dlg, folder + L"window_" + std::to_wstring(w.templateId) + L".png"));
         PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; })) << "it did not close";
     }
+    click(main, 2);
+    EXPECT_TRUE(program.waitForExit(20000));
+}
+
+// Find APN opens from the 4G setup in Manual mode, over it. (Under Wine the system's provider database,
+// a Linux path, is found on drive Z:, where Wine shows the Linux files.)
+TEST(WindowPictures, TheFindApnWindowIsPictured) {
+    const std::wstring folder = windowsPath(TARNWICK_PICTURES_DIR) + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    RunningProgram program;
+    ASSERT_TRUE(program.started());
+    HWND main = program.waitForDialog(1117);
+    ASSERT_NE(main, nullptr);
+    click(main, 1031);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(main); }));
+    HWND setup = program.waitForDialog(1149);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(pick(setup, 1122, L"Manual"));
+    click(setup, 1149);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(setup); })) << "nothing opened";
+    HWND find = program.waitForDialog(1201);
+    ASSERT_NE(find, nullptr) << "no Find APN window (is the provider database there?)";
+    paintNow(find);
+    EXPECT_TRUE(saveWindowPicture(find, folder + L"window_136.png"));
+    PostMessageW(find, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(setup) != FALSE; }));
+    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
     click(main, 2);
     EXPECT_TRUE(program.waitForExit(20000));
 }
