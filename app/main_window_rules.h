@@ -2,7 +2,7 @@
 // What the main settings window shows and how its controls map to the settings image, as data and
 // small functions, so that any front end (the window, a command-line tool) shares one definition.
 //
-//   MAIN_WINDOW_LISTS            the nine drop-down lists: id, label, entries in order, image field
+//   MAIN_WINDOW_LISTS            the drop-down lists: id, label, entries in order, image field
 //   mainWindowList(id)           a row of that table by its control id
 //   listPositionOf(value, n)     the list position that shows a stored value; -1 when out of range
 //   storedListPosition(sel)      the field value for a list selection; no selection (-1) is 0xFFFFFFFF
@@ -77,7 +77,7 @@ inline constexpr std::u16string_view RECORD_AUDIO[] = {u"Off", u"On"};
 } // namespace main_window_entries
 
 // In the order the window fills them.
-inline constexpr std::array<MainWindowList, 9> MAIN_WINDOW_LISTS{{
+inline constexpr std::array MAIN_WINDOW_LISTS = std::to_array<MainWindowList>({
     {main_ids::MODE, u"Mode", main_window_entries::MODE, &fields::captureMode},
     {main_ids::LANGUAGE, u"Language", main_window_entries::LANGUAGE, &fields::language},
     {main_ids::IMAGE_SIZE, u"Image Size", main_window_entries::IMAGE_SIZE, &fields::imageSize},
@@ -89,7 +89,7 @@ inline constexpr std::array<MainWindowList, 9> MAIN_WINDOW_LISTS{{
     {main_ids::DATE_STAMP, u"Date Stamp", main_window_entries::DATE_STAMP, &fields::dateStamp},
     {main_ids::INTERVAL_UNIT, u"Interval", main_window_entries::INTERVAL_UNIT, nullptr},
     {main_ids::RECORD_AUDIO, u"Record Audio", main_window_entries::RECORD_AUDIO, &fields::recordAudio},
-}};
+});
 
 // The row of a list by its control id; an id without a list is a programming error.
 const MainWindowList& mainWindowList(int id);
@@ -106,12 +106,12 @@ struct SwitchPair {
     const Uint32Field* offField; // 0 on, 1 off
 };
 
-inline constexpr std::array<SwitchPair, 4> SWITCH_PAIRS{{
+inline constexpr std::array SWITCH_PAIRS = std::to_array<SwitchPair>({
     {Switch::Password, main_ids::PASSWORD_ON, main_ids::PASSWORD_OFF, &fields::passwordOff},
     {Switch::SerialNo, main_ids::SERIAL_NO_ON, main_ids::SERIAL_NO_OFF, &fields::serialNoOff},
     {Switch::TimeLapse, main_ids::TIME_LAPSE_ON, main_ids::TIME_LAPSE_OFF, &fields::timeLapseOff},
     {Switch::OrgName, main_ids::ORG_NAME_ON, main_ids::ORG_NAME_OFF, &fields::orgNameOff},
-}};
+});
 
 constexpr bool switchShownOn(std::uint32_t stored) {
     return stored == 0;

@@ -5,11 +5,11 @@
 #include "app/appearance.h"
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
+#include "cellular/mms_setup_dlg.h"
 #include "dialogs/digit_dialog.h"
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
-#include "cellular/mms_setup_dlg.h"
 #include "platform/ddx.h"
 #include "platform/file_dialog.h"
 #include "platform/file_report.h"
@@ -33,8 +33,8 @@ std::size_t listIndex(int id) {
 
 } // namespace
 
-CTarnwickDlg::CTarnwickDlg(CDialogEx* parent)
-    : CDialogEx(dialogTemplate(IDD_TARNWICK_DIALOG), parent), icon_(&appIcon()) {
+CTarnwickDlg::CTarnwickDlg(CameraSettings& image, CDialogEx* parent)
+    : CDialogEx(dialogTemplate(IDD_TARNWICK_DIALOG), parent), image_(image), icon_(&appIcon()) {
     using namespace main_ids;
     onCommand(DEFAULT_CONFIG, Notify::Clicked, &CTarnwickDlg::OnDefaultConfig);
     onCommand(SETUP_4G, Notify::Clicked, &CTarnwickDlg::On4GSetup);
@@ -77,7 +77,7 @@ bool CTarnwickDlg::OnInitDialog() {
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
         lists_[i].AddStaticStrings(MAIN_WINDOW_LISTS[i].entries);
 
-    applyDefaults();
+    applyDefaults(image_);
     LoadControlsFromImage();
     return true; // the focus goes to the first tab stop, "Load Config File"
 }
@@ -89,7 +89,7 @@ void CTarnwickDlg::showInterval(std::uint32_t code) {
 }
 
 void CTarnwickDlg::LoadControlsFromImage() {
-    const MainWindowValues v = mainWindowValuesOf(cameraSettings());
+    const MainWindowValues v = mainWindowValuesOf(image_);
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
         lists_[i].SetCurSel(v.lists[i]);
     videoLength_ = v.videoLength;
@@ -113,11 +113,10 @@ bool CTarnwickDlg::StoreControlsToImage() {
     // Only the "On" buttons count: a pair with neither checked is Off.
     for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i)
         v.switchesOn[i] = IsDlgButtonChecked(SWITCH_PAIRS[i].onId) == BST_CHECKED;
-    CameraSettings& s = cameraSettings();
-    storeMainWindowValues(s, v);
+    storeMainWindowValues(image_, v);
 
     // Show the interval as it was stored (seconds past a minute are cut, minutes capped).
-    showInterval(s.get(fields::intervalCode));
+    showInterval(image_.get(fields::intervalCode));
     UpdateData(false);
     return true;
 }
@@ -127,7 +126,7 @@ void CTarnwickDlg::OnDefaultConfig() {
     int answer = MessageBox(
         {u"Restore default config,are you sure?", u"Default", MbButtons::YesNo, MbIcon::Question, nullptr});
     if (answer != IDYES) return;
-    applyDefaults();
+    applyDefaults(image_);
     LoadControlsFromImage();
 }
 
@@ -141,7 +140,7 @@ bool CTarnwickDlg::askConfigPath(bool open) {
 
 void CTarnwickDlg::OnLoadConfigFile() {
     if (!askConfigPath(true)) return;
-    LoadResult result = loadConfigFile(lastPath_);
+    LoadResult result = loadConfigFile(lastPath_, image_);
     switch (result.outcome) {
     case LoadOutcome::Loaded:
         LoadControlsFromImage();
@@ -162,7 +161,7 @@ void CTarnwickDlg::OnSaveConfigFile() {
     // The controls go into the image before any file is asked for, so a cancelled dialog keeps them.
     if (!StoreControlsToImage()) return;
     if (!askConfigPath(false)) return;
-    SaveResult result = saveConfigFile(lastPath_);
+    SaveResult result = saveConfigFile(lastPath_, image_);
     if (result.outcome == SaveOutcome::Saved)
         showMessage(u"Save Config File OK!", MbIcon::Information);
     else
@@ -170,13 +169,13 @@ void CTarnwickDlg::OnSaveConfigFile() {
 }
 
 void CTarnwickDlg::OnTimerSetting() {
-    CTimerSettingDlg dlg(this);
+    CTimerSettingDlg dlg(image_, this);
     dlg.DoModal();
 }
 
 void CTarnwickDlg::On4GSetup() {
     // None of the fields it edits is shown here, so the window needs no refresh.
-    CMmsSetupDlg dlg(this);
+    CMmsSetupDlg dlg(image_, this);
     dlg.DoModal();
 }
 
@@ -190,22 +189,22 @@ void CTarnwickDlg::showSwitchResult(int onId, int result) {
 }
 
 void CTarnwickDlg::OnPasswordOn() {
-    CPasswordDlg dlg(this);
+    CPasswordDlg dlg(image_, this);
     showSwitchResult(main_ids::PASSWORD_ON, dlg.DoModal());
 }
 
 void CTarnwickDlg::OnSerialNoOn() {
-    CSerialNoDlg dlg(this);
+    CSerialNoDlg dlg(image_, this);
     showSwitchResult(main_ids::SERIAL_NO_ON, dlg.DoModal());
 }
 
 void CTarnwickDlg::OnTimeLapseOn() {
-    CTimeLapseDlg dlg(this);
+    CTimeLapseDlg dlg(image_, this);
     showSwitchResult(main_ids::TIME_LAPSE_ON, dlg.DoModal());
 }
 
 void CTarnwickDlg::OnOrgNameOn() {
-    COrgNameDlg dlg(this);
+    COrgNameDlg dlg(image_, this);
     showSwitchResult(main_ids::ORG_NAME_ON, dlg.DoModal());
 }
 

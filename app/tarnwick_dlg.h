@@ -2,12 +2,14 @@
 // The main settings window: the camera's menu settings, the four On/Off switches, and the commands
 // (load, save, defaults, the feature dialogs, 4G setup, About, Exit). Its own controls reach the
 // settings image only at the start of a save; the image reaches them at start-up, after Default Config
-// and after a load.
+// and after a load. The window edits the image it is given and hands it to the dialogs it runs.
 #pragma once
 
+#include "app/main_window_rules.h"
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/icon.h"
+#include "settings/camera_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +23,7 @@ inline constexpr std::u16string_view MAIN_WINDOW_TITLE = u"Fernhollow-Pellador V
 
 class CTarnwickDlg : public CDialogEx {
   public:
-    explicit CTarnwickDlg(CDialogEx* parent = nullptr);
+    explicit CTarnwickDlg(CameraSettings& image, CDialogEx* parent = nullptr);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -58,8 +60,9 @@ class CTarnwickDlg : public CDialogEx {
     // After a switch's dialog: OK turns the switch On, any other result Off.
     void showSwitchResult(int onId, int result);
 
+    CameraSettings& image_;
     const Icon* icon_;
-    std::array<CComboBox, 9> lists_; // in the order of MAIN_WINDOW_LISTS
+    std::array<CComboBox, MAIN_WINDOW_LISTS.size()> lists_; // in the order of MAIN_WINDOW_LISTS
     std::string lastPath_;
     std::uint32_t videoLength_ = 0;
     std::uint32_t interval_ = 0;

@@ -3,14 +3,15 @@
 // its initialisation) and on Qt offscreen (the real widgets, ended after the first paint). On Qt an empty
 // QDialog shown and painted once is the yardstick.
 #include "app/tarnwick_dlg.h"
+#include "cellular/mms_setup_dlg.h"
 #include "dialogs/digit_dialog.h"
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
-#include "cellular/mms_setup_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "tests/support/test_image.h"
 
 #ifdef TARNWICK_BENCH_QT
 #include "bare_qt_dialog.h"
@@ -28,12 +29,12 @@
 namespace {
 
 template <class D> void openCloseHeadless(benchmark::State& state) {
-    applyDefaults();
+    applyDefaults(testImage());
     ScriptedWindowSystem ws;
     ws.strict = false; // every dialog without a script is cancelled once initialised
     ScopedWindowSystem use(ws);
     for (auto _ : state) {
-        D dlg;
+        D dlg(testImage());
         benchmark::DoNotOptimize(dlg.DoModal());
     }
 }
@@ -57,7 +58,7 @@ template <class D> class EndsAfterFirstPaint : public D {
 };
 
 template <class D> void openCloseQt(benchmark::State& state) {
-    applyDefaults();
+    applyDefaults(testImage());
     ensureQtApplication();
     QtWindowSystem ws;
     ScopedWindowSystem use(ws);
@@ -75,11 +76,11 @@ void bareQtDialog(benchmark::State& state) {
 
 // What the 4G setup shows once opened (headless), for the hand-written yardstick to show the same.
 std::vector<ShownControl> shown4gSetup() {
-    applyDefaults();
+    applyDefaults(testImage());
     ScriptedWindowSystem ws;
     ws.strict = false;
     ScopedWindowSystem use(ws);
-    CMmsSetupDlg dlg;
+    CMmsSetupDlg dlg(testImage());
     dlg.DoModal();
     std::vector<ShownControl> shown;
     for (const auto& c : dlg.controls())
@@ -108,12 +109,12 @@ template <class F> double threadSecondsOf(F&& f) {
 // the clock time, and of the thread's processor time ("cpu_ratio").
 void setup4gAgainstHandWritten(benchmark::State& state) {
     const std::vector<ShownControl> shown = shown4gSetup();
-    applyDefaults();
+    applyDefaults(testImage());
     ensureQtApplication();
     QtWindowSystem ws;
     ScopedWindowSystem use(ws);
     const auto openOurs = [] {
-        EndsAfterFirstPaint<CMmsSetupDlg> dlg;
+        EndsAfterFirstPaint<CMmsSetupDlg> dlg(testImage());
         benchmark::DoNotOptimize(dlg.DoModal());
     };
     const auto openByHand = [&] { showHandWritten4gSetupOnce(shown); };

@@ -8,10 +8,11 @@
 // The files go to $TARNWICK_BENCH_DIR when it is set (pick the disk to measure), else to the temporary
 // folder.
 #include "paired.h"
+#include "tests/support/test_image.h"
 
-#include "system/file.h"
 #include "settings/config_file.h"
 #include "settings/defaults.h"
+#include "system/file.h"
 
 #include <array>
 #include <cstdlib>
@@ -99,10 +100,10 @@ struct WithoutSync : FileOps {
 class Setup {
   public:
     explicit Setup(bool sync) : previous_(sync ? nullptr : setFileOps(&withoutSync_)), sync_(sync) {
-        applyDefaults();
+        applyDefaults(testImage());
         image_ = {};
-        std::copy(cameraSettings().bytes().begin(), cameraSettings().bytes().end(), image_.begin());
-        check(saveConfigFile(ours()).outcome == SaveOutcome::Saved, "first save");
+        std::copy(testImage().bytes().begin(), testImage().bytes().end(), image_.begin());
+        check(saveConfigFile(ours(), testImage()).outcome == SaveOutcome::Saved, "first save");
         rawReplace(folder_, raw(), image_, true);
     }
     ~Setup() {
@@ -126,7 +127,9 @@ void loadCompared(benchmark::State& state) {
     Setup s(true);
     Paired p;
     for (auto _ : state)
-        p.add(secondsOf([&] { check(loadConfigFile(s.ours()).outcome == LoadOutcome::Loaded, "load"); }),
+        p.add(secondsOf([&] {
+                  check(loadConfigFile(s.ours(), testImage()).outcome == LoadOutcome::Loaded, "load");
+              }),
               secondsOf([&] { rawRead(s.raw(), s.image()); }));
     p.report(state, "load", "raw_read");
 }
@@ -135,7 +138,9 @@ void loadComparedHeld(benchmark::State& state) {
     Setup s(true);
     Paired p;
     for (auto _ : state)
-        p.add(secondsOf([&] { check(loadConfigFile(s.ours()).outcome == LoadOutcome::Loaded, "load"); }),
+        p.add(secondsOf([&] {
+                  check(loadConfigFile(s.ours(), testImage()).outcome == LoadOutcome::Loaded, "load");
+              }),
               secondsOf([&] { rawReadHeld(s.raw(), s.image()); }));
     p.report(state, "load", "raw_read_held");
 }
@@ -144,7 +149,9 @@ void saveCompared(benchmark::State& state) {
     Setup s(state.range(0) != 0);
     Paired p;
     for (auto _ : state)
-        p.add(secondsOf([&] { check(saveConfigFile(s.ours()).outcome == SaveOutcome::Saved, "save"); }),
+        p.add(secondsOf([&] {
+                  check(saveConfigFile(s.ours(), testImage()).outcome == SaveOutcome::Saved, "save");
+              }),
               secondsOf([&] { rawReplace(s.folder(), s.raw(), s.image(), s.sync()); }));
     p.report(state, "save", "raw_replace");
 }
@@ -154,8 +161,8 @@ void loadThenSaveCompared(benchmark::State& state) {
     Paired p;
     for (auto _ : state)
         p.add(secondsOf([&] {
-                  check(loadConfigFile(s.ours()).outcome == LoadOutcome::Loaded, "load");
-                  check(saveConfigFile(s.ours()).outcome == SaveOutcome::Saved, "save");
+                  check(loadConfigFile(s.ours(), testImage()).outcome == LoadOutcome::Loaded, "load");
+                  check(saveConfigFile(s.ours(), testImage()).outcome == SaveOutcome::Saved, "save");
               }),
               secondsOf([&] {
                   rawRead(s.raw(), s.image());

@@ -10,15 +10,15 @@
 CFindApnDlg::CFindApnDlg(const ProviderDatabase& db, CDialogEx* parent)
     : CDialogEx(dialogTemplate(IDD_FIND_APN), parent), db_(&db) {
     onCommand(IDOK, Notify::Clicked, &CFindApnDlg::OnOkClicked);
-    onCommand(IDC_FIND_COUNTRY, Notify::SelChange, &CFindApnDlg::OnSelchangeCountry);
-    onCommand(IDC_FIND_OPERATOR, Notify::SelChange, &CFindApnDlg::OnSelchangeOperator);
+    onCommand(find_apn_ids::COUNTRY, Notify::SelChange, &CFindApnDlg::OnSelchangeCountry);
+    onCommand(find_apn_ids::OPERATOR, Notify::SelChange, &CFindApnDlg::OnSelchangeOperator);
 }
 
 void CFindApnDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_FIND_COUNTRY, country_);
-    DDX_Control(pDX, IDC_FIND_OPERATOR, operator_);
-    DDX_Control(pDX, IDC_FIND_PLAN, plan_);
+    DDX_Control(pDX, find_apn_ids::COUNTRY, country_);
+    DDX_Control(pDX, find_apn_ids::OPERATOR, operator_);
+    DDX_Control(pDX, find_apn_ids::PLAN, plan_);
 }
 
 bool CFindApnDlg::OnInitDialog() {
@@ -67,13 +67,13 @@ void CFindApnDlg::OnSelchangeOperator() {
 void CFindApnDlg::OnOkClicked() {
     const int plan = plan_.GetCurSel();
     if (plan < 0 || static_cast<std::size_t>(plan) >= plans_.size()) {
-        GotoDlgCtrl(IDC_FIND_OPERATOR);
+        GotoDlgCtrl(find_apn_ids::OPERATOR);
         return;
     }
     PlanTexts texts = planTexts(plans_[static_cast<std::size_t>(plan)]);
     if (!texts.ok()) {
         showMessage(fromUtf8("The camera cannot store this plan: " + texts.refusal + "."), MbIcon::Warning);
-        GotoDlgCtrl(IDC_FIND_PLAN);
+        GotoDlgCtrl(find_apn_ids::PLAN);
         return;
     }
     chosen_ = std::move(texts);

@@ -11,10 +11,12 @@
 
 #include <vector>
 
-inline constexpr int IDC_FIND_APN = 1149; // the 4G setup's button that opens this window
-inline constexpr int IDC_FIND_COUNTRY = 1201;
-inline constexpr int IDC_FIND_OPERATOR = 1203;
-inline constexpr int IDC_FIND_PLAN = 1205;
+// Controls of the Find APN template that the window addresses.
+namespace find_apn_ids {
+inline constexpr int COUNTRY = 1201;
+inline constexpr int OPERATOR = 1203;
+inline constexpr int PLAN = 1205;
+} // namespace find_apn_ids
 
 class CFindApnDlg : public CDialogEx {
   public:

@@ -24,13 +24,13 @@ MmsTexts readMmsTexts(const CameraSettings& s) {
     return t;
 }
 
-void applyOperatorPreset(MmsTexts& t, const OperatorPreset& preset) {
+void setNetworkTextsFrom(MmsTexts& t, const OperatorPreset& preset) {
     const auto columns = preset.columns();
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.operatorColumn != 0) t.*row.held = std::u16string(columns[row.operatorColumn]);
 }
 
-void applyMailProvider(MmsTexts& t, const MailProviderPreset& provider) {
+void setSmtpTextsFrom(MmsTexts& t, const MailProviderPreset& provider) {
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.provider) t.*row.held = provider.*row.provider;
 }
@@ -97,34 +97,39 @@ std::uint32_t selectionUint32(int position) {
     return static_cast<std::uint32_t>(position);
 }
 
+int storedPosition(const CameraSettings& s, const MmsListRow& row) {
+    const std::uint32_t stored = s.number(*row.info);
+    return stored < row.entries.size() ? static_cast<int>(stored) : NO_SELECTION;
+}
+
 void storeListSelections(CameraSettings& s, const MmsListSelections& sel) {
-    s.set(fields::smtpEncrypt, selectionByte(sel.smtpEncrypt));
-    s.set(fields::smtpType, selectionByte(sel.smtpType));
-    s.set(fields::apnMode, selectionByte(sel.apnMode));
-    s.set(fields::sendVia, selectionByte(sel.sendVia));
-    s.set(fields::mmsStatus, selectionUint32(sel.mmsStatus));
-    s.set(fields::netStatus, selectionUint32(sel.netStatus));
+    for (const MmsListRow& row : MMS_LISTS) {
+        const int position = sel[listIndex(row.list)];
+        s.setNumber(*row.info,
+                    row.info->kind == FieldKind::Byte ? selectionByte(position) : selectionUint32(position));
+    }
 }
 
 void storeCarrierChoice(CameraSettings& s, int apnMode, int country, int op) {
-    if (apnMode != APN_MODE_AUTO) return;
+    if (!fillsFromPreset(apnMode)) return;
     s.set(fields::countryIndex, selectionByte(country));
     s.set(fields::operatorIndex, selectionByte(op));
 }
 
 void commitMmsSetup(CameraSettings& s, MmsTexts& t, const MmsChoices& c) {
     storeListSelections(s, c.lists);
-    if (c.lists.smtpType == OTHER_PROVIDER_INDEX) t.smtpPassword = c.passwordBox;
-    storeCarrierChoice(s, c.lists.apnMode, c.country, c.op);
+    s.set(fields::smtpType, selectionByte(c.smtpType));
+    if (c.smtpType == OTHER_PROVIDER_INDEX) t.smtpPassword = c.passwordBox;
+    storeCarrierChoice(s, c.lists[listIndex(MmsList::Mode)], c.country, c.op);
     normaliseMmsTexts(t);
     writeMmsTexts(s, t);
 }
 
 UnheldMmsText firstUnheldMmsText(const MmsTexts& t, const MmsChoices& c) {
     for (const MmsTextRow& row : MMS_TEXTS) {
-        const std::u16string& text =
-            row.held == &MmsTexts::smtpPassword && c.lists.smtpType == OTHER_PROVIDER_INDEX ? c.passwordBox
-                                                                                            : t.*row.held;
+        const std::u16string& text = row.held == &MmsTexts::smtpPassword && c.smtpType == OTHER_PROVIDER_INDEX
+                                         ? c.passwordBox
+                                         : t.*row.held;
         if (const std::u16string_view ch = firstUnheldCharacter(text); !ch.empty()) return {&row, ch};
     }
     return {};

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: Apache-2.0
-// The rules of the 4G setup that do not depend on a window: the fixed list entries, how the texts of
-// MMS_TEXTS (network/mms_texts.h) are read from the settings image, filled from a preset, cleaned up
-// before they are stored (spaces and separators removed), and how they and the list positions are
-// stored by the setup's OK. Each walks the table of texts.
+// The rules of the 4G setup that do not depend on a window: how the texts of MMS_TEXTS
+// (cellular/mms_texts.h) are read from the settings image, filled from a preset, cleaned up
+// before they are stored (spaces and separators removed), and how they and the positions of the lists
+// of MMS_LISTS (cellular/mms_lists.h) are stored by the setup's OK. Each walks its table.
 //
-//   MODE_ENTRIES, ENCRYPT_ENTRIES, SEND_VIA_ENTRIES, MMS_STATUS_ENTRIES, NET_STATUS_ENTRIES
-//                                  the fixed lists, in list order (position = stored value)
-//   MANUAL_CARRIER_ENTRY           the single Country and Operator entry in Manual mode
 //   SMTP_PASSWORD_MASK             what the password box shows for a built-in mail provider
 //   readMmsTexts(s), readMmsText(s, row)
 //                                  the texts (or one) as the image holds them
-//   applyOperatorPreset(texts, p)  the nine network texts from an operator preset
-//   applyMailProvider(texts, row)  the four SMTP texts from a mail-provider row
+//   setNetworkTextsFrom(texts, p)  the nine network texts from an operator preset
+//   setSmtpTextsFrom(texts, row)   the four SMTP texts from a mail-provider row
 //   removeAll, withoutSpaces, normaliseMmsUrl, normaliseProxyIp, normaliseMailbox
 //   cleanedUp(row, text)           one text cleaned up by its row's rule
 //   normaliseMmsTexts(texts)       every text cleaned up as it is stored
 //   storeMmsText(s, row, text)     one text cleaned up and written into its field, cut to its width
 //   writeMmsTexts(s, texts)        the nineteen texts into the image, each cut to its field's width
 //   selectionByte, selectionUint32 a list position as a field stores it (no selection, -1: 255 or all bits)
+//   storedPosition(s, row)         the position a list's stored value selects; NO_SELECTION beyond it
 //   MmsListSelections, storeListSelections(s, sel)
+//                                  the positions of the lists of MMS_LISTS, by MmsList
 //   storeCarrierChoice(s, apnMode, country, operator)
 //   MmsChoices, commitMmsSetup(s, texts, choices)
 //                                  everything the setup's OK stores, in its order
@@ -26,6 +25,7 @@
 //                                  a text OK would store with a character its field cannot hold
 #pragma once
 
+#include "cellular/mms_lists.h"
 #include "cellular/mms_texts.h"
 #include "settings/camera_settings.h"
 
@@ -34,29 +34,14 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::array<std::u16string_view, 2> MODE_ENTRIES = {u"Auto", u"Manual"};
-inline constexpr std::array<std::u16string_view, 3> ENCRYPT_ENTRIES = {u"No SSL", u"SSL", u"StartTLS"};
-inline constexpr std::array<std::u16string_view, 3> SEND_VIA_ENTRIES = {u"SMTP", u"MMS", u"BOTH"};
-inline constexpr std::array<std::u16string_view, 3> MMS_STATUS_ENTRIES = {u"VGA", u"QVGA", u"Off"};
-inline constexpr std::array<std::u16string_view, 3> NET_STATUS_ENTRIES = {u"Original Image", u"VGA Video",
-                                                                          u"Off"};
-inline constexpr std::u16string_view MANUAL_CARRIER_ENTRY = u"Other";
 inline constexpr std::u16string_view SMTP_PASSWORD_MASK = u"******";
-
-// Positions in the lists above; a list without a selection reports NO_SELECTION.
-inline constexpr int NO_SELECTION = -1;
-inline constexpr int APN_MODE_AUTO = 0;
-inline constexpr int APN_MODE_MANUAL = 1;
-inline constexpr int SEND_VIA_SMTP = 0;
-inline constexpr int SEND_VIA_MMS = 1;
-inline constexpr int SEND_VIA_BOTH = 2;
 
 MmsTexts readMmsTexts(const CameraSettings& s);
 std::u16string readMmsText(const CameraSettings& s, const MmsTextRow& row);
 
 // Only the held texts: what the edits show is the window's business.
-void applyOperatorPreset(MmsTexts& texts, const OperatorPreset& preset);
-void applyMailProvider(MmsTexts& texts, const MailProviderPreset& row);
+void setNetworkTextsFrom(MmsTexts& texts, const OperatorPreset& preset);
+void setSmtpTextsFrom(MmsTexts& texts, const MailProviderPreset& row);
 
 // Every occurrence of c removed.
 std::u16string removeAll(std::u16string_view text, char16_t c);
@@ -81,14 +66,10 @@ void writeMmsTexts(CameraSettings& s, const MmsTexts& texts);
 std::uint8_t selectionByte(int position);
 std::uint32_t selectionUint32(int position);
 
-struct MmsListSelections {
-    int smtpEncrypt = NO_SELECTION;
-    int smtpType = NO_SELECTION;
-    int apnMode = NO_SELECTION;
-    int sendVia = NO_SELECTION;
-    int mmsStatus = NO_SELECTION;
-    int netStatus = NO_SELECTION;
-};
+int storedPosition(const CameraSettings& s, const MmsListRow& row);
+
+// By MmsList; NO_SELECTION for a list without one.
+using MmsListSelections = std::array<int, MMS_LISTS.size()>;
 void storeListSelections(CameraSettings& s, const MmsListSelections& sel);
 
 // Only in Auto mode do the carrier lists show catalogue positions; in any other mode the stored choice
@@ -97,7 +78,8 @@ void storeCarrierChoice(CameraSettings& s, int apnMode, int country, int op);
 
 // The setup's lists and its SMTP password box when OK is pressed.
 struct MmsChoices {
-    MmsListSelections lists;
+    MmsListSelections lists{};
+    int smtpType = NO_SELECTION;
     int country = NO_SELECTION;
     int op = NO_SELECTION;
     std::u16string passwordBox; // what edit 1102 shows

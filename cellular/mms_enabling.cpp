@@ -15,34 +15,30 @@ constexpr GroupState onOr(bool on, GroupState off) {
     return on ? GroupState::Enabled : off;
 }
 
-// The position a stored value selects in a list of n entries.
-int position(std::uint32_t stored, std::size_t n) {
-    return stored < n ? static_cast<int>(stored) : NO_SELECTION;
-}
-
 } // namespace
 
 GroupSteps modeSteps(int mode, int sendVia) {
     GroupSteps steps;
-    if (mode == APN_MODE_AUTO) {
+    if (fillsFromPreset(mode)) {
         steps[MMS] = steps[NET] = GroupState::OffInAutoMode;
         return steps;
     }
-    // Manual, and a Mode list without a selection: only enabling, nothing is disabled here.
-    if (sendVia != SEND_VIA_MMS) steps[NET] = GroupState::Enabled;
-    if (sendVia != SEND_VIA_SMTP) steps[MMS] = GroupState::Enabled;
+    // Typed by the user, and a Mode list without a selection: only enabling, nothing is disabled here.
+    const GroupSet channels = sendViaChannels(sendVia);
+    for (MmsGroup g : {MmsGroup::Net, MmsGroup::Mms})
+        if (channels.has(g)) steps[groupIndex(g)] = GroupState::Enabled;
     return steps;
 }
 
 GroupSteps sendViaSteps(int mode, int sendVia) {
     GroupSteps steps;
-    // A Send Via list without a selection is handled like "BOTH".
-    steps[PHONE] = onOr(sendVia != SEND_VIA_SMTP, GroupState::OffBySendVia);
-    steps[MAILBOX] = onOr(sendVia != SEND_VIA_MMS, GroupState::OffBySendVia);
-    // Only a selected Manual: without a selection the Mode list counts as not Manual here.
-    if (mode == APN_MODE_MANUAL) {
-        steps[NET] = onOr(sendVia != SEND_VIA_MMS, GroupState::OffBySendVia);
-        steps[MMS] = onOr(sendVia != SEND_VIA_SMTP, GroupState::OffBySendVia);
+    const GroupSet channels = sendViaChannels(sendVia);
+    steps[PHONE] = onOr(channels.has(MmsGroup::Phone), GroupState::OffBySendVia);
+    steps[MAILBOX] = onOr(channels.has(MmsGroup::Mailbox), GroupState::OffBySendVia);
+    // Only a selected entry typed by the user: without a selection the Mode list does not count as one.
+    if (typedByUser(mode)) {
+        steps[NET] = onOr(channels.has(MmsGroup::Net), GroupState::OffBySendVia);
+        steps[MMS] = onOr(channels.has(MmsGroup::Mms), GroupState::OffBySendVia);
     }
     return steps;
 }
@@ -67,7 +63,7 @@ MmsEnabling enablingAtOpening(int mode, int sendVia, int type) {
 }
 
 MmsEnabling enablingOfImage(const CameraSettings& s) {
-    return enablingAtOpening(position(s.get(fields::apnMode), MODE_ENTRIES.size()),
-                             position(s.get(fields::sendVia), SEND_VIA_ENTRIES.size()),
-                             position(s.get(fields::smtpType), MAIL_PROVIDER_COUNT));
+    const int type = s.get(fields::smtpType) < MAIL_PROVIDER_COUNT ? s.get(fields::smtpType) : NO_SELECTION;
+    return enablingAtOpening(storedPosition(s, mmsList(MmsList::Mode)),
+                             storedPosition(s, mmsList(MmsList::SendVia)), type);
 }

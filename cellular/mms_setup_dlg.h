@@ -3,23 +3,28 @@
 // the sending channel, the SMTP sender with its mail-provider presets, recipients and picture status.
 //
 // Every text exists twice: held by the dialog (MmsTexts) and shown by its edit, bound by the rows of
-// MMS_TEXTS (network/mms_texts.h). Only the data exchange and the steps below bring them together, and
+// MMS_TEXTS (cellular/mms_texts.h). Only the data exchange and the steps below bring them together, and
 // several visible behaviours follow from when they do (a group switched off saves what its edits show,
 // then empties them; a Type switch shows the row read at opening, not what was typed). Which groups are
-// enabled comes from the steps of mms_enabling.h. OK stores everything into cameraSettings()
-// (commitMmsSetup); Cancel stores nothing.
+// enabled comes from the steps of mms_enabling.h; the fixed lists are the rows of MMS_LISTS
+// (cellular/mms_lists.h). The dialog edits the image it is given: it reads it at opening, and OK stores
+// everything into it (commitMmsSetup); Cancel stores nothing. Its "Other" mail provider is its own row,
+// made from that image's SMTP settings at opening.
 #pragma once
 
 #include "cellular/mms_commit_rules.h"
 #include "cellular/mms_enabling.h"
 #include "platform/ddx.h"
 #include "platform/dialog.h"
+#include "presets/mail_providers.h"
+#include "settings/camera_settings.h"
 
+#include <array>
 #include <memory>
 
 class CMmsSetupDlg : public CDialogEx {
   public:
-    explicit CMmsSetupDlg(CDialogEx* parent = nullptr);
+    explicit CMmsSetupDlg(CameraSettings& image, CDialogEx* parent = nullptr);
     ~CMmsSetupDlg() override;
 
     bool OnInitDialog() override;
@@ -45,25 +50,23 @@ class CMmsSetupDlg : public CDialogEx {
     void SetMailboxGroup(bool on);
     void SetSmtpGroup(bool on);
 
-    // What the dialog holds besides its controls.
-    const MmsTexts& heldTexts() const { return held_; }
-    const CBrush* backgroundBrush() const { return brush_.get(); }
-
   private:
     void setRecipientGroup(MmsGroup group, bool on);
     void enableGroup(MmsGroup group, bool on);
     // Enables or disables the network groups a step switches.
     void showNetworkSteps(const GroupSteps& steps);
 
+    CComboBox& list(MmsList which) { return lists_[listIndex(which)]; }
+    // The Type list's row: the built-in providers, and this dialog's own "Other"; nullptr outside them.
+    const MailProviderPreset* provider(int row) const;
+
+    CameraSettings& image_;
     MmsTexts held_;
-    CComboBox mode_;
+    MailProviderPreset other_;
+    std::array<CComboBox, MMS_LISTS.size()> lists_; // the fixed lists, by MmsList
     CComboBox country_;
     CComboBox operator_;
     CComboBox type_;
-    CComboBox encrypt_;
-    CComboBox sendVia_;
-    CComboBox mmsStatus_;
-    CComboBox netStatus_;
     // The background of static controls: made on the first colour request, freed with the dialog.
     std::unique_ptr<CBrush> brush_;
 };

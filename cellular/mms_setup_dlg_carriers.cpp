@@ -23,11 +23,11 @@ const CountryEntry* countryAt(int position) {
 } // namespace
 
 void CMmsSetupDlg::OnSelchangeMode() {
-    const int mode = mode_.GetCurSel();
+    const int mode = list(MmsList::Mode).GetCurSel();
     // The provider database fills the texts the user types: only where the user types them.
-    EnableDlgItem(IDC_FIND_APN, mode != APN_MODE_AUTO);
-    const GroupSteps steps = modeSteps(mode, sendVia_.GetCurSel());
-    if (mode == APN_MODE_AUTO) {
+    EnableDlgItem(mms_ids::FIND_APN, !fillsFromPreset(mode));
+    const GroupSteps steps = modeSteps(mode, list(MmsList::SendVia).GetCurSel());
+    if (fillsFromPreset(mode)) {
         showNetworkSteps(steps);
         FillCarrierLists();
         return;
@@ -43,7 +43,7 @@ void CMmsSetupDlg::FillCarrierLists() {
     for (const CountryEntry& country : carrierCatalogue().countries)
         country_.AddStaticString(country.name);
     // The committed choice, not what was picked earlier while the dialog was open.
-    const CameraSettings& s = cameraSettings();
+    const CameraSettings& s = image_;
     const int country = s.get(fields::countryIndex);
     country_.SetCurSel(country);
     FillOperatorList(country, s.get(fields::operatorIndex));
@@ -61,7 +61,7 @@ void CMmsSetupDlg::FillManualLists() {
 }
 
 void CMmsSetupDlg::OnSelchangeCountry() {
-    if (mode_.GetCurSel() == APN_MODE_MANUAL) return;
+    if (typedByUser(list(MmsList::Mode).GetCurSel())) return;
     operator_.ResetContent();
     FillOperatorList(country_.GetCurSel(), 0);
 }
@@ -76,7 +76,7 @@ void CMmsSetupDlg::FillOperatorList(int country, int op) {
 }
 
 void CMmsSetupDlg::OnSelchangeOperator() {
-    if (mode_.GetCurSel() == APN_MODE_MANUAL) return;
+    if (typedByUser(list(MmsList::Mode).GetCurSel())) return;
     ApplyOperatorPreset(country_.GetCurSel(), operator_.GetCurSel());
 }
 
@@ -84,7 +84,7 @@ void CMmsSetupDlg::ApplyOperatorPreset(int country, int op) {
     // Also an operator position past the country's rows applies nothing.
     const OperatorPreset* preset = operatorPreset(country, op);
     if (!preset) return;
-    applyOperatorPreset(held_, *preset);
+    setNetworkTextsFrom(held_, *preset);
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.operatorColumn != 0) SetDlgItemText(row.id, held_.*row.held);
 }

@@ -12,15 +12,12 @@ void CMmsSetupDlg::OnOkClicked() {
     // are empty). The limits keep this from refusing; if it ever did, nothing is stored.
     if (!UpdateData(true)) return;
 
-    const MmsChoices choices{.lists = {.smtpEncrypt = encrypt_.GetCurSel(),
-                                       .smtpType = type_.GetCurSel(),
-                                       .apnMode = mode_.GetCurSel(),
-                                       .sendVia = sendVia_.GetCurSel(),
-                                       .mmsStatus = mmsStatus_.GetCurSel(),
-                                       .netStatus = netStatus_.GetCurSel()},
-                             .country = country_.GetCurSel(),
-                             .op = operator_.GetCurSel(),
-                             .passwordBox = GetDlgItemText(IDC_SMTP_PASSWORD)};
+    MmsChoices choices{.smtpType = type_.GetCurSel(),
+                       .country = country_.GetCurSel(),
+                       .op = operator_.GetCurSel(),
+                       .passwordBox = GetDlgItemText(mms_ids::SMTP_PASSWORD)};
+    for (const MmsListRow& row : MMS_LISTS)
+        choices.lists[listIndex(row.list)] = list(row.list).GetCurSel();
     // A character a field would give back as another one is refused before anything is stored.
     if (const UnheldMmsText unheld = firstUnheldMmsText(held_, choices); unheld.row) {
         showMessage(cannotHoldMessage(fieldNameForMessages(templ(), unheld.row->id), unheld.character),
@@ -28,7 +25,7 @@ void CMmsSetupDlg::OnOkClicked() {
         GotoDlgCtrl(unheld.row->id);
         return;
     }
-    commitMmsSetup(cameraSettings(), held_, choices);
+    commitMmsSetup(image_, held_, choices);
 
     // The platform's closing step reads the controls once more and ends with OK; the image is done.
     CDialogEx::OnOK();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 4G setup's sending side: Send Via decides the recipient groups (and in Manual mode the network
 // groups); Type picks the SMTP sender from the mail-provider presets.
-#include "presets/mail_providers.h"
 #include "cellular/mms_setup_dlg.h"
+#include "presets/mail_providers.h"
 
 void CMmsSetupDlg::OnSelchangeSendVia() {
-    const GroupSteps steps = sendViaSteps(mode_.GetCurSel(), sendVia_.GetCurSel());
+    const GroupSteps steps =
+        sendViaSteps(list(MmsList::Mode).GetCurSel(), list(MmsList::SendVia).GetCurSel());
     SetPhoneGroup(steps[groupIndex(MmsGroup::Phone)] == GroupState::Enabled);
     SetMailboxGroup(steps[groupIndex(MmsGroup::Mailbox)] == GroupState::Enabled);
     // Only in Manual mode; otherwise the network edits stay as they are.
@@ -44,20 +45,20 @@ void CMmsSetupDlg::OnSelchangeType() {
 // disabled and the password box masked, so that OK stores the stored SMTP settings back (the held
 // password, never the mask) and 255 as the Type.
 void CMmsSetupDlg::ApplyMailProvider(int row) {
-    const MailProviderPreset* provider = mailProvider(row);
-    if (provider) {
-        encrypt_.SetCurSel(provider->encryption);
-        applyMailProvider(held_, *provider);
+    const MailProviderPreset* preset = provider(row);
+    if (preset) {
+        list(MmsList::Encrypt).SetCurSel(preset->encryption);
+        setSmtpTextsFrom(held_, *preset);
     }
     // Only "Other" is typed in.
     const bool typed = typeSteps(type_.GetCurSel())[groupIndex(MmsGroup::Smtp)] == GroupState::Enabled;
     if (typed) {
         SetSmtpGroup(true);
-        SetDlgItemText(IDC_SMTP_PASSWORD, held_.smtpPassword);
+        SetDlgItemText(mms_ids::SMTP_PASSWORD, held_.smtpPassword);
     } else {
         // A built-in provider's password is never shown.
         SetSmtpGroup(false);
-        SetDlgItemText(IDC_SMTP_PASSWORD, std::u16string(SMTP_PASSWORD_MASK));
+        SetDlgItemText(mms_ids::SMTP_PASSWORD, std::u16string(SMTP_PASSWORD_MASK));
     }
 }
 

@@ -3,17 +3,16 @@
 // (whose width limits the edit), its held text, its group, how the setup cleans it up before storing it
 // and which preset value fills it. The dialog's data exchange, reading and writing the image, the
 // clean-up, applying a preset and tarnwick-cfg all walk this table; the compile-time checks below keep
-// it honest. A new text is one member of MmsTexts, one row here and its control in the template.
+// it honest. A new text is its field (settings/field_table.h), one control id, one member of MmsTexts
+// and one row here, and its control in the template (resources/template_135.cpp). The lists of the
+// setup are in mms_lists.h.
 //
-//   IDC_*                          the controls of template 135 that the setup addresses
+//   mms_ids::                      the controls of template 135 that the setup addresses
 //   MmsTexts                       the held texts, one member per row
 //   MmsGroup                       the groups of controls that are enabled and disabled together
 //   TextCleanUp                    what the setup's OK removes from a text
 //   MmsTextRow, MMS_TEXTS          the rows, in the order of the data exchange
 //   mmsTextRow(held)               a row by its held text (constexpr)
-//   MMS_GROUP, NET_GROUP, NETWORK_EDITS, PHONE_GROUP, MAILBOX_GROUP, SMTP_GROUP
-//                                  edits (and the Encrypt list) of a group, in table order; NETWORK_EDITS
-//                                  the nine in the order of an operator preset's columns 1 to 9
 //   operatorColumnWidth(column)    the width of the field an operator preset column ends in
 //   mailProviderValueWidth(value)  the width of the field a mail-provider value ends in
 #pragma once
@@ -28,33 +27,36 @@
 #include <string>
 
 // Controls of template 135 that the setup addresses.
-inline constexpr int IDC_MMS_APN = 1081;
-inline constexpr int IDC_MMS_ACCOUNT = 1083;
-inline constexpr int IDC_MMS_PASSWORD = 1064;
-inline constexpr int IDC_NET_APN = 1105;
-inline constexpr int IDC_NET_ACCOUNT = 1107;
-inline constexpr int IDC_NET_PASSWORD = 1067;
-inline constexpr int IDC_MMS_URL = 1085;
-inline constexpr int IDC_MMS_PROXY_IP = 1087;
-inline constexpr int IDC_MMS_PROXY_PORT = 1119;
-inline constexpr int IDC_PHONE1 = 1089;
-inline constexpr int IDC_PHONE2 = 1093;
-inline constexpr int IDC_PHONE3 = 1095;
-inline constexpr int IDC_MAILBOX1 = 1091;
-inline constexpr int IDC_MAILBOX2 = 1097;
-inline constexpr int IDC_MAILBOX3 = 1099;
-inline constexpr int IDC_SMTP_PASSWORD = 1102;
-inline constexpr int IDC_SMTP_PORT = 1139;
-inline constexpr int IDC_SMTP_SERVER = 1137;
-inline constexpr int IDC_SMTP_EMAIL = 1143;
-inline constexpr int IDC_MODE = 1122;
-inline constexpr int IDC_COUNTRY = 1124;
-inline constexpr int IDC_OPERATOR = 1126;
-inline constexpr int IDC_SMTP_TYPE = 1142;
-inline constexpr int IDC_SMTP_ENCRYPT = 1145;
-inline constexpr int IDC_SEND_VIA = 1147;
-inline constexpr int IDC_MMS_STATUS = 1023;
-inline constexpr int IDC_NET_STATUS = 1024;
+namespace mms_ids {
+inline constexpr int MMS_APN = 1081;
+inline constexpr int MMS_ACCOUNT = 1083;
+inline constexpr int MMS_PASSWORD = 1064;
+inline constexpr int NET_APN = 1105;
+inline constexpr int NET_ACCOUNT = 1107;
+inline constexpr int NET_PASSWORD = 1067;
+inline constexpr int MMS_URL = 1085;
+inline constexpr int MMS_PROXY_IP = 1087;
+inline constexpr int MMS_PROXY_PORT = 1119;
+inline constexpr int PHONE1 = 1089;
+inline constexpr int PHONE2 = 1093;
+inline constexpr int PHONE3 = 1095;
+inline constexpr int MAILBOX1 = 1091;
+inline constexpr int MAILBOX2 = 1097;
+inline constexpr int MAILBOX3 = 1099;
+inline constexpr int SMTP_PASSWORD = 1102;
+inline constexpr int SMTP_PORT = 1139;
+inline constexpr int SMTP_SERVER = 1137;
+inline constexpr int SMTP_EMAIL = 1143;
+inline constexpr int MODE = 1122;
+inline constexpr int COUNTRY = 1124;
+inline constexpr int OPERATOR = 1126;
+inline constexpr int SMTP_TYPE = 1142;
+inline constexpr int SMTP_ENCRYPT = 1145;
+inline constexpr int SEND_VIA = 1147;
+inline constexpr int MMS_STATUS = 1023;
+inline constexpr int NET_STATUS = 1024;
+inline constexpr int FIND_APN = 1149; // opens the provider-database search
+} // namespace mms_ids
 
 // The texts the setup holds besides what its edits show, one per row of MMS_TEXTS.
 struct MmsTexts {
@@ -88,7 +90,7 @@ enum class MmsGroup : std::uint8_t {
     Mailbox, // recipient mailboxes
     Smtp,    // the sender's server, with the Encrypt list
 };
-inline constexpr std::size_t MMS_GROUP_COUNT = 5;
+inline constexpr std::size_t MMS_GROUP_COUNT = static_cast<std::size_t>(MmsGroup::Smtp) + 1;
 
 enum class TextCleanUp : std::uint8_t {
     Spaces,  // every space
@@ -124,29 +126,29 @@ constexpr const FieldInfo* f(std::string_view name) {
 // clang-format off
 inline constexpr std::array MMS_TEXTS = [] {
     using namespace mms_texts_detail;
-    return std::array<MmsTextRow, 19>{{
+    return std::to_array<MmsTextRow>({
         // edit              field                  held                      group       clean-up    col provider      exchanged
-        {IDC_MMS_APN,        f("mmsApn"),       0, &MmsTexts::mmsApn,       G::Mms,     C::Spaces,  1, nullptr,       true},
-        {IDC_MMS_ACCOUNT,    f("mmsAccount"),   0, &MmsTexts::mmsAccount,   G::Mms,     C::Spaces,  2, nullptr,       true},
-        {IDC_MMS_PASSWORD,   f("mmsPassword"),  0, &MmsTexts::mmsPassword,  G::Mms,     C::Spaces,  3, nullptr,       true},
-        {IDC_NET_APN,        f("netApn"),       0, &MmsTexts::netApn,       G::Net,     C::Spaces,  4, nullptr,       true},
-        {IDC_NET_ACCOUNT,    f("netAccount"),   0, &MmsTexts::netAccount,   G::Net,     C::Spaces,  5, nullptr,       true},
-        {IDC_NET_PASSWORD,   f("netPassword"),  0, &MmsTexts::netPassword,  G::Net,     C::Spaces,  6, nullptr,       true},
-        {IDC_MMS_URL,        f("mmsUrl"),       0, &MmsTexts::mmsUrl,       G::Mms,     C::Url,     7, nullptr,       true},
-        {IDC_MMS_PROXY_IP,   f("mmsProxyIp"),   0, &MmsTexts::mmsProxyIp,   G::Mms,     C::ProxyIp, 8, nullptr,       true},
-        {IDC_PHONE1,         f("phone"),        0, &MmsTexts::phone1,       G::Phone,   C::Spaces,  0, nullptr,       true},
-        {IDC_MAILBOX1,       f("mailbox"),      0, &MmsTexts::mailbox1,     G::Mailbox, C::Mailbox, 0, nullptr,       true},
-        {IDC_MMS_PROXY_PORT, f("mmsProxyPort"), 0, &MmsTexts::mmsProxyPort, G::Mms,     C::Spaces,  9, nullptr,       true},
-        {IDC_PHONE2,         f("phone"),        1, &MmsTexts::phone2,       G::Phone,   C::Spaces,  0, nullptr,       true},
-        {IDC_PHONE3,         f("phone"),        2, &MmsTexts::phone3,       G::Phone,   C::Spaces,  0, nullptr,       true},
-        {IDC_MAILBOX2,       f("mailbox"),      1, &MmsTexts::mailbox2,     G::Mailbox, C::Mailbox, 0, nullptr,       true},
-        {IDC_MAILBOX3,       f("mailbox"),      2, &MmsTexts::mailbox3,     G::Mailbox, C::Mailbox, 0, nullptr,       true},
+        {mms_ids::MMS_APN,        f("mmsApn"),       0, &MmsTexts::mmsApn,       G::Mms,     C::Spaces,  1, nullptr,       true},
+        {mms_ids::MMS_ACCOUNT,    f("mmsAccount"),   0, &MmsTexts::mmsAccount,   G::Mms,     C::Spaces,  2, nullptr,       true},
+        {mms_ids::MMS_PASSWORD,   f("mmsPassword"),  0, &MmsTexts::mmsPassword,  G::Mms,     C::Spaces,  3, nullptr,       true},
+        {mms_ids::NET_APN,        f("netApn"),       0, &MmsTexts::netApn,       G::Net,     C::Spaces,  4, nullptr,       true},
+        {mms_ids::NET_ACCOUNT,    f("netAccount"),   0, &MmsTexts::netAccount,   G::Net,     C::Spaces,  5, nullptr,       true},
+        {mms_ids::NET_PASSWORD,   f("netPassword"),  0, &MmsTexts::netPassword,  G::Net,     C::Spaces,  6, nullptr,       true},
+        {mms_ids::MMS_URL,        f("mmsUrl"),       0, &MmsTexts::mmsUrl,       G::Mms,     C::Url,     7, nullptr,       true},
+        {mms_ids::MMS_PROXY_IP,   f("mmsProxyIp"),   0, &MmsTexts::mmsProxyIp,   G::Mms,     C::ProxyIp, 8, nullptr,       true},
+        {mms_ids::PHONE1,         f("phone"),        0, &MmsTexts::phone1,       G::Phone,   C::Spaces,  0, nullptr,       true},
+        {mms_ids::MAILBOX1,       f("mailbox"),      0, &MmsTexts::mailbox1,     G::Mailbox, C::Mailbox, 0, nullptr,       true},
+        {mms_ids::MMS_PROXY_PORT, f("mmsProxyPort"), 0, &MmsTexts::mmsProxyPort, G::Mms,     C::Spaces,  9, nullptr,       true},
+        {mms_ids::PHONE2,         f("phone"),        1, &MmsTexts::phone2,       G::Phone,   C::Spaces,  0, nullptr,       true},
+        {mms_ids::PHONE3,         f("phone"),        2, &MmsTexts::phone3,       G::Phone,   C::Spaces,  0, nullptr,       true},
+        {mms_ids::MAILBOX2,       f("mailbox"),      1, &MmsTexts::mailbox2,     G::Mailbox, C::Mailbox, 0, nullptr,       true},
+        {mms_ids::MAILBOX3,       f("mailbox"),      2, &MmsTexts::mailbox3,     G::Mailbox, C::Mailbox, 0, nullptr,       true},
         // Masked for a built-in provider, so the dialog sets and reads this box itself.
-        {IDC_SMTP_PASSWORD,  f("smtpPassword"), 0, &MmsTexts::smtpPassword, G::Smtp,    C::Spaces,  0, &P::password,  false},
-        {IDC_SMTP_PORT,      f("smtpPort"),     0, &MmsTexts::smtpPort,     G::Smtp,    C::Spaces,  0, &P::port,      true},
-        {IDC_SMTP_SERVER,    f("smtpServer"),   0, &MmsTexts::smtpServer,   G::Smtp,    C::Spaces,  0, &P::server,    true},
-        {IDC_SMTP_EMAIL,     f("smtpEmail"),    0, &MmsTexts::smtpEmail,    G::Smtp,    C::Spaces,  0, &P::account,   true},
-    }};
+        {mms_ids::SMTP_PASSWORD,  f("smtpPassword"), 0, &MmsTexts::smtpPassword, G::Smtp,    C::Spaces,  0, &P::password,  false},
+        {mms_ids::SMTP_PORT,      f("smtpPort"),     0, &MmsTexts::smtpPort,     G::Smtp,    C::Spaces,  0, &P::port,      true},
+        {mms_ids::SMTP_SERVER,    f("smtpServer"),   0, &MmsTexts::smtpServer,   G::Smtp,    C::Spaces,  0, &P::server,    true},
+        {mms_ids::SMTP_EMAIL,     f("smtpEmail"),    0, &MmsTexts::smtpEmail,    G::Smtp,    C::Spaces,  0, &P::account,   true},
+    });
 }();
 // clang-format on
 
@@ -158,21 +160,6 @@ constexpr const MmsTextRow& mmsTextRow(std::u16string MmsTexts::*held) {
 }
 
 namespace mms_texts_detail {
-constexpr std::size_t countIn(MmsGroup g) {
-    std::size_t n = 0;
-    for (const MmsTextRow& row : MMS_TEXTS)
-        n += row.group == g ? 1 : 0;
-    return n;
-}
-
-template <MmsGroup G> constexpr std::array<int, countIn(G)> editsOf() {
-    std::array<int, countIn(G)> ids{};
-    std::size_t n = 0;
-    for (const MmsTextRow& row : MMS_TEXTS)
-        if (row.group == G) ids[n++] = row.id;
-    return ids;
-}
-
 constexpr std::size_t operatorColumns() {
     std::size_t n = 0;
     for (const MmsTextRow& row : MMS_TEXTS)
@@ -235,25 +222,7 @@ constexpr bool providerValuesComplete() {
     return true;
 }
 
-template <std::size_t N> constexpr std::array<int, N + 1> withEncrypt(const std::array<int, N>& edits) {
-    std::array<int, N + 1> ids{IDC_SMTP_ENCRYPT};
-    for (std::size_t i = 0; i < N; ++i)
-        ids[i + 1] = edits[i];
-    return ids;
-}
 } // namespace mms_texts_detail
-
-inline constexpr auto MMS_GROUP = mms_texts_detail::editsOf<MmsGroup::Mms>();
-inline constexpr auto NET_GROUP = mms_texts_detail::editsOf<MmsGroup::Net>();
-inline constexpr auto PHONE_GROUP = mms_texts_detail::editsOf<MmsGroup::Phone>();
-inline constexpr auto MAILBOX_GROUP = mms_texts_detail::editsOf<MmsGroup::Mailbox>();
-inline constexpr auto SMTP_GROUP = mms_texts_detail::withEncrypt(mms_texts_detail::editsOf<MmsGroup::Smtp>());
-inline constexpr auto NETWORK_EDITS = [] {
-    std::array<int, mms_texts_detail::operatorColumns()> ids{};
-    for (std::size_t column = 1; column <= ids.size(); ++column)
-        ids[column - 1] = mms_texts_detail::rowOfColumn(column).id;
-    return ids;
-}();
 
 // Operator preset columns 1 to 9; column 0, the display name, ends in no field.
 constexpr std::size_t operatorColumnWidth(std::size_t column) {

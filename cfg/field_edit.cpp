@@ -3,6 +3,7 @@
 
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
+#include "cellular/mms_lists.h"
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
 #include "cfg/text_value.h"
@@ -43,13 +44,6 @@ bool Editor::takes(std::string_view name) {
     return std::find(std::begin(TIMER_NAMES), std::end(TIMER_NAMES), name) != std::end(TIMER_NAMES);
 }
 
-std::vector<std::string> Editor::compositeNames() {
-    std::vector<std::string> out{"operator"};
-    for (std::string_view t : TIMER_NAMES)
-        out.emplace_back(t);
-    return out;
-}
-
 std::optional<Refusal> Editor::assign(std::string_view name, std::string_view value) {
     if (name == "operator") return assignAnyOperator(name, value);
     for (std::size_t i = 0; i < std::size(TIMER_NAMES); ++i)
@@ -71,8 +65,7 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
     case Shown::List: {
         const int pos = matchEntry(value, p.entries);
         if (pos < 0) return refuse(name, value, "not an entry of the list " + entryList(p.entries));
-        if (e.info->kind == FieldKind::Byte || isField(e, mmsStatus) || isField(e, netStatus))
-            return assignNetworkList(e, pos, name, value);
+        if (const MmsListRow* row = mmsListOf(*e.info)) return assignNetworkList(*row, pos, name, value);
         s_.set(Uint32Field{e.info->name, e.offset, e.size, 1}, storedListPosition(pos));
         // The Shot Number list is stored twice.
         if (isField(e, shotNumber)) s_.set(shotNumberMirror, storedListPosition(pos));

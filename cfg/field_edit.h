@@ -21,6 +21,7 @@
 // checks it on OK, so that the order of the changes within one command does not matter there.
 #pragma once
 
+#include "app/main_window_rules.h"
 #include "cfg/field_elements.h"
 #include "cfg/refusal.h"
 #include "settings/camera_settings.h"
@@ -31,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+struct MmsListRow;
 struct OperatorPreset;
 
 class Editor {
@@ -43,8 +45,6 @@ class Editor {
     // Whether assign knows the name (a field element, operator or timerN); a name it does not know is a
     // usage error rather than a refused value.
     static bool takes(std::string_view name);
-    // The names assign takes besides the field elements: operator, timer1, timer2, timer3.
-    static std::vector<std::string> compositeNames();
 
     // Which of an operator's plans the provider database's values come from (empty: its only one).
     void setProviderPlan(std::string plan) { plan_ = std::move(plan); }
@@ -71,8 +71,9 @@ class Editor {
     std::optional<Refusal> checkTimer(std::size_t timer, const TimerTouch& touch);
 
     // The 4G setup (network_edit.cpp).
-    std::optional<Refusal> assignNetworkList(const FieldElement& e, int position, std::string_view name,
+    std::optional<Refusal> assignNetworkList(const MmsListRow& row, int position, std::string_view name,
                                              std::string_view value);
+    std::optional<Refusal> assignMode(int position, std::string_view name, std::string_view value);
     std::optional<Refusal> assignNetworkText(const FieldElement& e, std::string_view name,
                                              std::string_view value);
     std::optional<Refusal> assignMailProvider(std::string_view name, std::string_view value);
@@ -85,8 +86,8 @@ class Editor {
     void goManual();
 
     CameraSettings& s_;
-    std::array<std::optional<Origin>, 4> switchesOn_; // by Switch
-    std::array<std::optional<TimerTouch>, 3> timers_;
+    std::array<std::optional<Origin>, SWITCH_PAIRS.size()> switchesOn_; // by Switch
+    std::array<std::optional<TimerTouch>, fields::timerOff.count> timers_;
     std::string plan_;
     std::vector<std::string> notes_;
 };

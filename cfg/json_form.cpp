@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/json_form.h"
 
+#include "cellular/mms_lists.h"
 #include "cfg/field_edit.h"
 #include "cfg/field_elements.h"
 #include "cfg/field_view.h"
@@ -130,15 +131,14 @@ void storeBytes(CameraSettings& s, std::size_t offset, std::span<const std::uint
 }
 
 // Meanings are applied with the choices that govern other fields first: the operator (which sets the
-// mode), the country, the mode, Send Via, the mail provider and the shot number (which its mirror
-// follows); then every other field in offset order.
-constexpr std::string_view FIRST[] = {"operatorIndex", "countryIndex", "apnMode",
-                                      "sendVia",       "smtpType",     "shotNumber"};
-
+// mode), the country, the 4G lists that switch other controls (Mode, Send Via), the mail provider and the
+// shot number (which its mirror follows); then every other field in offset order.
 std::vector<const FieldElement*> applyOrder() {
-    std::vector<const FieldElement*> order;
-    for (std::string_view name : FIRST)
-        order.push_back(findElement(name));
+    std::vector<const FieldElement*> order{findElement("operatorIndex"), findElement("countryIndex")};
+    for (const MmsListRow& row : MMS_LISTS)
+        if (switchesOtherControls(row)) order.push_back(findElement(row.info->name));
+    order.push_back(findElement("smtpType"));
+    order.push_back(findElement("shotNumber"));
     for (const FieldElement& e : fieldElements())
         if (std::find(order.begin(), order.end(), &e) == order.end()) order.push_back(&e);
     return order;

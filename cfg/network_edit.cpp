@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 4G setup's part of Editor: what its OK stores for one changed control, with the setup's own
-// enabling (network/mms_enabling.h) deciding which of its boxes can be typed into, and its table of
-// texts (network/mms_texts.h) saying where each text goes and how it is cleaned up.
+// enabling (cellular/mms_enabling.h) deciding which of its boxes can be typed into, its table of texts
+// (cellular/mms_texts.h) saying where each text goes and how it is cleaned up, and its table of lists
+// (cellular/mms_lists.h) saying what each list stores and switches.
 #include "cfg/field_edit.h"
 
+#include "cellular/mms_commit_rules.h"
+#include "cellular/mms_enabling.h"
 #include "cfg/field_view.h"
 #include "cfg/output_text.h"
 #include "cfg/presentation.h"
@@ -11,8 +14,6 @@
 #include "cfg/value_parse.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
-#include "cellular/mms_commit_rules.h"
-#include "cellular/mms_enabling.h"
 #include "system/text.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ Refusal refuse(std::string_view name, std::string_view value, std::string reason
     return {std::string(name), std::string(value), std::move(reason)};
 }
 
-// The 4G setup's row of a text element (network/mms_texts.h); every text element but orgName has one.
+// The 4G setup's row of a text element (cellular/mms_texts.h); every text element but orgName has one.
 const MmsTextRow* textRowOf(const FieldElement& e) {
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.offset() == e.offset) return &row;
@@ -97,36 +98,33 @@ bool isManualEntry(std::string_view value) {
 
 } // namespace
 
-std::optional<Refusal> Editor::assignNetworkList(const FieldElement& e, int position, std::string_view name,
+std::optional<Refusal> Editor::assignNetworkList(const MmsListRow& row, int position, std::string_view name,
                                                  std::string_view value) {
-    using namespace fields;
-    if (isField(e, mmsStatus) || isField(e, netStatus)) {
-        s_.set(isField(e, mmsStatus) ? mmsStatus : netStatus, selectionUint32(position));
-        return std::nullopt;
-    }
-    if (isField(e, smtpEncrypt)) {
-        if (std::string why = disabledBecause(s_, MmsGroup::Smtp); !why.empty())
-            return refuse(name, value, why);
-        s_.set(smtpEncrypt, selectionByte(position));
-        return std::nullopt;
-    }
-    if (isField(e, sendVia)) {
-        s_.set(sendVia, selectionByte(position));
+    if (row.group)
+        if (std::string why = disabledBecause(s_, *row.group); !why.empty()) return refuse(name, value, why);
+    if (row.list == MmsList::Mode) return assignMode(position, name, value);
+    s_.setNumber(*row.info,
+                 row.info->kind == FieldKind::Byte ? selectionByte(position) : selectionUint32(position));
+    if (row.list == MmsList::SendVia) {
         // A recipient group the setup disables is stored empty by its OK.
-        const GroupSteps steps = sendViaSteps(s_.get(apnMode), position);
-        for (const MmsTextRow& row : MMS_TEXTS)
-            if ((row.group == MmsGroup::Phone || row.group == MmsGroup::Mailbox) &&
-                steps[groupIndex(row.group)] != GroupState::Enabled)
-                storeMmsText(s_, row, u"");
-        return std::nullopt;
+        const GroupSteps steps = sendViaSteps(storedPosition(s_, mmsList(MmsList::Mode)), position);
+        for (const MmsTextRow& text : MMS_TEXTS)
+            if ((text.group == MmsGroup::Phone || text.group == MmsGroup::Mailbox) &&
+                steps[groupIndex(text.group)] != GroupState::Enabled)
+                storeMmsText(s_, text, u"");
     }
-    // apnMode
-    if (position == APN_MODE_MANUAL) {
+    return std::nullopt;
+}
+
+// A Mode entry typed by the user (from another mode) empties the network texts; one filled from the
+// preset needs the stored operator and applies its preset.
+std::optional<Refusal> Editor::assignMode(int position, std::string_view name, std::string_view value) {
+    if (!fillsFromPreset(position)) {
         goManual();
         return std::nullopt;
     }
-    const int country = s_.get(countryIndex);
-    const int op = s_.get(operatorIndex);
+    const int country = s_.get(fields::countryIndex);
+    const int op = s_.get(fields::operatorIndex);
     if (!operatorPreset(country, op))
         return refuse(name, value,
                       "Auto mode needs an operator, and the stored countryIndex " + std::to_string(country) +
@@ -172,7 +170,7 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
     if (position != OTHER_PROVIDER_INDEX) {
         const MailProviderPreset& provider = *mailProvider(position);
         encryption = provider.encryption;
-        applyMailProvider(stored, provider);
+        setSmtpTextsFrom(stored, provider);
     }
     // An encryption outside the Encrypt list leaves it without a selection.
     const int encryptPosition =
@@ -248,7 +246,7 @@ void Editor::chooseOperator(int country, int op) {
 
 void Editor::applyOperatorTexts(const OperatorPreset& preset) {
     MmsTexts texts = readMmsTexts(s_);
-    applyOperatorPreset(texts, preset);
+    setNetworkTextsFrom(texts, preset);
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.operatorColumn != 0) storeMmsText(s_, row, texts.*row.held);
 }

@@ -2,21 +2,9 @@
 #include "cfg/presentation.h"
 
 #include "app/main_window_rules.h"
-#include "cellular/mms_commit_rules.h"
+#include "cellular/mms_lists.h"
 
 namespace {
-
-struct ListOfField {
-    std::size_t offset;
-    std::span<const std::u16string_view> entries;
-};
-
-// The 4G setup's fixed lists, by the field each one stores.
-const ListOfField MMS_LISTS[] = {
-    {fields::apnMode.offset, MODE_ENTRIES},         {fields::smtpEncrypt.offset, ENCRYPT_ENTRIES},
-    {fields::sendVia.offset, SEND_VIA_ENTRIES},     {fields::mmsStatus.offset, MMS_STATUS_ENTRIES},
-    {fields::netStatus.offset, NET_STATUS_ENTRIES},
-};
 
 std::span<const std::u16string_view> mainListEntries(std::size_t offset) {
     for (const MainWindowList& l : MAIN_WINDOW_LISTS)
@@ -30,8 +18,8 @@ Presentation presentationOf(const FieldElement& e) {
     using namespace fields;
     if (isField(e, shotNumberMirror)) return {Shown::MirrorList, mainListEntries(shotNumber.offset)};
     if (auto entries = mainListEntries(e.info->offset); !entries.empty()) return {Shown::List, entries};
-    for (const ListOfField& l : MMS_LISTS)
-        if (l.offset == e.info->offset) return {Shown::List, l.entries};
+    for (const MmsListRow& row : MMS_LISTS)
+        if (row.info == e.info) return {Shown::List, row.texts};
     if (isField(e, videoLength)) return {Shown::Number, {}};
     if (isField(e, intervalCode)) return {Shown::Interval, {}};
     for (const SwitchPair& pair : SWITCH_PAIRS)

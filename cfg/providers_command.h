@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // tarnwick-cfg providers: the sender accounts of the mail-provider presets, from the file the window
-// program reads (see network/mail_providers_location.h). Passwords are never printed.
+// program reads (see system/mail_providers_location.h). Passwords are never printed.
 #pragma once
 
 #include "cfg/commands.h"

@@ -5,18 +5,17 @@
 #include "platform/message_box.h"
 
 namespace {
-constexpr int IDC_SHOW_PASSWORD = 1151;
 constexpr char16_t SHOWN_MASK = u'*';
 } // namespace
 
-CDigitDialog::CDigitDialog(const DigitDialogKind& kind, CDialogEx* parent)
-    : CFeatureDialog(dialogTemplate(kind.templateId), parent), kind_(kind) {
+CDigitDialog::CDigitDialog(const DigitDialogKind& kind, CameraSettings& image, CDialogEx* parent)
+    : CFeatureDialog(dialogTemplate(kind.templateId), parent), kind_(kind), image_(image) {
     onCommand(IDOK, Notify::Clicked, &CDigitDialog::OnOkClicked);
 }
 
 bool CDigitDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    const CameraSettings& s = cameraSettings();
+    const CameraSettings& s = image_;
     FourDigits digits{};
     for (std::size_t i = 0; i < digits.size(); ++i)
         digits[i] = s.get(kind_.field, i);
@@ -45,28 +44,30 @@ void CDigitDialog::OnOkClicked() {
         showMessage(std::u16string(kind_.negativeMessage), MbIcon::Warning);
         return;
     }
-    CameraSettings& s = cameraSettings();
+    CameraSettings& s = image_;
     for (std::size_t i = 0; i < parsed.digits.size(); ++i)
         s.set(kind_.field, i, parsed.digits[i]);
     EndDialog(IDOK);
 }
 
-CPasswordDlg::CPasswordDlg(CDialogEx* parent) : CDigitDialog(PASSWORD_DIALOG, parent) {
-    onCommand(IDC_SHOW_PASSWORD, Notify::Clicked, &CPasswordDlg::OnShowPasswordClicked);
+CPasswordDlg::CPasswordDlg(CameraSettings& image, CDialogEx* parent)
+    : CDigitDialog(PASSWORD_DIALOG, image, parent) {
+    onCommand(password_ids::SHOW_PASSWORD, Notify::Clicked, &CPasswordDlg::OnShowPasswordClicked);
 }
 
 bool CPasswordDlg::OnInitDialog() {
     const bool defaultFocus = CDigitDialog::OnInitDialog();
     item(kind().editId).setPasswordChar(DEFAULT_PASSWORD_CHAR);
-    CheckDlgButton(IDC_SHOW_PASSWORD, BST_UNCHECKED);
+    CheckDlgButton(password_ids::SHOW_PASSWORD, BST_UNCHECKED);
     return defaultFocus;
 }
 
 void CPasswordDlg::OnShowPasswordClicked() {
     // Only the display changes; the text stays as it is. Once cleared, the mask is "*" whatever the
     // platform's default was.
-    const bool shown = IsDlgButtonChecked(IDC_SHOW_PASSWORD) == BST_CHECKED;
+    const bool shown = IsDlgButtonChecked(password_ids::SHOW_PASSWORD) == BST_CHECKED;
     item(kind().editId).setPasswordChar(shown ? char16_t{0} : SHOWN_MASK);
 }
 
-CSerialNoDlg::CSerialNoDlg(CDialogEx* parent) : CDigitDialog(SERIAL_NO_DIALOG, parent) {}
+CSerialNoDlg::CSerialNoDlg(CameraSettings& image, CDialogEx* parent)
+    : CDigitDialog(SERIAL_NO_DIALOG, image, parent) {}

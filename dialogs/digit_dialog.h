@@ -13,6 +13,15 @@
 #include <string>
 #include <string_view>
 
+// Controls of templates 131 and 132 that the dialogs address.
+namespace password_ids {
+inline constexpr int DIGITS = 1064;
+inline constexpr int SHOW_PASSWORD = 1151;
+} // namespace password_ids
+namespace serial_no_ids {
+inline constexpr int DIGITS = 1069;
+} // namespace serial_no_ids
+
 struct DigitDialogKind {
     int templateId;
     DigitsField field;
@@ -21,14 +30,14 @@ struct DigitDialogKind {
     std::u16string_view negativeMessage; // a minus sign before the digits
 };
 
-inline constexpr DigitDialogKind PASSWORD_DIALOG{IDD_PASSWORD, fields::passwordDigits, 1064,
+inline constexpr DigitDialogKind PASSWORD_DIALOG{IDD_PASSWORD, fields::passwordDigits, password_ids::DIGITS,
                                                  NULL_PASSWORD_MESSAGE, INVALID_PASSWORD_MESSAGE};
-inline constexpr DigitDialogKind SERIAL_NO_DIALOG{IDD_SERIAL_NO, fields::serialDigits, 1069,
+inline constexpr DigitDialogKind SERIAL_NO_DIALOG{IDD_SERIAL_NO, fields::serialDigits, serial_no_ids::DIGITS,
                                                   NULL_SERIAL_NO_MESSAGE, INVALID_SERIAL_NO_MESSAGE};
 
 class CDigitDialog : public CFeatureDialog {
   public:
-    CDigitDialog(const DigitDialogKind& kind, CDialogEx* parent);
+    CDigitDialog(const DigitDialogKind& kind, CameraSettings& image, CDialogEx* parent);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -38,12 +47,13 @@ class CDigitDialog : public CFeatureDialog {
 
   private:
     const DigitDialogKind& kind_;
+    CameraSettings& image_;
     std::u16string text_;
 };
 
 class CPasswordDlg : public CDigitDialog {
   public:
-    explicit CPasswordDlg(CDialogEx* parent = nullptr);
+    explicit CPasswordDlg(CameraSettings& image, CDialogEx* parent = nullptr);
 
     bool OnInitDialog() override;
     void OnShowPasswordClicked();
@@ -51,5 +61,5 @@ class CPasswordDlg : public CDigitDialog {
 
 class CSerialNoDlg : public CDigitDialog {
   public:
-    explicit CSerialNoDlg(CDialogEx* parent = nullptr);
+    explicit CSerialNoDlg(CameraSettings& image, CDialogEx* parent = nullptr);
 };

@@ -9,23 +9,20 @@
 #include "settings/camera_settings.h"
 #include "settings/text_field.h"
 
-namespace {
-constexpr int IDC_ORG_NAME = 1079;
-} // namespace
-
-COrgNameDlg::COrgNameDlg(CDialogEx* parent) : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent) {
+COrgNameDlg::COrgNameDlg(CameraSettings& image, CDialogEx* parent)
+    : CFeatureDialog(dialogTemplate(IDD_ORG_NAME), parent), image_(image) {
     onCommand(IDOK, Notify::Clicked, &COrgNameDlg::OnOkClicked);
 }
 
 bool COrgNameDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    name_ = cameraSettings().readText(fields::orgName);
+    name_ = image_.readText(fields::orgName);
     UpdateData(false);
     return true;
 }
 
 void COrgNameDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_ORG_NAME, name_);
+    DDX_Text(pDX, org_name_ids::NAME, name_);
     DDV_MaxChars(pDX, name_, ORG_NAME_MAX_CHARS);
 }
 
@@ -33,8 +30,8 @@ void COrgNameDlg::OnOkClicked() {
     if (!UpdateData(true)) return;
     // A character the field would give back as another one is refused before anything is stored.
     if (const std::u16string_view c = firstUnheldCharacter(name_); !c.empty()) {
-        showMessage(cannotHoldMessage(fieldNameForMessages(templ(), IDC_ORG_NAME), c), MbIcon::Warning);
-        GotoDlgCtrl(IDC_ORG_NAME);
+        showMessage(cannotHoldMessage(fieldNameForMessages(templ(), org_name_ids::NAME), c), MbIcon::Warning);
+        GotoDlgCtrl(org_name_ids::NAME);
         return;
     }
     const OrgName checked = checkOrgName(name_);
@@ -47,6 +44,6 @@ void COrgNameDlg::OnOkClicked() {
         showMessage(std::u16string(EMPTY_NAME_MESSAGE), MbIcon::Warning);
         return;
     }
-    cameraSettings().writeText(fields::orgName, checked.name);
+    image_.writeText(fields::orgName, checked.name);
     EndDialog(IDOK);
 }

@@ -4,17 +4,24 @@
 #pragma once
 
 #include "app/appearance.h"
+#include "settings/camera_settings.h"
 
 #include <string>
 
+// Controls of template 134 that the dialog addresses.
+namespace org_name_ids {
+inline constexpr int NAME = 1079;
+} // namespace org_name_ids
+
 class COrgNameDlg : public CFeatureDialog {
   public:
-    explicit COrgNameDlg(CDialogEx* parent = nullptr);
+    explicit COrgNameDlg(CameraSettings& image, CDialogEx* parent = nullptr);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOkClicked();
 
   private:
+    CameraSettings& image_;
     std::u16string name_;
 };

@@ -6,27 +6,22 @@
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 
-namespace {
-constexpr int IDC_HOURS = 1073;
-constexpr int IDC_MINUTES = 1074;
-constexpr int IDC_SECONDS = 1075;
-} // namespace
-
-CTimeLapseDlg::CTimeLapseDlg(CDialogEx* parent) : CFeatureDialog(dialogTemplate(IDD_TIME_LAPSE), parent) {
+CTimeLapseDlg::CTimeLapseDlg(CameraSettings& image, CDialogEx* parent)
+    : CFeatureDialog(dialogTemplate(IDD_TIME_LAPSE), parent), image_(image) {
     onCommand(IDOK, Notify::Clicked, &CTimeLapseDlg::OnOkClicked);
 }
 
 bool CTimeLapseDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    period_ = unpackTimeLapse(cameraSettings().get(fields::timeLapse));
+    period_ = unpackTimeLapse(image_.get(fields::timeLapse));
     UpdateData(false);
     return true;
 }
 
 void CTimeLapseDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_HOURS, period_.hours);
-    DDX_Text(pDX, IDC_MINUTES, period_.minutes);
-    DDX_Text(pDX, IDC_SECONDS, period_.seconds);
+    DDX_Text(pDX, time_lapse_ids::HOURS, period_.hours);
+    DDX_Text(pDX, time_lapse_ids::MINUTES, period_.minutes);
+    DDX_Text(pDX, time_lapse_ids::SECONDS, period_.seconds);
 }
 
 void CTimeLapseDlg::OnOkClicked() {
@@ -36,6 +31,6 @@ void CTimeLapseDlg::OnOkClicked() {
         showMessage(std::u16string(timeCheckMessage(check)), MbIcon::Warning);
         return;
     }
-    cameraSettings().set(fields::timeLapse, packTimeLapse(period_));
+    image_.set(fields::timeLapse, packTimeLapse(period_));
     EndDialog(IDOK);
 }

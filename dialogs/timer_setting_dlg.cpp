@@ -7,7 +7,7 @@
 #include "settings/camera_settings.h"
 
 int timerFieldId(TimerField f) {
-    const TimerControlIds& ids = TIMER_CONTROLS[f.timer];
+    const TimerControlIds& ids = timer_ids::TIMERS[f.timer];
     switch (f.part) {
     case TimerPart::StartHours:
         return ids.startHours;
@@ -21,7 +21,8 @@ int timerFieldId(TimerField f) {
     return 0;
 }
 
-CTimerSettingDlg::CTimerSettingDlg(CDialogEx* parent) : CFeatureDialog(dialogTemplate(IDD_TIMER), parent) {
+CTimerSettingDlg::CTimerSettingDlg(CameraSettings& image, CDialogEx* parent)
+    : CFeatureDialog(dialogTemplate(IDD_TIMER), parent), image_(image) {
     onCommand(IDOK, Notify::Clicked, &CTimerSettingDlg::OnOkClicked);
 }
 
@@ -41,19 +42,19 @@ std::uint8_t& CTimerSettingDlg::value(TimerField f) {
 }
 
 bool CTimerSettingDlg::isTicked(std::size_t timer) const {
-    return IsDlgButtonChecked(TIMER_CONTROLS[timer].onBox) == BST_CHECKED;
+    return IsDlgButtonChecked(timer_ids::TIMERS[timer].onBox) == BST_CHECKED;
 }
 
 bool CTimerSettingDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    const CameraSettings& s = cameraSettings();
+    const CameraSettings& s = image_;
     for (std::size_t t = 0; t < TIMER_COUNT; ++t) {
         times_[t].start = unpackTimeOfDay(s.get(fields::timerStart, t));
         times_[t].stop = unpackTimeOfDay(s.get(fields::timerStop, t));
     }
     UpdateData(false);
     for (std::size_t t = 0; t < TIMER_COUNT; ++t)
-        CheckDlgButton(TIMER_CONTROLS[t].onBox,
+        CheckDlgButton(timer_ids::TIMERS[t].onBox,
                        timerIsOn(s.get(fields::timerOff, t)) ? BST_CHECKED : BST_UNCHECKED);
     return true;
 }
@@ -65,7 +66,7 @@ void CTimerSettingDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CTimerSettingDlg::OnOkClicked() {
     if (!UpdateData(true)) return;
-    CameraSettings& s = cameraSettings();
+    CameraSettings& s = image_;
     // Each timer is stored as soon as it passes, so a later refusal leaves the earlier ones stored
     // (also if the user then cancels); the flags are written only when all three have passed.
     for (std::size_t t = 0; t < TIMER_COUNT; ++t) {

@@ -5,11 +5,12 @@
 
 #include "app/appearance.h"
 #include "dialogs/timer_rules.h"
+#include "settings/camera_settings.h"
 
 #include <array>
 #include <cstddef>
 
-inline constexpr std::size_t TIMER_COUNT = 3;
+inline constexpr std::size_t TIMER_COUNT = fields::timerOff.count;
 
 // The controls of one timer.
 struct TimerControlIds {
@@ -20,11 +21,14 @@ struct TimerControlIds {
     int stopMinutes;
 };
 
-inline constexpr std::array<TimerControlIds, TIMER_COUNT> TIMER_CONTROLS{{
+// Controls of template 130 that the dialog addresses, by timer.
+namespace timer_ids {
+inline constexpr std::array<TimerControlIds, TIMER_COUNT> TIMERS{{
     {1131, 1058, 1059, 1061, 1060},
     {1132, 1063, 1064, 1066, 1067},
     {1133, 1069, 1070, 1072, 1073},
 }};
+} // namespace timer_ids
 
 enum class TimerPart { StartHours, StartMinutes, StopHours, StopMinutes };
 
@@ -54,7 +58,7 @@ int timerFieldId(TimerField f);
 
 class CTimerSettingDlg : public CFeatureDialog {
   public:
-    explicit CTimerSettingDlg(CDialogEx* parent = nullptr);
+    explicit CTimerSettingDlg(CameraSettings& image, CDialogEx* parent = nullptr);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -64,5 +68,6 @@ class CTimerSettingDlg : public CFeatureDialog {
     std::uint8_t& value(TimerField f);
     bool isTicked(std::size_t timer) const;
 
+    CameraSettings& image_;
     std::array<TimerTimes, TIMER_COUNT> times_{};
 };

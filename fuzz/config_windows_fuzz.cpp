@@ -28,12 +28,12 @@
 #include "app/interval_code.h"
 #include "app/main_window_rules.h"
 #include "app/tarnwick_dlg.h"
-#include "presets/mail_providers.h"
 #include "platform/ddx.h"
-#include "system/removable_volumes.h"
-#include "system/text.h"
+#include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/config_file.h"
+#include "system/removable_volumes.h"
+#include "system/text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -122,7 +122,7 @@ class MainWindowSession {
     // The main window shows the image: each list its field's position or nothing, the numbers, the
     // switches.
     void checkShown(CTarnwickDlg& d) {
-        const CameraSettings& img = cameraSettings();
+        const CameraSettings& img = fuzzImage();
         checkControls(d, false);
         for (const MainWindowList& l : MAIN_WINDOW_LISTS) {
             if (!l.field) continue;
@@ -241,7 +241,7 @@ class MainWindowSession {
         d.userClick(main_ids::LOAD_CONFIG);
         FUZZ_REQUIRE(s_.ws.messages.size() == messages && imageBytes() == image);
         saveTo(d, AGAIN_FILE);
-        const std::uint32_t code = cameraSettings().get(fields::intervalCode);
+        const std::uint32_t code = fuzzImage().get(fields::intervalCode);
         const IntervalShown shown = decodeInterval(uint32At(image, fields::intervalCode.offset));
         FUZZ_REQUIRE(code == encodeInterval(shown.number, shown.unit));
         const Bytes& againFile = readFile(AGAIN_FILE);
@@ -275,7 +275,7 @@ class MainWindowSession {
 
     // What the save made of the main window's own fields.
     void checkStoredMainFields(CTarnwickDlg& d) {
-        const CameraSettings& img = cameraSettings();
+        const CameraSettings& img = fuzzImage();
         for (const MainWindowList& l : MAIN_WINDOW_LISTS)
             if (l.field)
                 FUZZ_REQUIRE(img.get(*l.field) < l.entries.size() || img.get(*l.field) == 0xFFFFFFFFu);
@@ -338,7 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         --size;
     }
     files.put(IN_FILE, {data, size});
-    std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+    std::ranges::fill(fuzzImage().bytes(), std::uint8_t{0});
 
     ScriptedWindowSystem ws;
     ScopedWindowSystem use(ws);
@@ -349,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MainWindowSession main(session, data, size);
     ws.expectDialog(IDD_TARNWICK_DIALOG,
                     [&](CDialogEx& d) { main.run(static_cast<CTarnwickDlg&>(d), path); });
-    CTarnwickDlg dlg;
+    CTarnwickDlg dlg(fuzzImage());
     FUZZ_REQUIRE(dlg.DoModal() == IDCANCEL);
     FUZZ_REQUIRE(ws.pendingScripts() == 0);
     FUZZ_REQUIRE(files.openDescriptors() == 0);

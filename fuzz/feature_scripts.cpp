@@ -35,12 +35,12 @@ void cancelAfterRefusal(CDialogEx& d) {
 
 void expectTimerDialog(Session& s) {
     s.ws.expectDialog(IDD_TIMER, [&s](CDialogEx& d) {
-        const CameraSettings& img = cameraSettings();
+        const CameraSettings& img = fuzzImage();
         const Image before = imageBytes();
         checkControls(d, false);
         paintAndColour(d);
         for (std::size_t t = 0; t < TIMER_COUNT; ++t) {
-            const TimerControlIds& ids = TIMER_CONTROLS[t];
+            const TimerControlIds& ids = timer_ids::TIMERS[t];
             const std::uint32_t start = img.get(fields::timerStart, t);
             const std::uint32_t stop = img.get(fields::timerStop, t);
             FUZZ_REQUIRE(d.GetDlgItemText(ids.startHours) == decimalText((start >> 8) & 0xFF));
@@ -52,7 +52,7 @@ void expectTimerDialog(Session& s) {
         }
 
         for (int edits = s.choose.below(8); edits > 0; --edits) {
-            const TimerControlIds& ids = TIMER_CONTROLS[static_cast<std::size_t>(s.choose.below(3))];
+            const TimerControlIds& ids = timer_ids::TIMERS[static_cast<std::size_t>(s.choose.below(3))];
             switch (s.choose.below(5)) {
             case 0:
                 d.userClick(ids.onBox);
@@ -89,7 +89,7 @@ void expectTimerDialog(Session& s) {
                 cancelAfterRefusal(d);
             } else {
                 // The way out: every timer switched off and every field a number.
-                for (const TimerControlIds& ids : TIMER_CONTROLS) {
+                for (const TimerControlIds& ids : timer_ids::TIMERS) {
                     if (d.IsDlgButtonChecked(ids.onBox) == BST_CHECKED) d.userClick(ids.onBox);
                     for (int id : {ids.startHours, ids.startMinutes, ids.stopHours, ids.stopMinutes})
                         d.userType(id, u"1");
@@ -108,7 +108,7 @@ void expectTimerDialog(Session& s) {
             if (start != uint32At(before, fields::timerStart.at(t)) ||
                 stop != uint32At(before, fields::timerStop.at(t)))
                 FUZZ_REQUIRE(validTimeOfDay(start) && validTimeOfDay(stop) && start != stop);
-            const bool ticked = d.IsDlgButtonChecked(TIMER_CONTROLS[t].onBox) == BST_CHECKED;
+            const bool ticked = d.IsDlgButtonChecked(timer_ids::TIMERS[t].onBox) == BST_CHECKED;
             if (d.result() == IDOK) {
                 FUZZ_REQUIRE(img.get(fields::timerOff, t) == (ticked ? 0u : 1u));
                 if (ticked) FUZZ_REQUIRE(validTimeOfDay(start) && validTimeOfDay(stop) && start != stop);
@@ -166,7 +166,7 @@ std::u16string openingText(const CameraSettings& img, DigitsField f) {
 void expectDigitDialog(Session& s, bool password) {
     const DigitDialogKind& kind = password ? PASSWORD_DIALOG : SERIAL_NO_DIALOG;
     s.ws.expectDialog(kind.templateId, [&s, &kind, password](CDialogEx& d) {
-        const CameraSettings& img = cameraSettings();
+        const CameraSettings& img = fuzzImage();
         const Image before = imageBytes();
         checkControls(d, false);
         paintAndColour(d);
@@ -208,7 +208,7 @@ void expectDigitDialog(Session& s, bool password) {
 void expectTimeLapseDialog(Session& s) {
     s.ws.expectDialog(IDD_TIME_LAPSE, [&s](CDialogEx& d) {
         constexpr int HOURS = 1073, MINUTES = 1074, SECONDS = 1075;
-        const CameraSettings& img = cameraSettings();
+        const CameraSettings& img = fuzzImage();
         const Image before = imageBytes();
         checkControls(d, false);
         paintAndColour(d);
@@ -251,7 +251,7 @@ void expectOrgNameDialog(Session& s) {
         const Image before = imageBytes();
         checkControls(d, true);
         paintAndColour(d);
-        FUZZ_REQUIRE(d.GetDlgItemText(NAME) == cameraSettings().readText(fields::orgName));
+        FUZZ_REQUIRE(d.GetDlgItemText(NAME) == fuzzImage().readText(fields::orgName));
         FUZZ_REQUIRE(d.item(NAME).limitText() == 8);
         if (s.choose.flip()) d.userType(NAME, s.choose.text(10));
 

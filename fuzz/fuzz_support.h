@@ -24,6 +24,12 @@ using Bytes = std::vector<std::uint8_t>;
 // The image as the checks hold it between steps: on the stack, so that taking a copy after every step
 // costs no allocation.
 using Image = std::array<std::uint8_t, SETTINGS_IMAGE_SIZE>;
+// The settings image the windows of one input edit; the session clears it first.
+inline CameraSettings& fuzzImage() {
+    static CameraSettings image;
+    return image;
+}
+
 using FieldMask = std::bitset<SETTINGS_IMAGE_SIZE>;
 using ByteView = std::span<const std::uint8_t>;
 
@@ -82,7 +88,7 @@ class Choices {
 
 inline Image imageBytes() {
     Image image;
-    std::ranges::copy(cameraSettings().bytes(), image.begin());
+    std::ranges::copy(fuzzImage().bytes(), image.begin());
     return image;
 }
 inline bool sameBytes(ByteView a, ByteView b) {
@@ -142,7 +148,7 @@ inline bool auxFieldsEqual(ByteView a, ByteView b) {
 // What a text field holds after a text was written into it: the low byte of each character, as many as
 // fit, then zero bytes to the end of the field.
 inline bool fieldHoldsText(std::size_t offset, std::size_t width, std::u16string_view text) {
-    const auto field = cameraSettings().bytes().subspan(offset, width);
+    const auto field = fuzzImage().bytes().subspan(offset, width);
     for (std::size_t i = 0; i < width; ++i)
         if (field[i] != (i < text.size() ? static_cast<std::uint8_t>(text[i] & 0xFF) : 0)) return false;
     return true;

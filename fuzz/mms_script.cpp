@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "mms_script.h"
 
+#include "cellular/mms_setup_dlg.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
-#include "cellular/mms_setup_dlg.h"
 #include "resources/dialog_templates.h"
 
 #include <algorithm>
@@ -35,54 +35,44 @@ void clean(std::u16string& text, Clean how) {
     }
 }
 
-struct TextSlot {
-    int editId;
-    std::size_t offset;
-    std::size_t width;
-    Clean clean;
-};
+// The oracle's own clean-up for the way a row is cleaned.
+Clean cleanOf(TextCleanUp how) {
+    switch (how) {
+    case TextCleanUp::Spaces:
+        return Clean::Spaces;
+    case TextCleanUp::Url:
+        return Clean::Url;
+    case TextCleanUp::ProxyIp:
+        return Clean::ProxyIp;
+    case TextCleanUp::Mailbox:
+        return Clean::Mailbox;
+    }
+    return Clean::Spaces;
+}
 
-// The edits and the field each is stored in; the SMTP password (last) is taken from its edit only for
-// "Other".
-const std::array<TextSlot, 19> TEXT_SLOTS = [] {
-    using namespace fields;
-    auto slot = [](int id, const auto& f, Clean c) { return TextSlot{id, f.offset, f.width, c}; };
-    auto element = [](int id, const TextArrayField& f, std::size_t i, Clean c) {
-        return TextSlot{id, f.offset + i * f.width, f.width, c};
-    };
-    return std::array<TextSlot, 19>{
-        slot(IDC_MMS_APN, mmsApn, Clean::Spaces),
-        slot(IDC_MMS_ACCOUNT, mmsAccount, Clean::Spaces),
-        slot(IDC_MMS_PASSWORD, mmsPassword, Clean::Spaces),
-        slot(IDC_NET_APN, netApn, Clean::Spaces),
-        slot(IDC_NET_ACCOUNT, netAccount, Clean::Spaces),
-        slot(IDC_NET_PASSWORD, netPassword, Clean::Spaces),
-        slot(IDC_MMS_URL, mmsUrl, Clean::Url),
-        slot(IDC_MMS_PROXY_IP, mmsProxyIp, Clean::ProxyIp),
-        slot(IDC_MMS_PROXY_PORT, mmsProxyPort, Clean::Spaces),
-        slot(IDC_SMTP_SERVER, smtpServer, Clean::Spaces),
-        slot(IDC_SMTP_PORT, smtpPort, Clean::Spaces),
-        slot(IDC_SMTP_EMAIL, smtpEmail, Clean::Spaces),
-        element(IDC_PHONE1, phone, 0, Clean::Spaces),
-        element(IDC_PHONE2, phone, 1, Clean::Spaces),
-        element(IDC_PHONE3, phone, 2, Clean::Spaces),
-        element(IDC_MAILBOX1, mailbox, 0, Clean::Mailbox),
-        element(IDC_MAILBOX2, mailbox, 1, Clean::Mailbox),
-        element(IDC_MAILBOX3, mailbox, 2, Clean::Mailbox),
-        slot(IDC_SMTP_PASSWORD, smtpPassword, Clean::Spaces),
-    };
+// Every list of the dialog: the carrier lists and Type, then the fixed lists of MMS_LISTS.
+constexpr std::array<int, 3 + MMS_LISTS.size()> LISTS = [] {
+    std::array<int, 3 + MMS_LISTS.size()> ids{mms_ids::COUNTRY, mms_ids::OPERATOR, mms_ids::SMTP_TYPE};
+    for (std::size_t i = 0; i < MMS_LISTS.size(); ++i)
+        ids[3 + i] = MMS_LISTS[i].id;
+    return ids;
 }();
+constexpr std::size_t COUNTRY_AT = 0, OPERATOR_AT = 1, TYPE_AT = 2;
 
-constexpr std::array<int, 8> LISTS = {IDC_MODE,         IDC_COUNTRY,  IDC_OPERATOR,   IDC_SMTP_TYPE,
-                                      IDC_SMTP_ENCRYPT, IDC_SEND_VIA, IDC_MMS_STATUS, IDC_NET_STATUS};
+constexpr std::size_t listAt(MmsList which) {
+    return 3 + listIndex(which);
+}
 
-// The fields the dialog may write.
+// The fields the dialog may write: its texts, its lists and the carrier choice.
 const FieldMask& mmsFields() {
-    static const FieldMask mask = fieldMask(
-        {"mmsStatus",   "netStatus",    "mmsApn",       "mmsAccount",    "mmsPassword", "mmsUrl",
-         "mmsProxyIp",  "mmsProxyPort", "smtpType",     "smtpEncrypt",   "smtpServer",  "smtpPort",
-         "smtpEmail",   "smtpPassword", "phone",        "mailbox",       "netApn",      "netAccount",
-         "netPassword", "apnMode",      "countryIndex", "operatorIndex", "sendVia"});
+    static const FieldMask mask = [] {
+        FieldMask m = fieldMask({"smtpType", "countryIndex", "operatorIndex"});
+        for (const MmsTextRow& row : MMS_TEXTS)
+            m |= fieldMask({row.info->name});
+        for (const MmsListRow& row : MMS_LISTS)
+            m |= fieldMask({row.info->name});
+        return m;
+    }();
     return mask;
 }
 
@@ -96,25 +86,27 @@ int shownPosition(std::uint32_t stored, std::size_t entries) {
 }
 
 void checkOpening(const CDialogEx& d) {
-    const CameraSettings& img = cameraSettings();
-    FUZZ_REQUIRE(selection(d, IDC_MODE) == shownPosition(img.get(fields::apnMode), 2));
-    FUZZ_REQUIRE(selection(d, IDC_SEND_VIA) == shownPosition(img.get(fields::sendVia), 3));
-    FUZZ_REQUIRE(selection(d, IDC_MMS_STATUS) == shownPosition(img.get(fields::mmsStatus), 3));
-    FUZZ_REQUIRE(selection(d, IDC_NET_STATUS) == shownPosition(img.get(fields::netStatus), 3));
-    FUZZ_REQUIRE(selection(d, IDC_SMTP_TYPE) ==
+    const CameraSettings& img = fuzzImage();
+    // Encrypt shows the provider's encryption unless Type is "Other" or none.
+    for (const MmsListRow& row : MMS_LISTS)
+        if (row.list != MmsList::Encrypt)
+            FUZZ_REQUIRE(selection(d, row.id) == shownPosition(img.number(*row.info), row.entries.size()));
+    FUZZ_REQUIRE(selection(d, mms_ids::SMTP_TYPE) ==
                  shownPosition(img.get(fields::smtpType), MAIL_PROVIDER_COUNT));
-    if (img.get(fields::apnMode) != 0) {
-        FUZZ_REQUIRE(d.GetDlgItem(IDC_COUNTRY)->items().size() == 1 && selection(d, IDC_COUNTRY) == 0);
-        FUZZ_REQUIRE(d.GetDlgItem(IDC_OPERATOR)->items().size() == 1 && selection(d, IDC_OPERATOR) == 0);
+    if (img.get(fields::apnMode) != APN_MODE_AUTO) {
+        FUZZ_REQUIRE(d.GetDlgItem(mms_ids::COUNTRY)->items().size() == 1 &&
+                     selection(d, mms_ids::COUNTRY) == 0);
+        FUZZ_REQUIRE(d.GetDlgItem(mms_ids::OPERATOR)->items().size() == 1 &&
+                     selection(d, mms_ids::OPERATOR) == 0);
         return;
     }
     const auto& countries = carrierCatalogue().countries;
     const int country = shownPosition(img.get(fields::countryIndex), countries.size());
-    FUZZ_REQUIRE(selection(d, IDC_COUNTRY) == country);
+    FUZZ_REQUIRE(selection(d, mms_ids::COUNTRY) == country);
     if (country < 0) return;
     const CountryEntry& entry = countries[static_cast<std::size_t>(country)];
     const int op = shownPosition(img.get(fields::operatorIndex), entry.operators.size());
-    FUZZ_REQUIRE(selection(d, IDC_OPERATOR) == op);
+    FUZZ_REQUIRE(selection(d, mms_ids::OPERATOR) == op);
     if (op < 0) return;
     // The chosen operator's preset fills the nine network edits.
     const auto columns = entry.operators[static_cast<std::size_t>(op)].columns();
@@ -129,9 +121,9 @@ void userActs(Session& s, CDialogEx& d) {
             const int count = static_cast<int>(d.GetDlgItem(list)->items().size());
             d.userSelect(list, s.choose.below(count + 1)); // one past the end is ignored
         } else {
-            const TextSlot& slot =
-                TEXT_SLOTS[static_cast<std::size_t>(s.choose.below(static_cast<int>(TEXT_SLOTS.size())))];
-            d.userType(slot.editId, s.choose.text(slot.width + 2)); // beyond the limit is cut
+            const MmsTextRow& row =
+                MMS_TEXTS[static_cast<std::size_t>(s.choose.below(static_cast<int>(MMS_TEXTS.size())))];
+            d.userType(row.id, s.choose.text(row.width() + 2)); // beyond the limit is cut
         }
         checkControls(d, true);
     }
@@ -141,15 +133,15 @@ void userActs(Session& s, CDialogEx& d) {
 
 void expectMmsDialog(Session& s) {
     s.ws.expectDialog(IDD_MMS_SETUP, [&s](CDialogEx& d) {
-        const CameraSettings& img = cameraSettings();
+        const CameraSettings& img = fuzzImage();
         const Image before = imageBytes();
         // Without a built-in provider the password kept is the one read at opening.
         const std::u16string storedPassword = img.readText(fields::smtpPassword);
         checkControls(d, true);
         paintAndColour(d);
         checkOpening(d);
-        for (const TextSlot& slot : TEXT_SLOTS)
-            FUZZ_REQUIRE(d.item(slot.editId).limitText() == static_cast<int>(slot.width));
+        for (const MmsTextRow& row : MMS_TEXTS)
+            FUZZ_REQUIRE(d.item(row.id).limitText() == static_cast<int>(row.width()));
 
         userActs(s, d);
         paintAndColour(d);
@@ -162,32 +154,37 @@ void expectMmsDialog(Session& s) {
         }
 
         // What OK must store, taken from what the dialog shows before it is pressed.
-        std::array<std::u16string, TEXT_SLOTS.size()> shown;
-        for (std::size_t i = 0; i < TEXT_SLOTS.size(); ++i)
-            shown[i] = d.GetDlgItemText(TEXT_SLOTS[i].editId);
+        std::array<std::u16string, MMS_TEXTS.size()> shown;
+        for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i)
+            shown[i] = d.GetDlgItemText(MMS_TEXTS[i].id);
         std::array<int, LISTS.size()> sel{};
         for (std::size_t i = 0; i < LISTS.size(); ++i)
             sel[i] = selection(d, LISTS[i]);
-        const int mode = sel[0], country = sel[1], op = sel[2], type = sel[3];
+        const int mode = sel[listAt(MmsList::Mode)], country = sel[COUNTRY_AT], op = sel[OPERATOR_AT],
+                  type = sel[TYPE_AT];
+        // The SMTP password is taken from its edit only for "Other".
         if (type != OTHER_PROVIDER_INDEX)
-            shown.back() = type >= 0 ? mailProvider(type)->password : storedPassword;
+            for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i)
+                if (MMS_TEXTS[i].held == &MmsTexts::smtpPassword)
+                    shown[i] = type >= 0 ? mailProvider(type)->password : storedPassword;
 
         const std::size_t messages = s.ws.messages.size();
         d.userClick(IDOK);
         FUZZ_REQUIRE(d.isEnded() && d.result() == IDOK && s.ws.messages.size() == messages);
 
-        for (std::size_t i = 0; i < TEXT_SLOTS.size(); ++i) {
-            const TextSlot& slot = TEXT_SLOTS[i];
-            clean(shown[i], slot.clean);
-            FUZZ_REQUIRE(fieldHoldsText(slot.offset, slot.width, shown[i]));
+        for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i) {
+            const MmsTextRow& row = MMS_TEXTS[i];
+            clean(shown[i], cleanOf(row.cleanUp));
+            FUZZ_REQUIRE(fieldHoldsText(row.offset(), row.width(), shown[i]));
         }
-        FUZZ_REQUIRE(img.get(fields::apnMode) == static_cast<std::uint8_t>(mode));
         FUZZ_REQUIRE(img.get(fields::smtpType) == static_cast<std::uint8_t>(type));
-        FUZZ_REQUIRE(img.get(fields::smtpEncrypt) == static_cast<std::uint8_t>(sel[4]));
-        FUZZ_REQUIRE(img.get(fields::sendVia) == static_cast<std::uint8_t>(sel[5]));
-        FUZZ_REQUIRE(img.get(fields::mmsStatus) == static_cast<std::uint32_t>(sel[6]));
-        FUZZ_REQUIRE(img.get(fields::netStatus) == static_cast<std::uint32_t>(sel[7]));
-        const bool automatic = mode == 0;
+        // A position as its field keeps it: no selection is 255 in a byte, all bits in a uint32.
+        for (const MmsListRow& row : MMS_LISTS) {
+            const auto position = static_cast<std::uint32_t>(sel[listAt(row.list)]);
+            FUZZ_REQUIRE(img.number(*row.info) ==
+                         (row.info->kind == FieldKind::Byte ? position & 0xFF : position));
+        }
+        const bool automatic = mode == APN_MODE_AUTO;
         const std::size_t countryAt = fields::countryIndex.offset, operatorAt = fields::operatorIndex.offset;
         FUZZ_REQUIRE(img.get(fields::countryIndex) ==
                      (automatic ? static_cast<std::uint8_t>(country) : before[countryAt]));

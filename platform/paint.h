@@ -59,21 +59,16 @@ struct BrushRef {
     const CBrush* brush = nullptr; // for Solid
 };
 
-// A solid brush owned by a window; counts creations so that a window can be shown not to leak them.
+// A solid brush owned by a window.
 class CBrush {
   public:
-    explicit CBrush(COLORREF colour) : colour_(colour) { ++created_; }
+    explicit CBrush(COLORREF colour) : colour_(colour) {}
     CBrush(const CBrush&) = delete;
     CBrush& operator=(const CBrush&) = delete;
-    ~CBrush() { ++deleted_; }
     COLORREF colour() const { return colour_; }
-    static long created() { return created_; }
-    static long deleted() { return deleted_; }
 
   private:
     COLORREF colour_;
-    static inline long created_ = 0;
-    static inline long deleted_ = 0;
 };
 
 inline BrushRef hollowBrush() {

@@ -51,17 +51,6 @@ std::string_view MailProviderTable::senderRefusal(int position) const {
     return refusals_[static_cast<std::size_t>(position)];
 }
 
-void MailProviderTable::updateOtherProvider(std::int32_t encryption, std::u16string server,
-                                            std::u16string port, std::u16string account,
-                                            std::u16string password) {
-    MailProviderPreset& other = rows_[OTHER_PROVIDER_INDEX];
-    other.encryption = encryption;
-    other.server = std::move(server);
-    other.port = std::move(port);
-    other.account = std::move(account);
-    other.password = std::move(password);
-}
-
 const MailProviderTable& mailProviderTable() {
     return processTable();
 }
@@ -78,8 +67,12 @@ std::string_view mailProviderRefusal(int position) {
     return processTable().senderRefusal(position);
 }
 
-void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
-                         std::u16string account, std::u16string password) {
-    processTable().updateOtherProvider(encryption, std::move(server), std::move(port), std::move(account),
-                                       std::move(password));
+MailProviderPreset otherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
+                                 std::u16string account, std::u16string password) {
+    return {processTable().row(OTHER_PROVIDER_INDEX)->name,
+            encryption,
+            std::move(server),
+            std::move(port),
+            std::move(account),
+            std::move(password)};
 }

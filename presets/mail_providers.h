@@ -4,7 +4,8 @@
 //
 // Rows 0 to 3 are public mail services; their sender account and password are settings read from the
 // preset file supplied with the program (mail_providers_file.h), never program constants. Row 4, "Other",
-// holds the user's own server and is the only row rewritten after start-up.
+// stands for the user's own server: the table keeps only its name and its defaults, and the 4G setup
+// builds its own "Other" row from the stored settings each time it opens (otherProvider).
 //
 // Texts are UTF-16, as the windows hold them.
 #pragma once
@@ -49,20 +50,19 @@ class MailProviderTable {
     // space, ... (line 7)"); empty when the row holds what the file gave, and for every other position.
     std::string_view senderRefusal(int position) const;
 
-    // Replaces all of row "Other" but its name. encryption is kept as given, also above 2.
-    void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
-                             std::u16string account, std::u16string password);
-
   private:
     std::array<MailProviderPreset, MAIL_PROVIDER_COUNT> rows_;
     std::array<std::string, MAIL_PROVIDER_COUNT> refusals_;
 };
 
 // The process-wide table: built on first use, which start-up makes loadMailProviderAccounts before the
-// application object runs. Read-only afterwards but for row "Other".
+// application object runs. Read-only afterwards.
 const MailProviderTable& mailProviderTable();
 const MailProviderPreset* mailProvider(int position);
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile);
 std::string_view mailProviderRefusal(int position);
-void updateOtherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
-                         std::u16string account, std::u16string password);
+
+// Row "Other" holding the user's own server: its name, and everything else as given (encryption kept as
+// given, also above the Encrypt list).
+MailProviderPreset otherProvider(std::int32_t encryption, std::u16string server, std::u16string port,
+                                 std::u16string account, std::u16string password);

@@ -24,9 +24,19 @@ if [ ! -f "$pugixml/src/pugixml.cpp" ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -p "$work/lists/partial"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-        >"$work/sources.list"
-    set -- -q -o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=/nonexistent \
+    # The source archive is the one this machine's apt already uses for Debian's packages: its deb
+    # entries, turned into deb-src.
+    mkdir -p "$work/parts"
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && grep -q 'debian-archive-keyring' "$f" &&
+            sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/parts/$(basename "$f")"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list >"$work/sources.list"
+    else
+        : >"$work/sources.list"
+    fi
+    set -- -q -o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts="$work/parts" \
         -o Dir::State::Lists="$work/lists"
     apt-get "$@" update
     (cd "$work" && apt-get "$@" source --download-only pugixml)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The settings image: the 1660 bytes the camera reads, with typed access to every field.
 //
-//   cameraSettings()                 the one image of the process, all zero at start
 //   fields::<name>                   a descriptor per field of settings/field_table.h, typed by kind
 //   s.get(f) / s.set(f, v)           uint32 (little-endian) and byte fields
 //   s.get(f, i) / s.set(f, i, v)     uint32 arrays (timerOff, timerStart, timerStop: i 0..2) and the
@@ -9,6 +8,8 @@
 //                                    significant)
 //   s.readText(f) / s.writeText(f, text), s.readText(f, i) / s.writeText(f, i, text)
 //                                    text fields and the text arrays phone, mailbox (i 0..2)
+//   s.number(info) / s.setNumber(info, v)
+//                                    a single uint32 or byte field by its row of the table
 //   s.field(f), s.field(f, i)        the first byte of a field (its width is f.width)
 //   s.bytes()                        all 1660 bytes, for loading and saving
 // An index outside its field is a programming error and stops the program.
@@ -46,6 +47,7 @@ using TextArrayField = Field<FieldKind::Text, true>;
 
 namespace field_detail {
 [[noreturn]] void indexOutOfRange(std::string_view field, std::size_t index);
+[[noreturn]] void notANumber(std::string_view field);
 
 template <class F> constexpr F describe(std::string_view name) {
     const FieldInfo& f = fieldInfo(name);
@@ -67,58 +69,19 @@ template <FieldKind Kind, bool Indexed> std::size_t Field<Kind, Indexed>::at(std
     }
 }
 
-// One descriptor per row of the table, looked up by name at compile time.
+// One descriptor per row of the table, typed by its kind and whether it takes an index.
+namespace field_detail {
+// Digit fields are single fields whose four bytes are addressed by index.
+template <FieldKind K, std::size_t Count> using FieldFor = Field<K, (K == FieldKind::Digits || Count > 1)>;
+} // namespace field_detail
+
 namespace fields {
-using field_detail::describe;
-inline constexpr auto imageSize = describe<Uint32Field>("imageSize");
-inline constexpr auto dateStamp = describe<Uint32Field>("dateStamp");
-inline constexpr auto shotNumberMirror = describe<Uint32Field>("shotNumberMirror");
-inline constexpr auto videoSize = describe<Uint32Field>("videoSize");
-inline constexpr auto recordAudio = describe<Uint32Field>("recordAudio");
-inline constexpr auto aux192 = describe<Uint32Field>("aux192");
-inline constexpr auto language = describe<Uint32Field>("language");
-inline constexpr auto captureMode = describe<Uint32Field>("captureMode");
-inline constexpr auto pirSensitivity = describe<Uint32Field>("pirSensitivity");
-inline constexpr auto timerOff = describe<Uint32ArrayField>("timerOff");
-inline constexpr auto passwordOff = describe<Uint32Field>("passwordOff");
-inline constexpr auto serialNoOff = describe<Uint32Field>("serialNoOff");
-inline constexpr auto timeLapseOff = describe<Uint32Field>("timeLapseOff");
-inline constexpr auto orgNameOff = describe<Uint32Field>("orgNameOff");
-inline constexpr auto aux300 = describe<Uint32Field>("aux300");
-inline constexpr auto mmsStatus = describe<Uint32Field>("mmsStatus");
-inline constexpr auto aux308 = describe<Uint32Field>("aux308");
-inline constexpr auto netStatus = describe<Uint32Field>("netStatus");
-inline constexpr auto shotNumber = describe<Uint32Field>("shotNumber");
-inline constexpr auto aux836 = describe<Uint32Field>("aux836");
-inline constexpr auto videoLength = describe<Uint32Field>("videoLength");
-inline constexpr auto intervalCode = describe<Uint32Field>("intervalCode");
-inline constexpr auto timeLapse = describe<Uint32Field>("timeLapse");
-inline constexpr auto timerStart = describe<Uint32ArrayField>("timerStart");
-inline constexpr auto timerStop = describe<Uint32ArrayField>("timerStop");
-inline constexpr auto passwordDigits = describe<DigitsField>("passwordDigits");
-inline constexpr auto serialDigits = describe<DigitsField>("serialDigits");
-inline constexpr auto orgName = describe<TextField>("orgName");
-inline constexpr auto mmsApn = describe<TextField>("mmsApn");
-inline constexpr auto mmsAccount = describe<TextField>("mmsAccount");
-inline constexpr auto mmsPassword = describe<TextField>("mmsPassword");
-inline constexpr auto mmsUrl = describe<TextField>("mmsUrl");
-inline constexpr auto mmsProxyIp = describe<TextField>("mmsProxyIp");
-inline constexpr auto mmsProxyPort = describe<TextField>("mmsProxyPort");
-inline constexpr auto smtpType = describe<ByteField>("smtpType");
-inline constexpr auto smtpEncrypt = describe<ByteField>("smtpEncrypt");
-inline constexpr auto smtpServer = describe<TextField>("smtpServer");
-inline constexpr auto smtpPort = describe<TextField>("smtpPort");
-inline constexpr auto smtpEmail = describe<TextField>("smtpEmail");
-inline constexpr auto smtpPassword = describe<TextField>("smtpPassword");
-inline constexpr auto phone = describe<TextArrayField>("phone");
-inline constexpr auto mailbox = describe<TextArrayField>("mailbox");
-inline constexpr auto netApn = describe<TextField>("netApn");
-inline constexpr auto netAccount = describe<TextField>("netAccount");
-inline constexpr auto netPassword = describe<TextField>("netPassword");
-inline constexpr auto apnMode = describe<ByteField>("apnMode");
-inline constexpr auto countryIndex = describe<ByteField>("countryIndex");
-inline constexpr auto operatorIndex = describe<ByteField>("operatorIndex");
-inline constexpr auto sendVia = describe<ByteField>("sendVia");
+// clang-format off
+#define TARNWICK_FIELD_DESCRIPTOR(name, offset, width, kind, count, def, secret) \
+    inline constexpr auto name = field_detail::describe<field_detail::FieldFor<FieldKind::kind, count>>(#name);
+TARNWICK_SETTINGS_FIELDS(TARNWICK_FIELD_DESCRIPTOR)
+// clang-format on
+#undef TARNWICK_FIELD_DESCRIPTOR
 } // namespace fields
 
 class CameraSettings {
@@ -141,6 +104,11 @@ class CameraSettings {
     void writeText(TextArrayField f, std::size_t i, std::u16string_view text) {
         writeTextField(text, field(f, i), f.width);
     }
+
+    // A single byte or uint32 field named by its row of the table (a table of rows that store numbers
+    // walks them this way): its value, and storing one (a byte field keeps the low byte).
+    std::uint32_t number(const FieldInfo& f) const;
+    void setNumber(const FieldInfo& f, std::uint32_t v);
 
     template <FieldKind K> std::uint8_t* field(Field<K, false> f) { return bytes_ + f.offset; }
     template <FieldKind K> const std::uint8_t* field(Field<K, false> f) const { return bytes_ + f.offset; }
@@ -168,6 +136,3 @@ class CameraSettings {
 };
 
 static_assert(sizeof(CameraSettings) == SETTINGS_IMAGE_SIZE, "the image is the 1660 bytes and nothing else");
-
-// The image every window reads and writes; in static storage, all zero when the process starts.
-CameraSettings& cameraSettings();

@@ -2,16 +2,16 @@
 // The config file: the settings image with every byte negated, exactly 1660 bytes, no header.
 //
 //   negateImage(buffer)          b -> (256 - b) mod 256 for each byte, in place; encodes and decodes
-//   loadConfigFile(path)         Loaded, NotOpened (with the system's cause), TooShort, or FileError with
+//   loadConfigFile(path, image)  Loaded, NotOpened (with the system's cause), TooShort, or FileError with
 //                                its FileError; the image changes only after the whole first 1660 bytes
 //                                were read
-//   saveConfigFile(path)         Saved, or FileError with its FileError; a failed save leaves the file
+//   saveConfigFile(path, image)  Saved, or FileError with its FileError; a failed save leaves the file
 //                                that was there as it was
-// Paths are UTF-8. Both default to the process's image, cameraSettings().
+// Paths are UTF-8.
 #pragma once
 
-#include "system/file.h"
 #include "settings/camera_settings.h"
+#include "system/file.h"
 
 #include <cstdint>
 #include <span>
@@ -26,7 +26,7 @@ struct LoadResult {
     FileError error; // for LoadOutcome::FileError, and the cause of LoadOutcome::NotOpened
 };
 
-LoadResult loadConfigFile(const std::string& utf8Path, CameraSettings& into = cameraSettings());
+LoadResult loadConfigFile(const std::string& utf8Path, CameraSettings& into);
 
 enum class SaveOutcome { Saved, FileError };
 
@@ -35,4 +35,4 @@ struct SaveResult {
     FileError error; // for SaveOutcome::FileError
 };
 
-SaveResult saveConfigFile(const std::string& utf8Path, const CameraSettings& from = cameraSettings());
+SaveResult saveConfigFile(const std::string& utf8Path, const CameraSettings& from);

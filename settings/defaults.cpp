@@ -27,7 +27,3 @@ void applyDefaults(CameraSettings& settings) {
         }
     }
 }
-
-void applyDefaults() {
-    applyDefaults(cameraSettings());
-}

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // "Default Config": the defaults of the field table (settings/field_table.h).
 //
-//   applyDefaults()    on the process's image, cameraSettings()
-//   applyDefaults(s)   on any image
+//   applyDefaults(s)   on an image
 // Fields without a default (the 4G data-connection APN texts, apnMode, countryIndex, operatorIndex)
 // and every byte that belongs to no field keep what they hold.
 #pragma once
@@ -10,4 +9,3 @@
 class CameraSettings;
 
 void applyDefaults(CameraSettings& settings);
-void applyDefaults();

@@ -5,7 +5,8 @@
 //
 //   SETTINGS_IMAGE_SIZE            the image (and config-file) size, 1660 bytes
 //   FieldKind, FieldInfo           one row of the table
-//   FIELD_TABLE / fieldTable()     the 49 fields, in offset order
+//   TARNWICK_SETTINGS_FIELDS(X)    the fields, each written once: name, layout, default, secret
+//   FIELD_TABLE / fieldTable()     one row per field, in offset order
 //   fieldInfo(name)                a row by its name (constexpr; an unknown name does not compile)
 //   ByteRange, CARRIED_RANGES / carriedRanges()
 //                                  the bytes that belong to no field: kept exactly as loaded
@@ -44,69 +45,77 @@ struct FieldInfo {
 };
 
 namespace field_table_detail {
-using K = FieldKind;
-inline constexpr std::optional<std::uint32_t> untouched{};
+inline constexpr std::optional<std::uint32_t> NONE{};
 inline constexpr std::uint32_t SPACE = 0x20;
 inline constexpr bool SECRET = true;
+inline constexpr bool PLAIN = false;
 } // namespace field_table_detail
 
+// The fields, in offset order, each written once: the table below and the typed descriptors of
+// settings/camera_settings.h (fields::<name>) are both expanded from this list.
+//   X(name, offset, width, kind, count, default, secret)
+// kind: Uint32, Byte, Digits or Text; default: what applyDefaults stores (NONE: left as it is; Text:
+// the character filling the field); secret: SECRET for a password.
 // clang-format off
+#define TARNWICK_SETTINGS_FIELDS(X) \
+    X(imageSize,            4,  4, Uint32, 1, 2,     PLAIN)               \
+    X(dateStamp,           68,  4, Uint32, 1, 1,     PLAIN)               \
+    X(shotNumberMirror,    92,  4, Uint32, 1, 0,     PLAIN)               \
+    X(videoSize,          100,  4, Uint32, 1, 0,     PLAIN)               \
+    X(recordAudio,        140,  4, Uint32, 1, 1,     PLAIN)               \
+    X(aux192,             192,  4, Uint32, 1, 3,     PLAIN)               \
+    X(language,           204,  4, Uint32, 1, 0,     PLAIN)               \
+    X(captureMode,        264,  4, Uint32, 1, 0,     PLAIN)               \
+    X(pirSensitivity,     268,  4, Uint32, 1, 1,     PLAIN)               \
+    X(timerOff,           272,  4, Uint32, 3, 1,     PLAIN)               \
+    X(passwordOff,        284,  4, Uint32, 1, 1,     PLAIN)               \
+    X(serialNoOff,        288,  4, Uint32, 1, 1,     PLAIN)               \
+    X(timeLapseOff,       292,  4, Uint32, 1, 1,     PLAIN)               \
+    X(orgNameOff,         296,  4, Uint32, 1, 1,     PLAIN)               \
+    X(aux300,             300,  4, Uint32, 1, 0,     PLAIN)               \
+    X(mmsStatus,          304,  4, Uint32, 1, 2,     PLAIN)               \
+    X(aux308,             308,  4, Uint32, 1, 0,     PLAIN)               \
+    X(netStatus,          312,  4, Uint32, 1, 2,     PLAIN)               \
+    X(shotNumber,         500,  4, Uint32, 1, 0,     PLAIN)               \
+    X(aux836,             836,  4, Uint32, 1, 0,     PLAIN)               \
+    X(videoLength,       1092,  4, Uint32, 1, 60,    PLAIN)               \
+    X(intervalCode,      1096,  4, Uint32, 1, 10,    PLAIN)               \
+    X(timeLapse,         1100,  4, Uint32, 1, 0,     PLAIN)               \
+    X(timerStart,        1104,  4, Uint32, 3, 0,     PLAIN)               \
+    X(timerStop,         1116,  4, Uint32, 3, 0,     PLAIN)               \
+    X(passwordDigits,    1128,  4, Digits, 1, 0,     SECRET)              \
+    X(serialDigits,      1132,  4, Digits, 1, 0,     PLAIN)               \
+    X(orgName,           1136,  8, Text,   1, SPACE, PLAIN)               \
+    X(mmsApn,            1144, 32, Text,   1, SPACE, PLAIN)               \
+    X(mmsAccount,        1176, 32, Text,   1, SPACE, PLAIN)               \
+    X(mmsPassword,       1208, 32, Text,   1, SPACE, SECRET)              \
+    X(mmsUrl,            1240, 50, Text,   1, SPACE, PLAIN)               \
+    X(mmsProxyIp,        1290, 15, Text,   1, SPACE, PLAIN)               \
+    X(mmsProxyPort,      1305,  5, Text,   1, SPACE, PLAIN)               \
+    X(smtpType,          1310,  1, Byte,   1, 0,     PLAIN)               \
+    X(smtpEncrypt,       1311,  1, Byte,   1, 0,     PLAIN)               \
+    X(smtpServer,        1312, 32, Text,   1, SPACE, PLAIN)               \
+    X(smtpPort,          1344,  5, Text,   1, SPACE, PLAIN)               \
+    X(smtpEmail,         1349, 32, Text,   1, SPACE, PLAIN)               \
+    X(smtpPassword,      1381, 32, Text,   1, SPACE, SECRET)              \
+    X(phone,             1413, 16, Text,   3, SPACE, PLAIN)               \
+    X(mailbox,           1461, 32, Text,   3, SPACE, PLAIN)               \
+    X(netApn,            1557, 32, Text,   1, NONE,  PLAIN)               \
+    X(netAccount,        1589, 32, Text,   1, NONE,  PLAIN)               \
+    X(netPassword,       1621, 32, Text,   1, NONE,  SECRET)              \
+    X(apnMode,           1653,  1, Byte,   1, NONE,  PLAIN)               \
+    X(countryIndex,      1654,  1, Byte,   1, NONE,  PLAIN)               \
+    X(operatorIndex,     1655,  1, Byte,   1, NONE,  PLAIN)               \
+    X(sendVia,           1656,  1, Byte,   1, 0,     PLAIN)
+// clang-format on
+
+#define TARNWICK_FIELD_ROW(name, offset, width, kind, count, def, secret)                                    \
+    FieldInfo{#name, offset, width, FieldKind::kind, count, def, secret},
 inline constexpr std::array FIELD_TABLE = [] {
     using namespace field_table_detail;
-    return std::array<FieldInfo, 49>{{
-        // name                offset width kind       count default  (secret)
-        {"imageSize",             4,   4, K::Uint32, 1, 2},
-        {"dateStamp",            68,   4, K::Uint32, 1, 1},
-        {"shotNumberMirror",     92,   4, K::Uint32, 1, 0},
-        {"videoSize",           100,   4, K::Uint32, 1, 0},
-        {"recordAudio",         140,   4, K::Uint32, 1, 1},
-        {"aux192",              192,   4, K::Uint32, 1, 3},
-        {"language",            204,   4, K::Uint32, 1, 0},
-        {"captureMode",         264,   4, K::Uint32, 1, 0},
-        {"pirSensitivity",      268,   4, K::Uint32, 1, 1},
-        {"timerOff",            272,   4, K::Uint32, 3, 1},
-        {"passwordOff",         284,   4, K::Uint32, 1, 1},
-        {"serialNoOff",         288,   4, K::Uint32, 1, 1},
-        {"timeLapseOff",        292,   4, K::Uint32, 1, 1},
-        {"orgNameOff",          296,   4, K::Uint32, 1, 1},
-        {"aux300",              300,   4, K::Uint32, 1, 0},
-        {"mmsStatus",           304,   4, K::Uint32, 1, 2},
-        {"aux308",              308,   4, K::Uint32, 1, 0},
-        {"netStatus",           312,   4, K::Uint32, 1, 2},
-        {"shotNumber",          500,   4, K::Uint32, 1, 0},
-        {"aux836",              836,   4, K::Uint32, 1, 0},
-        {"videoLength",        1092,   4, K::Uint32, 1, 60},
-        {"intervalCode",       1096,   4, K::Uint32, 1, 10},
-        {"timeLapse",          1100,   4, K::Uint32, 1, 0},
-        {"timerStart",         1104,   4, K::Uint32, 3, 0},
-        {"timerStop",          1116,   4, K::Uint32, 3, 0},
-        {"passwordDigits",     1128,   4, K::Digits, 1, 0,         SECRET},
-        {"serialDigits",       1132,   4, K::Digits, 1, 0},
-        {"orgName",            1136,   8, K::Text,   1, SPACE},
-        {"mmsApn",             1144,  32, K::Text,   1, SPACE},
-        {"mmsAccount",         1176,  32, K::Text,   1, SPACE},
-        {"mmsPassword",        1208,  32, K::Text,   1, SPACE,     SECRET},
-        {"mmsUrl",             1240,  50, K::Text,   1, SPACE},
-        {"mmsProxyIp",         1290,  15, K::Text,   1, SPACE},
-        {"mmsProxyPort",       1305,   5, K::Text,   1, SPACE},
-        {"smtpType",           1310,   1, K::Byte,   1, 0},
-        {"smtpEncrypt",        1311,   1, K::Byte,   1, 0},
-        {"smtpServer",         1312,  32, K::Text,   1, SPACE},
-        {"smtpPort",           1344,   5, K::Text,   1, SPACE},
-        {"smtpEmail",          1349,  32, K::Text,   1, SPACE},
-        {"smtpPassword",       1381,  32, K::Text,   1, SPACE,     SECRET},
-        {"phone",              1413,  16, K::Text,   3, SPACE},
-        {"mailbox",            1461,  32, K::Text,   3, SPACE},
-        {"netApn",             1557,  32, K::Text,   1, untouched},
-        {"netAccount",         1589,  32, K::Text,   1, untouched},
-        {"netPassword",        1621,  32, K::Text,   1, untouched, SECRET},
-        {"apnMode",            1653,   1, K::Byte,   1, untouched},
-        {"countryIndex",       1654,   1, K::Byte,   1, untouched},
-        {"operatorIndex",      1655,   1, K::Byte,   1, untouched},
-        {"sendVia",            1656,   1, K::Byte,   1, 0},
-    }};
+    return std::to_array<FieldInfo>({TARNWICK_SETTINGS_FIELDS(TARNWICK_FIELD_ROW)});
 }();
-// clang-format on
+#undef TARNWICK_FIELD_ROW
 
 inline std::span<const FieldInfo> fieldTable() {
     return FIELD_TABLE;
@@ -215,12 +224,11 @@ static_assert(field_table_detail::widthsMatchKinds(),
               "uint32 fields are 4 bytes at a multiple of 4, byte fields 1, digit fields 4");
 static_assert(field_table_detail::namesUnique(), "every field has its own name");
 static_assert(field_table_detail::defaultsFit(), "every default fits its field");
-static_assert(field_table_detail::fieldBytes() == 653, "the fields cover exactly 653 bytes");
 static_assert(
     [] {
         std::size_t n = 0;
         for (const ByteRange& r : CARRIED_RANGES)
             n += r.size;
         return n;
-    }() == SETTINGS_IMAGE_SIZE - 653,
-    "every other byte of the image is carried");
+    }() == SETTINGS_IMAGE_SIZE - field_table_detail::fieldBytes(),
+    "every byte of the image belongs to one field or is carried");

@@ -2,7 +2,8 @@
 # Installs with the installer as an unattended install does (/S), checks what it placed, runs the
 # installed tarnwick-cfg.exe (which must find the example accounts beside itself), uninstalls, and
 # checks that nothing of it is left. Run by ctest under Wine:
-#   cmake -DWINE=wine -DINSTALLER=...setup.exe -DWORK=<folder> -P installer_check.cmake
+#   cmake -DWINE=wine -DINSTALLER=...setup.exe -DWORK=<folder> -DPREFIX=<Wine prefix> -DGUI=1|0
+#         -P installer_check.cmake
 # WINE may be a command with arguments, joined by |.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" WINE "${WINE}")
@@ -21,7 +22,11 @@ function(run)
 endfunction()
 
 run(${WINE} ${INSTALLER} /S /D=${target_windows})
-foreach(file tarnwick-cfg.exe tarnwick.ico LICENSE.txt mail-providers.conf uninstall.exe)
+set(installed tarnwick-cfg.exe tarnwick.ico LICENSE.txt mail-providers.conf serviceproviders.xml uninstall.exe)
+if(GUI)
+    list(APPEND installed tarnwick.exe)
+endif()
+foreach(file IN LISTS installed)
     if(NOT EXISTS ${target}/${file})
         message(FATAL_ERROR "the installer left out ${file}")
     endif()
@@ -29,6 +34,12 @@ endforeach()
 file(READ ${target}/LICENSE.txt licence)
 if(NOT licence MATCHES "Apache License")
     message(FATAL_ERROR "LICENSE.txt is not the Apache licence")
+endif()
+
+# The window program's Start-menu entry, for all users (in the Wine prefix's ProgramData).
+set(shortcut "${PREFIX}/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarnwick.lnk")
+if(GUI AND NOT EXISTS "${shortcut}")
+    message(FATAL_ERROR "no Start-menu entry: ${shortcut}")
 endif()
 
 # The installed program works and takes the example beside it when the user and the machine have none.
@@ -49,5 +60,8 @@ run(${WINE} ${target}/uninstall.exe /S _?=${target_windows})
 file(GLOB left RELATIVE ${target} ${target}/*)
 if(NOT left STREQUAL "uninstall.exe")
     message(FATAL_ERROR "the uninstaller left: ${left}")
+endif()
+if(EXISTS "${shortcut}")
+    message(FATAL_ERROR "the uninstaller left the Start-menu entry")
 endif()
 file(REMOVE_RECURSE ${WORK})

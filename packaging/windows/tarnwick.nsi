@@ -1,8 +1,8 @@
 ; SPDX-License-Identifier: Apache-2.0
 ; The Windows installer of Tarnwick. Built by packaging/windows/CMakeLists.txt, which defines:
 ;   VERSION     the program's version (2.10)
-;   STAGE       the folder holding what is installed (the programs, the example accounts file, LICENSE,
-;               tarnwick.ico)
+;   STAGE       the folder holding what is installed (the programs, the example accounts file, the
+;               provider database, LICENSE.txt, tarnwick.ico)
 ;   OUTFILE     the installer to write
 ;   GUI         defined when the window program tarnwick.exe is among them
 ; A 64-bit installer for the 64-bit programs (it also runs where only 64-bit Windows code can).
@@ -45,6 +45,8 @@ Section "Tarnwick"
     ; The example sender accounts, found beside the programs when neither the user (%APPDATA%\Tarnwick)
     ; nor the machine (%ProgramData%\Tarnwick) has a file of its own.
     File "${STAGE}\mail-providers.conf"
+    ; The public provider database, for tarnwick-cfg operators and set operator=COUNTRY / OPERATOR.
+    File "${STAGE}\serviceproviders.xml"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
 !ifdef GUI
@@ -72,6 +74,7 @@ Section "Uninstall"
     Delete "$INSTDIR\tarnwick.ico"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\mail-providers.conf"
+    Delete "$INSTDIR\serviceproviders.xml"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

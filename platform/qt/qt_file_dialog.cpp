@@ -14,7 +14,6 @@ QString qs(const std::u16string& s) {
 } // namespace
 
 std::optional<std::string> QtWindowSystem::fileDialog(const FileDialogRequest& request) {
-    if (impl_->fileDialogAnswer) return impl_->fileDialogAnswer(request);
     PlainFileDialog dialog(ownerWindow(*impl_, request.owner), request.open);
     dialog.setFilters(request.filters, request.selectedFilter);
     // The removable volumes (the camera's card) join the side panel; with exactly one the dialog starts

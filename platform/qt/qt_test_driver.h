@@ -105,7 +105,21 @@ class QtTestDriver {
     std::vector<std::string> problems; // unexpected dialogs, boxes and menus; scripts that left a dialog open
     int pendingScripts() const { return static_cast<int>(scripts_.size()); }
 
-    QtWindowSystem& windows() { return windows_; }
+    // The real windows, whose file dialog the driver answers from its queue unless told to show the real
+    // one.
+    class Windows : public QtWindowSystem {
+      public:
+        using FileDialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
+        // An empty function brings the real file dialog back.
+        void setFileDialogAnswer(FileDialogAnswer answer) { answer_ = std::move(answer); }
+        std::optional<std::string> fileDialog(const FileDialogRequest& request) override {
+            return answer_ ? answer_(request) : QtWindowSystem::fileDialog(request);
+        }
+
+      private:
+        FileDialogAnswer answer_;
+    };
+    Windows& windows() { return windows_; }
 
     struct Hooks;
 
@@ -116,7 +130,7 @@ class QtTestDriver {
     };
     friend struct Hooks;
 
-    QtWindowSystem windows_;
+    Windows windows_;
     WindowSystem* previous_;
     std::deque<Expected> scripts_;
     std::deque<int> messageAnswers_;

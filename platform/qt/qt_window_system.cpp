@@ -59,7 +59,3 @@ bool QtWindowSystem::isIconic(const CDialogEx& dlg) const {
     const DialogWindow* w = impl_->windowOf(&dlg);
     return w && w->isMinimized();
 }
-
-void QtWindowSystem::setFileDialogAnswer(FileDialogAnswer answer) {
-    impl_->fileDialogAnswer = std::move(answer);
-}

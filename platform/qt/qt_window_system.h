@@ -6,7 +6,6 @@
 
 #include "platform/window_system.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +25,6 @@ class QtWindowSystem : public WindowSystem {
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     CSize clientSize(const CDialogEx& dlg) const override;
     bool isIconic(const CDialogEx& dlg) const override;
-
-    // Replaces the real file dialog (end-to-end tests); an empty function brings the real one back.
-    using FileDialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
-    void setFileDialogAnswer(FileDialogAnswer answer);
 
     struct Impl;
 

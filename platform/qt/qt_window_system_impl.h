@@ -11,7 +11,6 @@ class QWidget;
 
 struct QtWindowSystem::Impl {
     std::vector<DialogWindow*> windows;
-    FileDialogAnswer fileDialogAnswer;
 
     DialogWindow* windowOf(const CDialogEx* dlg) const;
 };

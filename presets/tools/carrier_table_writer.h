@@ -7,6 +7,6 @@
 #include <string>
 #include <vector>
 
-// The source defines generatedCarrierCatalogue (network/carrier_catalogue_data.h). The rows must have passed
+// The source defines generatedCarrierCatalogue (presets/carrier_catalogue_data.h). The rows must have passed
 // checkCarrierCsv: consecutive indexes, ASCII texts.
 std::string writeCarrierTable(const std::vector<CarrierCsvRow>& rows);

@@ -12,7 +12,6 @@ TEST(TarnwickApp, StartUpRunsTheMainWindowModallyAndEndsTheProgram) {
     ScriptedWindowSystem ws;
     ScopedWindowSystem use(ws);
     EXPECT_EQ(AfxGetApp(), &theApp);
-    EXPECT_EQ(theApp.restartManagerSupport, 1u);
     ws.expectDialog(IDD_TARNWICK_DIALOG, [](CDialogEx& d) {
         EXPECT_EQ(theApp.mainWnd, &d);
         EXPECT_NE(dynamic_cast<CTarnwickDlg*>(&d), nullptr);
@@ -21,7 +20,6 @@ TEST(TarnwickApp, StartUpRunsTheMainWindowModallyAndEndsTheProgram) {
     });
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_EQ(ws.opened, std::vector<int>{IDD_TARNWICK_DIALOG});
-    EXPECT_EQ(theApp.registryKey(), u"应用程序向导生成的本地应用程序");
     EXPECT_EQ(theApp.mainWnd, nullptr);
 }
 

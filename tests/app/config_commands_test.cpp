@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // "Load Config File" and "Save Config File": the file dialogs, the files, and the messages.
 #include "main_window_fixture.h"
+#include "tests/support/test_image.h"
 
 #include "app/interval_code.h"
-#include "system/file.h"
 #include "platform/window_system.h"
 #include "settings/defaults.h"
+#include "system/file.h"
 
 #include <cerrno>
 #include <set>
@@ -87,9 +88,9 @@ TEST_F(MainWindowTest, CancelledSaveStillLeavesTheControlsInTheImage) {
         EXPECT_EQ(d.GetDlgItemText(1040), u"1");
         EXPECT_EQ(shown(d, 1020), u"min");
     });
-    EXPECT_EQ(cameraSettings().get(fields::language), 6u);
-    EXPECT_EQ(cameraSettings().get(fields::videoLength), 15u);
-    EXPECT_EQ(cameraSettings().get(fields::intervalCode), 61u);
+    EXPECT_EQ(testImage().get(fields::language), 6u);
+    EXPECT_EQ(testImage().get(fields::videoLength), 15u);
+    EXPECT_EQ(testImage().get(fields::intervalCode), 61u);
     EXPECT_EQ(ws_.fileDialogs.size(), 1u);
     EXPECT_TRUE(ws_.messages.empty());
 }
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, LoadAndSaveKeepEveryByteOutsideTheWindowsOwnFields) {
     // The window's own fields come back normalised.
     CameraSettings loaded;
     std::ranges::copy(image, loaded.bytes().begin());
-    const CameraSettings& s = cameraSettings();
+    const CameraSettings& s = testImage();
     EXPECT_EQ(s.get(fields::captureMode), 0xFFFFFFFFu);
     EXPECT_EQ(s.get(fields::shotNumberMirror), s.get(fields::shotNumber));
     EXPECT_EQ(s.get(fields::videoLength), loaded.get(fields::videoLength));
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, StoredIntervalOf60ComesBackAs61) {
         EXPECT_EQ(shown(d, 1020), u"sec");
         userSaves(d, path("sixty.cfg"));
     });
-    EXPECT_EQ(cameraSettings().get(fields::intervalCode), 61u);
+    EXPECT_EQ(testImage().get(fields::intervalCode), 61u);
     EXPECT_EQ(readFile(path("sixty.cfg"))[1096], static_cast<std::uint8_t>(256 - 61));
 }
 
@@ -250,7 +251,7 @@ TEST_F(MainWindowTest, FileErrorsAreReportedByThePlatformWithoutSuccessMessage) 
 
         userSaves(d, path("no-such-folder/out.cfg"));
     });
-    EXPECT_EQ(cameraSettings().get(fields::captureMode), 0u);
+    EXPECT_EQ(testImage().get(fields::captureMode), 0u);
     EXPECT_FALSE(std::filesystem::exists(path("no-such-folder")));
     ASSERT_EQ(ws_.messages.size(), 2u);
     for (const auto& m : ws_.messages) {

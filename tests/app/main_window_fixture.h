@@ -7,6 +7,7 @@
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         std::ranges::replace(name, '/', '_');
@@ -38,7 +39,7 @@ class MainWindowTest : public ::testing::Test {
     // leaves open ends with Cancel. Returns the modal result.
     int run(const std::function<void(CTarnwickDlg&)>& script) {
         ws_.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
-        CTarnwickDlg dlg;
+        CTarnwickDlg dlg(testImage());
         return dlg.DoModal();
     }
 
@@ -57,7 +58,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     static std::vector<std::uint8_t> imageBytes() {
-        auto b = cameraSettings().bytes();
+        auto b = testImage().bytes();
         return {b.begin(), b.end()};
     }
     static std::vector<std::uint8_t> negated(std::vector<std::uint8_t> bytes) {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 // The main window's own controls and how they meet the settings image.
 #include "main_window_fixture.h"
+#include "tests/support/test_image.h"
 
 #include "app/about_dlg.h"
 #include "platform/ddx.h"
-#include "system/text.h"
 #include "platform/window_system.h"
 #include "resources/icon.h"
 #include "settings/defaults.h"
+#include "system/text.h"
 
 #include <array>
 #include <tuple>
@@ -82,7 +83,7 @@ TEST_F(MainWindowTest, IntervalIsStoredEncodedAndShownAsStored) {
             d.userType(1040, c.typed);
             d.userSelect(1020, c.unit);
             ASSERT_TRUE(d.StoreControlsToImage());
-            EXPECT_EQ(cameraSettings().get(fields::intervalCode), c.code);
+            EXPECT_EQ(testImage().get(fields::intervalCode), c.code);
             EXPECT_EQ(d.GetDlgItemText(1040), c.shownNumber);
             EXPECT_EQ(shown(d, 1020), c.shownUnit);
         }
@@ -98,7 +99,7 @@ TEST_F(MainWindowTest, NumberBoxesReadTheLeadingNumberAndStoreItUnbounded) {
             SCOPED_TRACE(::testing::Message() << value);
             d.userType(1035, typed);
             ASSERT_TRUE(d.StoreControlsToImage());
-            EXPECT_EQ(cameraSettings().get(fields::videoLength), value);
+            EXPECT_EQ(testImage().get(fields::videoLength), value);
             EXPECT_EQ(d.GetDlgItemText(1035), fromUtf8(std::to_string(value)));
         }
     });
@@ -143,18 +144,18 @@ TEST_F(MainWindowTest, FirstRefusalEndsTheExchange) {
 
 TEST_F(MainWindowTest, ShotNumberIsShownFromShotNumberAndStoredIntoBoth) {
     run([&](CTarnwickDlg& d) {
-        cameraSettings().set(fields::shotNumber, 2);
-        cameraSettings().set(fields::shotNumberMirror, 0);
+        testImage().set(fields::shotNumber, 2);
+        testImage().set(fields::shotNumberMirror, 0);
         d.LoadControlsFromImage();
         EXPECT_EQ(shown(d, 1018), u"3 Photos");
         ASSERT_TRUE(d.StoreControlsToImage());
-        EXPECT_EQ(cameraSettings().get(fields::shotNumber), 2u);
-        EXPECT_EQ(cameraSettings().get(fields::shotNumberMirror), 2u);
+        EXPECT_EQ(testImage().get(fields::shotNumber), 2u);
+        EXPECT_EQ(testImage().get(fields::shotNumberMirror), 2u);
 
         d.userSelect(1018, 1);
         ASSERT_TRUE(d.StoreControlsToImage());
-        EXPECT_EQ(cameraSettings().get(fields::shotNumber), 1u);
-        EXPECT_EQ(cameraSettings().get(fields::shotNumberMirror), 1u);
+        EXPECT_EQ(testImage().get(fields::shotNumber), 1u);
+        EXPECT_EQ(testImage().get(fields::shotNumberMirror), 1u);
     });
 }
 
@@ -178,14 +179,14 @@ TEST_F(MainWindowTest, StoredValuesOutsideTheirListsShowNoSelectionAndSaveAllBit
     };
     run([&](CTarnwickDlg& d) {
         for (const Case& c : cases)
-            cameraSettings().set(c.field, c.stored);
+            testImage().set(c.field, c.stored);
         d.LoadControlsFromImage();
         for (const Case& c : cases)
             EXPECT_EQ(shown(d, c.list), c.shownText) << c.field.name;
         ASSERT_TRUE(d.StoreControlsToImage());
         for (const Case& c : cases)
-            EXPECT_EQ(cameraSettings().get(c.field), c.saved) << c.field.name;
-        EXPECT_EQ(cameraSettings().get(fields::shotNumberMirror), 0xFFFFFFFFu);
+            EXPECT_EQ(testImage().get(c.field), c.saved) << c.field.name;
+        EXPECT_EQ(testImage().get(fields::shotNumberMirror), 0xFFFFFFFFu);
     });
 }
 
@@ -201,7 +202,7 @@ TEST_F(MainWindowTest, SwitchesShowOnOnlyForZeroAndOffClearsTheirValuesButNotThe
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "stored " << c.stored);
         run([&](CTarnwickDlg& d) {
-            CameraSettings& s = cameraSettings();
+            CameraSettings& s = testImage();
             for (auto f :
                  {fields::passwordOff, fields::serialNoOff, fields::timeLapseOff, fields::orgNameOff})
                 s.set(f, c.stored);
@@ -231,7 +232,7 @@ TEST_F(MainWindowTest, SwitchesShowOnOnlyForZeroAndOffClearsTheirValuesButNotThe
 
 TEST_F(MainWindowTest, ClickingOffStoresTheSwitchOffAtTheNextSave) {
     run([&](CTarnwickDlg& d) {
-        CameraSettings& s = cameraSettings();
+        CameraSettings& s = testImage();
         s.set(fields::passwordOff, 0);
         for (std::size_t i = 0; i < 4; ++i)
             s.set(fields::passwordDigits, i, 5);
@@ -290,7 +291,7 @@ TEST_F(MainWindowTest, DefaultConfigAnsweredYesReplacesUnsavedChangesAndKeepsThe
         EXPECT_EQ(d.GetDlgItemText(1035), u"60");
         EXPECT_FALSE(shownOn(d, 1103, 1104));
     });
-    const CameraSettings& s = cameraSettings();
+    const CameraSettings& s = testImage();
     EXPECT_EQ(s.readText(fields::netApn), u"internet.example");
     EXPECT_EQ(s.readText(fields::netAccount), u"user");
     EXPECT_EQ(s.readText(fields::netPassword), u"secret");
@@ -354,7 +355,7 @@ TEST_F(MainWindowTest, TimerAndSetupDialogsOpenWithoutRefreshingTheWindow) {
             EXPECT_FALSE(d.isEnded());
         });
         EXPECT_EQ(ws_.opened, (std::vector<int>{102, templateId}));
-        EXPECT_EQ(cameraSettings().get(fields::videoLength), 60u);
+        EXPECT_EQ(testImage().get(fields::videoLength), 60u);
     }
 }
 
@@ -376,7 +377,7 @@ TEST_F(MainWindowTest, ExitEscapeAndEnterEndTheProgramWithoutSaving) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         int result = run([&](CTarnwickDlg& d) {
             d.userType(1035, u"99");
             d.userSelect(1000, 2);
@@ -452,7 +453,7 @@ TEST(MainWindowPaint, MinimisedDrawsTheIconCentredTruncatingTowardZero) {
         ScopedWindowSystem use(sized);
         sized.size = client;
         sized.iconic = true;
-        CTarnwickDlg dlg;
+        CTarnwickDlg dlg(testImage());
         RecordingDC dc;
         dlg.OnPaint(dc);
         ASSERT_EQ(dc.icons.size(), 1u);
@@ -467,7 +468,7 @@ TEST(MainWindowPaint, OpenWindowIsFilledWithItsColour) {
     SizedWindowSystem sized;
     ScopedWindowSystem use(sized);
     sized.size = {584, 281};
-    CTarnwickDlg dlg;
+    CTarnwickDlg dlg(testImage());
     RecordingDC dc;
     dlg.OnPaint(dc);
     ASSERT_EQ(dc.fills.size(), 1u);
@@ -481,7 +482,7 @@ TEST(MainWindowPaint, OpenWindowIsFilledWithItsColour) {
 }
 
 TEST(MainWindowPaint, StaticTextsAndRadiosDrawOverTheWindowColourOthersKeepTheirs) {
-    CTarnwickDlg dlg;
+    CTarnwickDlg dlg(testImage());
     const std::pair<int, bool> controls[] = {{1003, true},  {1103, true},  {1110, true},
                                              {1035, false}, {1000, false}, {1116, false}};
     for (auto [id, transparent] : controls) {

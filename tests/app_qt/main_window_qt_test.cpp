@@ -7,6 +7,7 @@
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "tests/support/test_image.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,7 +33,7 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
 class MainWindowOnQt : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         dir_ = std::filesystem::temp_directory_path() / ("tarnwick-app-qt-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

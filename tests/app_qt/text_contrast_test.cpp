@@ -5,16 +5,17 @@
 // ones 3 : 1 and must still look disabled, plainly lighter than when enabled.
 #include "app/about_dlg.h"
 #include "app/tarnwick_dlg.h"
+#include "cellular/find_apn_dlg.h"
+#include "cellular/mms_setup_dlg.h"
 #include "dialogs/digit_dialog.h"
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
-#include "cellular/find_apn_dlg.h"
-#include "cellular/mms_setup_dlg.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
+#include "tests/support/test_image.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -128,7 +129,10 @@ struct Window {
 };
 
 template <class D> Window window(int id) {
-    return {id, [] { return std::make_unique<D>(); }};
+    if constexpr (std::is_constructible_v<D, CameraSettings&>)
+        return {id, [] { return std::make_unique<D>(testImage()); }};
+    else
+        return {id, [] { return std::make_unique<D>(); }};
 }
 
 TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
@@ -227,7 +231,7 @@ TEST(TextContrast, SelectedTextCanBeRead) {
         EXPECT_GE(best, 4.5);
         h.dialog().EndDialog(IDCANCEL);
     });
-    COrgNameDlg().DoModal();
+    COrgNameDlg(testImage()).DoModal();
     EXPECT_TRUE(driver.problems.empty());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 4G setup's own look: its painter and its control colouring with one brush per dialog.
 #include "mms_fixture.h"
+#include "tests/support/test_image.h"
 
 #include "app/appearance.h"
 
@@ -9,7 +10,7 @@ namespace {
 using Appearance = MmsTest;
 
 TEST_F(Appearance, PaintsTheWholeClientAreaInItsColour) {
-    CMmsSetupDlg d;
+    CMmsSetupDlg d(testImage());
     RecordingDC dc;
     d.OnPaint(dc);
     ASSERT_EQ(dc.fills.size(), 1u);
@@ -20,7 +21,7 @@ TEST_F(Appearance, PaintsTheWholeClientAreaInItsColour) {
 }
 
 TEST_F(Appearance, StaticTextsAreBlackOnTheDialogsBrushOthersKeepTheDefault) {
-    CMmsSetupDlg d;
+    CMmsSetupDlg d(testImage());
     CtlColorDC label;
     const BrushRef forLabel = d.ctlColorFor(d.item(1120), label);
     EXPECT_EQ(label.bkMode, TRANSPARENT);
@@ -31,24 +32,21 @@ TEST_F(Appearance, StaticTextsAreBlackOnTheDialogsBrushOthersKeepTheDefault) {
     EXPECT_EQ(forLabel.brush->colour(), 0x00EBD2C3u);
 
     CtlColorDC edit;
-    const BrushRef forEdit = d.ctlColorFor(d.item(IDC_SMTP_SERVER), edit);
+    const BrushRef forEdit = d.ctlColorFor(d.item(mms_ids::SMTP_SERVER), edit);
     EXPECT_EQ(forEdit.kind, BrushRef::Kind::Default);
     EXPECT_EQ(edit.bkMode, OPAQUE);
     EXPECT_FALSE(edit.textColourSet);
 
     // A disabled edit counts as static and gets the dialog's brush.
-    d.item(IDC_SMTP_SERVER).enable(false);
+    d.item(mms_ids::SMTP_SERVER).enable(false);
     CtlColorDC disabled;
-    EXPECT_EQ(d.ctlColorFor(d.item(IDC_SMTP_SERVER), disabled).brush, forLabel.brush);
+    EXPECT_EQ(d.ctlColorFor(d.item(mms_ids::SMTP_SERVER), disabled).brush, forLabel.brush);
 }
 
-TEST_F(Appearance, OneBrushPerDialogMadeOnFirstNeedAndFreedWithIt) {
-    const long created = CBrush::created();
-    const long deleted = CBrush::deleted();
-    {
-        CMmsSetupDlg d;
-        EXPECT_EQ(d.backgroundBrush(), nullptr);
-        EXPECT_EQ(CBrush::created(), created);
+// One brush per dialog, in the dialog's colour, for every control that asks; the dialog owns it, so a
+// leak would show in the sanitizer run.
+TEST_F(Appearance, OneBrushPerDialogForEveryControl) {
+    const auto brushOf = [](CMmsSetupDlg& d) {
         const CBrush* first = nullptr;
         for (int round = 0; round < 50; ++round)
             for (auto& c : d.controls()) {
@@ -58,18 +56,15 @@ TEST_F(Appearance, OneBrushPerDialogMadeOnFirstNeedAndFreedWithIt) {
                 if (!first) first = b.brush;
                 EXPECT_EQ(b.brush, first);
             }
-        EXPECT_EQ(CBrush::created(), created + 1);
-        EXPECT_EQ(CBrush::deleted(), deleted);
-    }
-    EXPECT_EQ(CBrush::deleted(), deleted + 1);
-
+        return first;
+    };
+    CMmsSetupDlg one(testImage());
+    CMmsSetupDlg two(testImage());
+    const CBrush* brush = brushOf(one);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->colour(), MMS_DIALOG_COLOUR);
     // Each dialog has its own.
-    open([](CMmsSetupDlg& d) {
-        CtlColorDC dc;
-        d.ctlColorFor(d.item(1120), dc);
-    });
-    EXPECT_EQ(CBrush::created(), created + 2);
-    EXPECT_EQ(CBrush::deleted(), deleted + 2);
+    EXPECT_NE(brushOf(two), brush);
 }
 
 } // namespace

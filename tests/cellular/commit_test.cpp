@@ -37,7 +37,7 @@ TEST_F(Commit, UrlLosesSpacesLeadingSlashesAndOneLowerCaseScheme) {
         {u"/a/b", "a/b"},       {u"http://h:8002/", "h:8002/"}};
     manualBoth();
     for (auto [typed, want] : cases) {
-        confirm([&](CMmsSetupDlg& d) { d.userType(IDC_MMS_URL, std::u16string(typed)); });
+        confirm([&](CMmsSetupDlg& d) { d.userType(mms_ids::MMS_URL, std::u16string(typed)); });
         EXPECT_EQ(stored(fields::mmsUrl), want) << "typed \"" << toUtf8(std::u16string(typed)) << "\"";
     }
 }
@@ -46,19 +46,19 @@ TEST_F(Commit, IpLosesItsColonAndEveryTextItsSpaces) {
     manualBoth();
     image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
     confirm([&](CMmsSetupDlg& d) {
-        d.userType(IDC_MMS_PROXY_IP, u"10.0.0.1:8080");
-        d.userType(IDC_MMS_PROXY_PORT, u" 80 ");
-        d.userType(IDC_MMS_APN, u"my apn");
-        d.userType(IDC_MMS_ACCOUNT, u"my account");
-        d.userType(IDC_MMS_PASSWORD, u"m pass word");
-        d.userType(IDC_NET_APN, u" net apn");
-        d.userType(IDC_NET_ACCOUNT, u"net  account");
-        d.userType(IDC_NET_PASSWORD, u"n pw ");
-        d.userType(IDC_SMTP_SERVER, u"smtp .example.org");
-        d.userType(IDC_SMTP_PORT, u"2 5");
-        d.userType(IDC_SMTP_EMAIL, u"me @example.org");
-        d.userType(IDC_SMTP_PASSWORD, u"s pass");
-        d.userType(IDC_PHONE1, u"+44 20 7946 0000");
+        d.userType(mms_ids::MMS_PROXY_IP, u"10.0.0.1:8080");
+        d.userType(mms_ids::MMS_PROXY_PORT, u" 80 ");
+        d.userType(mms_ids::MMS_APN, u"my apn");
+        d.userType(mms_ids::MMS_ACCOUNT, u"my account");
+        d.userType(mms_ids::MMS_PASSWORD, u"m pass word");
+        d.userType(mms_ids::NET_APN, u" net apn");
+        d.userType(mms_ids::NET_ACCOUNT, u"net  account");
+        d.userType(mms_ids::NET_PASSWORD, u"n pw ");
+        d.userType(mms_ids::SMTP_SERVER, u"smtp .example.org");
+        d.userType(mms_ids::SMTP_PORT, u"2 5");
+        d.userType(mms_ids::SMTP_EMAIL, u"me @example.org");
+        d.userType(mms_ids::SMTP_PASSWORD, u"s pass");
+        d.userType(mms_ids::PHONE1, u"+44 20 7946 0000");
     });
     EXPECT_EQ(stored(fields::mmsProxyIp), "10.0.0.18080");
     EXPECT_EQ(stored(fields::mmsProxyPort), "80");
@@ -78,9 +78,9 @@ TEST_F(Commit, IpLosesItsColonAndEveryTextItsSpaces) {
 TEST_F(Commit, MailboxesLoseSeparators) {
     image().set(fields::sendVia, SEND_VIA_BOTH);
     confirm([&](CMmsSetupDlg& d) {
-        d.userType(IDC_MAILBOX1, u"a@x.com; b@y.com");
-        d.userType(IDC_MAILBOX2, u"c@x.com,d@y.com");
-        d.userType(IDC_MAILBOX3, u";,e@x.com,;");
+        d.userType(mms_ids::MAILBOX1, u"a@x.com; b@y.com");
+        d.userType(mms_ids::MAILBOX2, u"c@x.com,d@y.com");
+        d.userType(mms_ids::MAILBOX3, u";,e@x.com,;");
     });
     EXPECT_EQ(stored(fields::mailbox, 0), "a@x.comb@y.com");
     EXPECT_EQ(stored(fields::mailbox, 1), "c@x.comd@y.com");
@@ -90,7 +90,7 @@ TEST_F(Commit, MailboxesLoseSeparators) {
 TEST_F(Commit, AProviderStoresItsOwnPasswordNotTheMask) {
     image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
     store(fields::smtpPassword, "user pw");
-    confirm([&](CMmsSetupDlg& d) { d.userSelect(IDC_SMTP_TYPE, 0); });
+    confirm([&](CMmsSetupDlg& d) { d.userSelect(mms_ids::SMTP_TYPE, 0); });
     const MailProviderPreset& gmail = *mailProvider(0);
     EXPECT_EQ(image().get(fields::smtpType), 0);
     EXPECT_EQ(image().get(fields::smtpEncrypt), gmail.encryption);
@@ -106,9 +106,9 @@ TEST_F(Commit, OtherStoresWhatItsBoxesShow) {
     store(fields::smtpServer, "old.example.org");
     store(fields::smtpPassword, "old pw");
     confirm([&](CMmsSetupDlg& d) {
-        d.userType(IDC_SMTP_SERVER, u"new.example.org");
-        d.userType(IDC_SMTP_PASSWORD, u"new pw");
-        d.userSelect(IDC_SMTP_ENCRYPT, 2);
+        d.userType(mms_ids::SMTP_SERVER, u"new.example.org");
+        d.userType(mms_ids::SMTP_PASSWORD, u"new pw");
+        d.userSelect(mms_ids::SMTP_ENCRYPT, 2);
     });
     EXPECT_EQ(image().get(fields::smtpEncrypt), 2);
     EXPECT_EQ(stored(fields::smtpServer), "new.example.org");
@@ -138,12 +138,12 @@ TEST_F(Commit, ListsWithoutSelectionStoreAllBitsSet) {
 
 TEST_F(Commit, ValidSelectionsAreStoredAsTheirPositions) {
     confirm([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_MMS);
-        d.userSelect(IDC_MMS_STATUS, 1);
-        d.userSelect(IDC_NET_STATUS, 0);
-        d.userSelect(IDC_SMTP_TYPE, 3);
-        d.userSelect(IDC_COUNTRY, 31);
-        d.userSelect(IDC_OPERATOR, 7);
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_MMS);
+        d.userSelect(mms_ids::MMS_STATUS, 1);
+        d.userSelect(mms_ids::NET_STATUS, 0);
+        d.userSelect(mms_ids::SMTP_TYPE, 3);
+        d.userSelect(mms_ids::COUNTRY, 31);
+        d.userSelect(mms_ids::OPERATOR, 7);
     });
     EXPECT_EQ(image().get(fields::apnMode), APN_MODE_AUTO);
     EXPECT_EQ(image().get(fields::sendVia), SEND_VIA_MMS);
@@ -172,9 +172,9 @@ TEST_F(Commit, ManualKeepsTheCarrierChoiceAndStoresTheEditsAsShown) {
     image().set(fields::sendVia, SEND_VIA_MMS);
     store(fields::netApn, "stored.net");
     confirm([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_COUNTRY, 2);
-        d.userSelect(IDC_MODE, APN_MODE_MANUAL);
-        d.userType(IDC_MMS_APN, u"typed.apn");
+        d.userSelect(mms_ids::COUNTRY, 2);
+        d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
+        d.userType(mms_ids::MMS_APN, u"typed.apn");
     });
     EXPECT_EQ(image().get(fields::countryIndex), 12);
     EXPECT_EQ(image().get(fields::operatorIndex), 3);
@@ -209,11 +209,11 @@ TEST_F(Commit, AClosedRecipientGroupIsStoredAsZeros) {
 TEST_F(Commit, TextsOfExactWidthFillTheirFieldsWithoutAZeroByte) {
     manualBoth();
     confirm([&](CMmsSetupDlg& d) {
-        d.userType(IDC_MMS_PROXY_IP, u"100.100.100.100");
-        d.userType(IDC_MMS_PROXY_PORT, u"65535");
-        d.userType(IDC_MMS_URL, std::u16string(50, u'u'));
-        d.userType(IDC_PHONE1, std::u16string(16, u'1'));
-        d.userType(IDC_PHONE2, std::u16string(20, u'2')); // the edit takes no more than 16
+        d.userType(mms_ids::MMS_PROXY_IP, u"100.100.100.100");
+        d.userType(mms_ids::MMS_PROXY_PORT, u"65535");
+        d.userType(mms_ids::MMS_URL, std::u16string(50, u'u'));
+        d.userType(mms_ids::PHONE1, std::u16string(16, u'1'));
+        d.userType(mms_ids::PHONE2, std::u16string(20, u'2')); // the edit takes no more than 16
     });
     auto bytesOf = [&](std::size_t offset, std::size_t n) {
         return std::string(image().bytes().begin() + static_cast<std::ptrdiff_t>(offset),
@@ -257,17 +257,17 @@ TEST_F(Commit, CancelAfterManyChangesLeavesEveryByte) {
     const auto before = snapshot();
     for (bool escape : {false, true}) {
         EXPECT_EQ(open([&](CMmsSetupDlg& d) {
-                      d.userSelect(IDC_COUNTRY, 20);
-                      d.userSelect(IDC_OPERATOR, 3);
-                      d.userSelect(IDC_MODE, APN_MODE_MANUAL);
-                      d.userType(IDC_MMS_APN, u"x");
-                      d.userType(IDC_SMTP_SERVER, u"changed.example.org");
-                      d.userType(IDC_SMTP_PASSWORD, u"changed");
-                      d.userSelect(IDC_SMTP_TYPE, 1);
-                      d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
-                      d.userSelect(IDC_MMS_STATUS, 0);
-                      d.userSelect(IDC_NET_STATUS, 1);
-                      d.userType(IDC_MAILBOX1, u"z@x.com");
+                      d.userSelect(mms_ids::COUNTRY, 20);
+                      d.userSelect(mms_ids::OPERATOR, 3);
+                      d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
+                      d.userType(mms_ids::MMS_APN, u"x");
+                      d.userType(mms_ids::SMTP_SERVER, u"changed.example.org");
+                      d.userType(mms_ids::SMTP_PASSWORD, u"changed");
+                      d.userSelect(mms_ids::SMTP_TYPE, 1);
+                      d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
+                      d.userSelect(mms_ids::MMS_STATUS, 0);
+                      d.userSelect(mms_ids::NET_STATUS, 1);
+                      d.userType(mms_ids::MAILBOX1, u"z@x.com");
                       if (escape)
                           d.userCancel();
                       else
@@ -281,7 +281,7 @@ TEST_F(Commit, CancelAfterManyChangesLeavesEveryByte) {
 TEST_F(Commit, EnterIsOk) {
     image().set(fields::sendVia, SEND_VIA_BOTH);
     EXPECT_EQ(open([](CMmsSetupDlg& d) {
-                  d.userType(IDC_PHONE3, u"3 3");
+                  d.userType(mms_ids::PHONE3, u"3 3");
                   d.userEnter();
               }),
               IDOK);
@@ -304,19 +304,19 @@ TEST_F(Commit, ACharacterAFieldCannotHoldIsRefusedAndNothingIsStored) {
         const char* message;
     };
     const Case cases[] = {
-        {IDC_NET_ACCOUNT, u"\u0141\u00F3d\u017A",
+        {mms_ids::NET_ACCOUNT, u"\u0141\u00F3d\u017A",
          "\"Account\" (4G Network Settings) cannot hold the character \"\u0141\"."},
-        {IDC_MAILBOX2, u"caf\u00E9@example.org",
+        {mms_ids::MAILBOX2, u"caf\u00E9@example.org",
          "\"MailBox 2\" (Recipient Email) cannot hold the character \"\u00E9\"."},
-        {IDC_SMTP_PASSWORD, u"pass\u20AC",
+        {mms_ids::SMTP_PASSWORD, u"pass\u20AC",
          "\"Password\" (Server for SMTP) cannot hold the character \"\u20AC\"."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ws_.messages.clear();
         EXPECT_EQ(open([&](CMmsSetupDlg& d) {
-                      d.userSelect(IDC_SEND_VIA, SEND_VIA_MMS); // a list changed too: not stored either
-                      d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+                      d.userSelect(mms_ids::SEND_VIA, SEND_VIA_MMS); // a list changed too: not stored either
+                      d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
                       d.userType(c.id, c.typed);
                       d.userClick(IDOK);
                       EXPECT_FALSE(d.isEnded());

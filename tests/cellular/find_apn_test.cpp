@@ -3,6 +3,7 @@
 // type-ahead picks the first entry that starts with what is typed), its texts shown in the nine network
 // edits, and stored by the setup's OK.
 #include "mms_fixture.h"
+#include "tests/support/test_image.h"
 
 #include "cellular/find_apn_dlg.h"
 #include "presets/provider_database.h"
@@ -39,9 +40,9 @@ class FindApn : public MmsTest {
     // the setup.
     void findAndConfirm(const std::function<void(CDialogEx&)>& find,
                         const std::function<void(CMmsSetupDlg&)>& after = {}) {
-        CMmsSetupDlg setup;
+        CMmsSetupDlg setup(testImage());
         ws_.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) {
-            d.userClick(IDC_FIND_APN);
+            d.userClick(mms_ids::FIND_APN);
             if (after) after(static_cast<CMmsSetupDlg&>(d));
             d.userClick(IDOK);
         });
@@ -56,10 +57,10 @@ TEST_F(FindApn, ChosenByKeyboardTheTextsAreShownAndStored) {
     std::vector<std::string> shownAfterFind;
     findAndConfirm(
         [](CDialogEx& f) {
-            EXPECT_EQ(f.focusId(), IDC_FIND_COUNTRY);
-            typeAhead(f, IDC_FIND_COUNTRY, u"ice");
-            typeAhead(f, IDC_FIND_OPERATOR, u"s");
-            EXPECT_EQ(f.item(IDC_FIND_PLAN).items().size(), 1u);
+            EXPECT_EQ(f.focusId(), find_apn_ids::COUNTRY);
+            typeAhead(f, find_apn_ids::COUNTRY, u"ice");
+            typeAhead(f, find_apn_ids::OPERATOR, u"s");
+            EXPECT_EQ(f.item(find_apn_ids::PLAN).items().size(), 1u);
             f.userEnter();
         },
         [&](CMmsSetupDlg& d) { shownAfterFind = shownTexts(d, NETWORK_EDITS); });
@@ -76,17 +77,17 @@ TEST_F(FindApn, ChosenByKeyboardTheTextsAreShownAndStored) {
 
 TEST_F(FindApn, ListsCountriesByNameOperatorsWithAnApnAndEveryPlan) {
     findAndConfirm([](CDialogEx& f) {
-        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), IDC_FIND_COUNTRY),
+        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), find_apn_ids::COUNTRY),
                   (std::vector<std::string>{"Andorra", "Germany", "Iceland", "Norway", "United States"}));
-        typeAhead(f, IDC_FIND_COUNTRY, u"united");
+        typeAhead(f, find_apn_ids::COUNTRY, u"united");
         // The CDMA-only operator has no APN to give.
-        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), IDC_FIND_OPERATOR),
+        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), find_apn_ids::OPERATOR),
                   (std::vector<std::string>{"Caf\xc3\xa9 Wireless"}));
-        typeAhead(f, IDC_FIND_COUNTRY, u"a");
-        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), IDC_FIND_PLAN),
+        typeAhead(f, find_apn_ids::COUNTRY, u"a");
+        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), find_apn_ids::PLAN),
                   (std::vector<std::string>{"Mobiland", "Mobiland Click!"}));
-        EXPECT_EQ(selection(static_cast<CMmsSetupDlg&>(f), IDC_FIND_PLAN), 0);
-        typeAhead(f, IDC_FIND_PLAN, u"mobiland c");
+        EXPECT_EQ(selection(static_cast<CMmsSetupDlg&>(f), find_apn_ids::PLAN), 0);
+        typeAhead(f, find_apn_ids::PLAN, u"mobiland c");
         f.userClick(IDOK);
     });
     EXPECT_EQ(stored(fields::netApn), "internetclic");
@@ -96,7 +97,7 @@ TEST_F(FindApn, ListsCountriesByNameOperatorsWithAnApnAndEveryPlan) {
 
 TEST_F(FindApn, APlanTheCameraCannotStoreIsRefusedAndTheWindowStays) {
     findAndConfirm([&](CDialogEx& f) {
-        typeAhead(f, IDC_FIND_COUNTRY, u"nor");
+        typeAhead(f, find_apn_ids::COUNTRY, u"nor");
         f.userClick(IDOK);
         EXPECT_FALSE(f.isEnded());
         ASSERT_EQ(ws_.messages.size(), 1u);
@@ -114,7 +115,7 @@ TEST_F(FindApn, APlanTheCameraCannotStoreIsRefusedAndTheWindowStays) {
 TEST_F(FindApn, CancelLeavesTheEditsAlone) {
     store(fields::mmsApn, "typed.apn");
     findAndConfirm([](CDialogEx& f) {
-        typeAhead(f, IDC_FIND_COUNTRY, u"ger");
+        typeAhead(f, find_apn_ids::COUNTRY, u"ger");
         f.userCancel();
     });
     EXPECT_EQ(stored(fields::mmsApn), "typed.apn");
@@ -122,18 +123,18 @@ TEST_F(FindApn, CancelLeavesTheEditsAlone) {
 
 TEST_F(FindApn, OnlyInManualMode) {
     open([](CMmsSetupDlg& d) {
-        EXPECT_TRUE(d.item(IDC_FIND_APN).isEnabled());
-        d.userSelect(IDC_MODE, APN_MODE_AUTO);
-        EXPECT_FALSE(d.item(IDC_FIND_APN).isEnabled());
-        d.userSelect(IDC_MODE, APN_MODE_MANUAL);
-        EXPECT_TRUE(d.item(IDC_FIND_APN).isEnabled());
+        EXPECT_TRUE(d.item(mms_ids::FIND_APN).isEnabled());
+        d.userSelect(mms_ids::MODE, APN_MODE_AUTO);
+        EXPECT_FALSE(d.item(mms_ids::FIND_APN).isEnabled());
+        d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
+        EXPECT_TRUE(d.item(mms_ids::FIND_APN).isEnabled());
     });
 }
 
 TEST_F(FindApn, WithoutTheDatabaseItSaysWhyAndOpensNothing) {
     useProviderDatabaseFile("/nonexistent/serviceproviders.xml");
     open([&](CMmsSetupDlg& d) {
-        d.userClick(IDC_FIND_APN);
+        d.userClick(mms_ids::FIND_APN);
         ASSERT_EQ(ws_.messages.size(), 1u);
         const std::string text = toUtf8(ws_.messages[0].text);
         EXPECT_NE(text.find("install the package mobile-broadband-provider-info"), std::string::npos) << text;

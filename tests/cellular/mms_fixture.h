@@ -3,14 +3,15 @@
 // setup dialog, with helpers to open it under a script and to read what its controls show.
 #pragma once
 
-#include "presets/carrier_catalogue.h"
-#include "presets/mail_providers.h"
 #include "cellular/mms_setup_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
-#include "system/text.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "system/text.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,13 @@ class MmsTest : public ::testing::Test {
     }
 
     MmsTest() {
-        auto bytes = cameraSettings().bytes();
+        auto bytes = testImage().bytes();
         std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
-        applyDefaults();
+        applyDefaults(testImage());
         // Defaults leave the mode and carrier bytes alone: zero is Auto, America, AT&T.
     }
 
-    CameraSettings& image() { return cameraSettings(); }
+    CameraSettings& image() { return testImage(); }
 
     // Stored values in a few words.
     void store(TextField f, std::string_view text) { image().writeText(f, fromUtf8(text)); }
@@ -60,7 +61,7 @@ class MmsTest : public ::testing::Test {
 
     // Opens the dialog; the script sees it after its initialisation and may end it. Returns the result.
     int open(const std::function<void(CMmsSetupDlg&)>& script) {
-        CMmsSetupDlg dlg;
+        CMmsSetupDlg dlg(testImage());
         ws_.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) { script(static_cast<CMmsSetupDlg&>(d)); });
         return dlg.DoModal();
     }

@@ -8,20 +8,20 @@ using Opening = MmsTest;
 
 TEST_F(Opening, ListsHoldTheirEntriesInOrder) {
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(entries(d, IDC_MODE), (std::vector<std::string>{"Auto", "Manual"}));
-        EXPECT_EQ(entries(d, IDC_SMTP_TYPE),
+        EXPECT_EQ(entries(d, mms_ids::MODE), (std::vector<std::string>{"Auto", "Manual"}));
+        EXPECT_EQ(entries(d, mms_ids::SMTP_TYPE),
                   (std::vector<std::string>{"Gmail", "Hotmail", "Aol", "Yahoo", "Other"}));
-        EXPECT_EQ(entries(d, IDC_SMTP_ENCRYPT), (std::vector<std::string>{"No SSL", "SSL", "StartTLS"}));
-        EXPECT_EQ(entries(d, IDC_SEND_VIA), (std::vector<std::string>{"SMTP", "MMS", "BOTH"}));
-        EXPECT_EQ(entries(d, IDC_MMS_STATUS), (std::vector<std::string>{"VGA", "QVGA", "Off"}));
-        EXPECT_EQ(entries(d, IDC_NET_STATUS),
+        EXPECT_EQ(entries(d, mms_ids::SMTP_ENCRYPT), (std::vector<std::string>{"No SSL", "SSL", "StartTLS"}));
+        EXPECT_EQ(entries(d, mms_ids::SEND_VIA), (std::vector<std::string>{"SMTP", "MMS", "BOTH"}));
+        EXPECT_EQ(entries(d, mms_ids::MMS_STATUS), (std::vector<std::string>{"VGA", "QVGA", "Off"}));
+        EXPECT_EQ(entries(d, mms_ids::NET_STATUS),
                   (std::vector<std::string>{"Original Image", "VGA Video", "Off"}));
-        const auto countries = entries(d, IDC_COUNTRY);
+        const auto countries = entries(d, mms_ids::COUNTRY);
         ASSERT_EQ(countries.size(), 32u);
         EXPECT_EQ(countries.front(), "America");
         EXPECT_EQ(countries.back(), "United Kingdom");
         // The first tab stop, the Mode list, has the focus.
-        EXPECT_EQ(d.focusId(), IDC_MODE);
+        EXPECT_EQ(d.focusId(), mms_ids::MODE);
     });
 }
 
@@ -33,10 +33,10 @@ TEST_F(Opening, AutoShowsTheStoredOperatorsPresetDisabledWhateverTheImageHeld) {
     store(fields::netApn, "stored.net");
     store(fields::mmsUrl, "stored.url");
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_COUNTRY), 31);
-        EXPECT_EQ(entries(d, IDC_OPERATOR).size(), 8u);
-        EXPECT_EQ(selection(d, IDC_OPERATOR), 7);
-        EXPECT_EQ(entries(d, IDC_OPERATOR)[7], "Vodafone");
+        EXPECT_EQ(selection(d, mms_ids::COUNTRY), 31);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR).size(), 8u);
+        EXPECT_EQ(selection(d, mms_ids::OPERATOR), 7);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR)[7], "Vodafone");
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(31, 7));
         EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty());
     });
@@ -60,10 +60,10 @@ TEST_F(Opening, ManualShowsTheStoredTextsWithOtherAsCountryAndOperator) {
         want.push_back(text);
     }
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(entries(d, IDC_COUNTRY), std::vector<std::string>{"Other"});
-        EXPECT_EQ(entries(d, IDC_OPERATOR), std::vector<std::string>{"Other"});
-        EXPECT_EQ(selection(d, IDC_COUNTRY), 0);
-        EXPECT_EQ(selection(d, IDC_OPERATOR), 0);
+        EXPECT_EQ(entries(d, mms_ids::COUNTRY), std::vector<std::string>{"Other"});
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR), std::vector<std::string>{"Other"});
+        EXPECT_EQ(selection(d, mms_ids::COUNTRY), 0);
+        EXPECT_EQ(selection(d, mms_ids::OPERATOR), 0);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), want);
         EXPECT_EQ(enabledOf(d, NETWORK_EDITS), all(NETWORK_EDITS));
     });
@@ -72,11 +72,13 @@ TEST_F(Opening, ManualShowsTheStoredTextsWithOtherAsCountryAndOperator) {
 TEST_F(Opening, EditsAreLimitedToTheirFieldWidths) {
     open([&](CMmsSetupDlg& d) {
         const std::pair<int, int> limits[] = {
-            {IDC_MMS_APN, 32},     {IDC_MMS_ACCOUNT, 32},  {IDC_MMS_PASSWORD, 32},  {IDC_NET_APN, 32},
-            {IDC_NET_ACCOUNT, 32}, {IDC_NET_PASSWORD, 32}, {IDC_MMS_URL, 50},       {IDC_MMS_PROXY_IP, 15},
-            {IDC_PHONE1, 16},      {IDC_MAILBOX1, 32},     {IDC_MMS_PROXY_PORT, 5}, {IDC_PHONE2, 16},
-            {IDC_PHONE3, 16},      {IDC_MAILBOX2, 32},     {IDC_MAILBOX3, 32},      {IDC_SMTP_PASSWORD, 32},
-            {IDC_SMTP_PORT, 5},    {IDC_SMTP_SERVER, 32},  {IDC_SMTP_EMAIL, 32}};
+            {mms_ids::MMS_APN, 32},       {mms_ids::MMS_ACCOUNT, 32},   {mms_ids::MMS_PASSWORD, 32},
+            {mms_ids::NET_APN, 32},       {mms_ids::NET_ACCOUNT, 32},   {mms_ids::NET_PASSWORD, 32},
+            {mms_ids::MMS_URL, 50},       {mms_ids::MMS_PROXY_IP, 15},  {mms_ids::PHONE1, 16},
+            {mms_ids::MAILBOX1, 32},      {mms_ids::MMS_PROXY_PORT, 5}, {mms_ids::PHONE2, 16},
+            {mms_ids::PHONE3, 16},        {mms_ids::MAILBOX2, 32},      {mms_ids::MAILBOX3, 32},
+            {mms_ids::SMTP_PASSWORD, 32}, {mms_ids::SMTP_PORT, 5},      {mms_ids::SMTP_SERVER, 32},
+            {mms_ids::SMTP_EMAIL, 32}};
         for (auto [id, limit] : limits)
             EXPECT_EQ(d.item(id).limitText(), limit) << "edit " << id;
     });
@@ -92,9 +94,8 @@ TEST_F(Opening, SendViaSmtpLosesTheStoredPhoneNumbers) {
     open([&](CMmsSetupDlg& d) {
         EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"", "", ""}));
         EXPECT_TRUE(enabledOf(d, PHONE_GROUP).empty());
-        EXPECT_EQ(shown(d, IDC_MAILBOX1), "a@x.com");
-        EXPECT_EQ(d.heldTexts().phone1, u"");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        EXPECT_EQ(shown(d, mms_ids::MAILBOX1), "a@x.com");
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
         EXPECT_EQ(enabledOf(d, PHONE_GROUP), all(PHONE_GROUP));
         EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"", "", ""}));
     });
@@ -108,8 +109,8 @@ TEST_F(Opening, SendViaMmsLosesTheStoredMailboxes) {
     open([&](CMmsSetupDlg& d) {
         EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"", "", ""}));
         EXPECT_TRUE(enabledOf(d, MAILBOX_GROUP).empty());
-        EXPECT_EQ(shown(d, IDC_PHONE1), "111");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        EXPECT_EQ(shown(d, mms_ids::PHONE1), "111");
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
         EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"", "", ""}));
     });
 }
@@ -120,11 +121,11 @@ TEST_F(Opening, StoredSendVia3HasNoSelectionAndActsAsBoth) {
     store(fields::phone, 0, "111");
     store(fields::mailbox, 0, "a@x.com");
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_SEND_VIA), NO_SELECTION);
+        EXPECT_EQ(selection(d, mms_ids::SEND_VIA), NO_SELECTION);
         EXPECT_EQ(enabledOf(d, PHONE_GROUP), all(PHONE_GROUP));
         EXPECT_EQ(enabledOf(d, MAILBOX_GROUP), all(MAILBOX_GROUP));
-        EXPECT_EQ(shown(d, IDC_PHONE1), "111");
-        EXPECT_EQ(shown(d, IDC_MAILBOX1), "a@x.com");
+        EXPECT_EQ(shown(d, mms_ids::PHONE1), "111");
+        EXPECT_EQ(shown(d, mms_ids::MAILBOX1), "a@x.com");
         EXPECT_EQ(enabledOf(d, NETWORK_EDITS), all(NETWORK_EDITS));
     });
 }
@@ -134,11 +135,11 @@ TEST_F(Opening, OutOfRangeListValuesSelectNothing) {
     image().set(fields::mmsStatus, 3);
     image().set(fields::netStatus, 0x80000000u); // negative as an int
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_MODE), NO_SELECTION);
-        EXPECT_EQ(selection(d, IDC_MMS_STATUS), NO_SELECTION);
-        EXPECT_EQ(selection(d, IDC_NET_STATUS), NO_SELECTION);
+        EXPECT_EQ(selection(d, mms_ids::MODE), NO_SELECTION);
+        EXPECT_EQ(selection(d, mms_ids::MMS_STATUS), NO_SELECTION);
+        EXPECT_EQ(selection(d, mms_ids::NET_STATUS), NO_SELECTION);
         // A Mode without selection takes the Manual path at opening.
-        EXPECT_EQ(entries(d, IDC_COUNTRY), std::vector<std::string>{"Other"});
+        EXPECT_EQ(entries(d, mms_ids::COUNTRY), std::vector<std::string>{"Other"});
     });
 }
 
@@ -150,20 +151,20 @@ TEST_F(Opening, TypeOtherShowsTheStoredSmtpSettingsEnabled) {
     store(fields::smtpEmail, "me@example.org");
     store(fields::smtpPassword, "my pw");
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_SMTP_TYPE), OTHER_PROVIDER_INDEX);
-        EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), 2);
-        EXPECT_EQ(shown(d, IDC_SMTP_SERVER), "smtp.example.org");
-        EXPECT_EQ(shown(d, IDC_SMTP_PORT), "2525");
-        EXPECT_EQ(shown(d, IDC_SMTP_EMAIL), "me@example.org");
-        EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD), "my pw");
+        EXPECT_EQ(selection(d, mms_ids::SMTP_TYPE), OTHER_PROVIDER_INDEX);
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), 2);
+        EXPECT_EQ(shown(d, mms_ids::SMTP_SERVER), "smtp.example.org");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PORT), "2525");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_EMAIL), "me@example.org");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD), "my pw");
         EXPECT_EQ(enabledOf(d, SMTP_GROUP), all(SMTP_GROUP));
     });
-    // The opening loaded the "Other" row from the image, also for the next opening.
+    // The dialog's own "Other" row took the image's settings; the process-wide table is as built.
     const MailProviderPreset* other = mailProvider(OTHER_PROVIDER_INDEX);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(toUtf8(other->server), "smtp.example.org");
-    EXPECT_EQ(toUtf8(other->port), "2525");
-    EXPECT_EQ(other->encryption, 2);
+    EXPECT_EQ(toUtf8(other->server), "");
+    EXPECT_EQ(toUtf8(other->port), "25");
+    EXPECT_EQ(other->encryption, ENCRYPTION_NONE);
 }
 
 TEST_F(Opening, AProviderTypeShowsItsRowDisabledWithThePasswordMasked) {
@@ -173,23 +174,34 @@ TEST_F(Opening, AProviderTypeShowsItsRowDisabledWithThePasswordMasked) {
     store(fields::smtpPassword, "my pw");
     const MailProviderPreset& hotmail = *mailProvider(1);
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), hotmail.encryption);
-        EXPECT_EQ(shown(d, IDC_SMTP_SERVER), toUtf8(hotmail.server));
-        EXPECT_EQ(shown(d, IDC_SMTP_PORT), toUtf8(hotmail.port));
-        EXPECT_EQ(shown(d, IDC_SMTP_EMAIL), "cam.hotmail@example.com");
-        EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD), "******");
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), hotmail.encryption);
+        EXPECT_EQ(shown(d, mms_ids::SMTP_SERVER), toUtf8(hotmail.server));
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PORT), toUtf8(hotmail.port));
+        EXPECT_EQ(shown(d, mms_ids::SMTP_EMAIL), "cam.hotmail@example.com");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD), "******");
         EXPECT_TRUE(enabledOf(d, SMTP_GROUP).empty());
+        // Whatever Type is stored, the dialog's "Other" row holds this opening's stored settings.
+        d.userSelect(mms_ids::SMTP_TYPE, OTHER_PROVIDER_INDEX);
+        EXPECT_EQ(shown(d, mms_ids::SMTP_SERVER), "smtp.example.org");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD), "my pw");
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), 0);
     });
-    // Whatever Type is stored, the "Other" row takes this opening's stored settings.
-    EXPECT_EQ(toUtf8(mailProvider(OTHER_PROVIDER_INDEX)->server), "smtp.example.org");
+    EXPECT_EQ(toUtf8(mailProvider(OTHER_PROVIDER_INDEX)->server), "");
 }
 
 // The "Other" row keeps an encryption the Encrypt list has no entry for; applying it selects nothing.
 TEST_F(Opening, OtherWithAnUnknownEncryptionSelectsNoEncryption) {
     image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
     image().set(fields::smtpEncrypt, 200);
-    open([&](CMmsSetupDlg& d) { EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), NO_SELECTION); });
-    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->encryption, 200);
+    open([&](CMmsSetupDlg& d) {
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), NO_SELECTION);
+        // Switching away and back applies the row again, with the same encryption.
+        d.userSelect(mms_ids::SMTP_TYPE, 0);
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), mailProvider(0)->encryption);
+        d.userSelect(mms_ids::SMTP_TYPE, OTHER_PROVIDER_INDEX);
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), NO_SELECTION);
+    });
+    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->encryption, ENCRYPTION_NONE);
 }
 
 } // namespace

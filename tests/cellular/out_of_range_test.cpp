@@ -29,9 +29,9 @@ TEST_F(OutOfRange, CountryBeyondTheCatalogue) {
     image().set(fields::countryIndex, 200);
     image().set(fields::operatorIndex, 1);
     EXPECT_EQ(open([&](CMmsSetupDlg& d) {
-                  EXPECT_EQ(entries(d, IDC_COUNTRY).size(), 32u);
-                  EXPECT_EQ(selection(d, IDC_COUNTRY), NO_SELECTION);
-                  EXPECT_TRUE(entries(d, IDC_OPERATOR).empty());
+                  EXPECT_EQ(entries(d, mms_ids::COUNTRY).size(), 32u);
+                  EXPECT_EQ(selection(d, mms_ids::COUNTRY), NO_SELECTION);
+                  EXPECT_TRUE(entries(d, mms_ids::OPERATOR).empty());
                   EXPECT_EQ(shownTexts(d, NETWORK_EDITS), storedNetwork_);
                   EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty());
                   d.userClick(IDOK);
@@ -48,8 +48,8 @@ TEST_F(OutOfRange, CountryBeyondTheCatalogue) {
 TEST_F(OutOfRange, CountryBeyondTheCatalogueStaysUsable) {
     image().set(fields::countryIndex, 32);
     open([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_COUNTRY, 18);
-        EXPECT_EQ(entries(d, IDC_OPERATOR), std::vector<std::string>{"Vodafone"});
+        d.userSelect(mms_ids::COUNTRY, 18);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR), std::vector<std::string>{"Vodafone"});
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(18, 0));
         d.userClick(IDOK);
     });
@@ -61,9 +61,9 @@ TEST_F(OutOfRange, CountryBeyondTheCatalogueStaysUsable) {
 TEST_F(OutOfRange, CountryBeyondTheCatalogueAfterManualStoresWhatIsShown) {
     image().set(fields::countryIndex, 255);
     open([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_MODE, APN_MODE_MANUAL);
-        d.userSelect(IDC_MODE, APN_MODE_AUTO);
-        EXPECT_EQ(selection(d, IDC_COUNTRY), NO_SELECTION);
+        d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
+        d.userSelect(mms_ids::MODE, APN_MODE_AUTO);
+        EXPECT_EQ(selection(d, mms_ids::COUNTRY), NO_SELECTION);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), std::vector<std::string>(9));
         d.userClick(IDOK);
     });
@@ -75,9 +75,9 @@ TEST_F(OutOfRange, OperatorBeyondTheCountrysRows) {
     image().set(fields::countryIndex, 0); // America: three operators
     image().set(fields::operatorIndex, 9);
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_COUNTRY), 0);
-        EXPECT_EQ(entries(d, IDC_OPERATOR), (std::vector<std::string>{"AT&T", "T-MOBILE", "VERIZON"}));
-        EXPECT_EQ(selection(d, IDC_OPERATOR), NO_SELECTION);
+        EXPECT_EQ(selection(d, mms_ids::COUNTRY), 0);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR), (std::vector<std::string>{"AT&T", "T-MOBILE", "VERIZON"}));
+        EXPECT_EQ(selection(d, mms_ids::OPERATOR), NO_SELECTION);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), storedNetwork_);
         d.userClick(IDOK);
     });
@@ -89,7 +89,7 @@ TEST_F(OutOfRange, OperatorBeyondTheCountrysRows) {
     // Picking an operator afterwards applies it.
     image().set(fields::operatorIndex, 3); // one past the last
     open([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_OPERATOR, 2);
+        d.userSelect(mms_ids::OPERATOR, 2);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(0, 2));
         d.userClick(IDOK);
     });
@@ -104,13 +104,13 @@ TEST_F(OutOfRange, SmtpTypeBeyondTheTable) {
     store(fields::smtpEmail, "me@example.org");
     store(fields::smtpPassword, "stored pw");
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(selection(d, IDC_SMTP_TYPE), NO_SELECTION);
-        EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), 1); // as stored: no row chose another
+        EXPECT_EQ(selection(d, mms_ids::SMTP_TYPE), NO_SELECTION);
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), 1); // as stored: no row chose another
         EXPECT_TRUE(enabledOf(d, SMTP_GROUP).empty());
-        EXPECT_EQ(shown(d, IDC_SMTP_SERVER), "smtp.example.org");
-        EXPECT_EQ(shown(d, IDC_SMTP_PORT), "2525");
-        EXPECT_EQ(shown(d, IDC_SMTP_EMAIL), "me@example.org");
-        EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD), "******");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_SERVER), "smtp.example.org");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PORT), "2525");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_EMAIL), "me@example.org");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD), "******");
         d.userClick(IDOK);
     });
     EXPECT_EQ(image().get(fields::smtpType), 255);
@@ -125,10 +125,10 @@ TEST_F(OutOfRange, SmtpTypeBeyondTheTableStaysUsable) {
     image().set(fields::smtpType, 255);
     store(fields::smtpServer, "smtp.example.org");
     open([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_SMTP_TYPE, OTHER_PROVIDER_INDEX);
+        d.userSelect(mms_ids::SMTP_TYPE, OTHER_PROVIDER_INDEX);
         EXPECT_EQ(enabledOf(d, SMTP_GROUP), all(SMTP_GROUP));
-        EXPECT_EQ(shown(d, IDC_SMTP_SERVER), "smtp.example.org");
-        d.userType(IDC_SMTP_PASSWORD, u"new pw");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_SERVER), "smtp.example.org");
+        d.userType(mms_ids::SMTP_PASSWORD, u"new pw");
         d.userClick(IDOK);
     });
     EXPECT_EQ(image().get(fields::smtpType), OTHER_PROVIDER_INDEX);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // The window-free rules of the 4G setup: normalisation, list positions as stored, writing the texts.
+#include "cellular/mms_commit_rules.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
-#include "cellular/mms_commit_rules.h"
-#include "system/text.h"
 #include "settings/camera_settings.h"
+#include "system/text.h"
 
 #include <gtest/gtest.h>
 
@@ -82,14 +82,16 @@ TEST(MmsCommitRules, ListPositionsStoreTwosComplement) {
     EXPECT_EQ(selectionUint32(NO_SELECTION), 0xFFFFFFFFu);
 
     CameraSettings s;
-    storeListSelections(s, {.smtpEncrypt = 2,
-                            .smtpType = NO_SELECTION,
-                            .apnMode = 1,
-                            .sendVia = NO_SELECTION,
-                            .mmsStatus = NO_SELECTION,
-                            .netStatus = 1});
+    s.set(fields::smtpType, 3);
+    MmsListSelections sel{};
+    sel[listIndex(MmsList::Encrypt)] = 2;
+    sel[listIndex(MmsList::Mode)] = 1;
+    sel[listIndex(MmsList::SendVia)] = NO_SELECTION;
+    sel[listIndex(MmsList::MmsStatus)] = NO_SELECTION;
+    sel[listIndex(MmsList::NetStatus)] = 1;
+    storeListSelections(s, sel);
     EXPECT_EQ(s.get(fields::smtpEncrypt), 2);
-    EXPECT_EQ(s.get(fields::smtpType), 255);
+    EXPECT_EQ(s.get(fields::smtpType), 3); // not one of the fixed lists
     EXPECT_EQ(s.get(fields::apnMode), 1);
     EXPECT_EQ(s.get(fields::sendVia), 255);
     EXPECT_EQ(s.get(fields::mmsStatus), 0xFFFFFFFFu);
@@ -164,7 +166,7 @@ TEST(MmsCommitRules, PresetsFillOnlyTheirOwnTexts) {
     for (const MmsTextRow& row : MMS_TEXTS)
         t.*row.held = u"kept";
     const OperatorPreset& preset = *operatorPreset(12, 3);
-    applyOperatorPreset(t, preset);
+    setNetworkTextsFrom(t, preset);
     EXPECT_EQ(t.mmsApn, preset.mmsApn);
     EXPECT_EQ(t.netPassword, preset.netPassword);
     EXPECT_EQ(t.mmsProxyPort, preset.mmsProxyPort);
@@ -172,7 +174,7 @@ TEST(MmsCommitRules, PresetsFillOnlyTheirOwnTexts) {
     EXPECT_EQ(t.smtpServer, u"kept");
 
     MailProviderPreset provider{u"Row", ENCRYPTION_SSL, u"smtp.example", u"465", u"me@example", u"pw"};
-    applyMailProvider(t, provider);
+    setSmtpTextsFrom(t, provider);
     EXPECT_EQ(t.smtpServer, u"smtp.example");
     EXPECT_EQ(t.smtpPort, u"465");
     EXPECT_EQ(t.smtpEmail, u"me@example");
@@ -193,16 +195,13 @@ TEST(MmsCommitRules, CommitStoresTheChoicesAndTheCleanedTexts) {
             MmsTexts t;
             t.smtpPassword = u"held pw";
             t.mailbox1 = u"a@x; b@y";
-            commitMmsSetup(s, t,
-                           {.lists = {.smtpEncrypt = 1,
-                                      .smtpType = type,
-                                      .apnMode = mode,
-                                      .sendVia = SEND_VIA_BOTH,
-                                      .mmsStatus = 0,
-                                      .netStatus = NO_SELECTION},
-                            .country = 3,
-                            .op = 2,
-                            .passwordBox = u"box pw"});
+            MmsChoices choices{.smtpType = type, .country = 3, .op = 2, .passwordBox = u"box pw"};
+            choices.lists[listIndex(MmsList::Encrypt)] = 1;
+            choices.lists[listIndex(MmsList::Mode)] = mode;
+            choices.lists[listIndex(MmsList::SendVia)] = SEND_VIA_BOTH;
+            choices.lists[listIndex(MmsList::MmsStatus)] = 0;
+            choices.lists[listIndex(MmsList::NetStatus)] = NO_SELECTION;
+            commitMmsSetup(s, t, choices);
             const std::u16string password = type == OTHER_PROVIDER_INDEX ? u"boxpw" : u"heldpw";
             EXPECT_EQ(t.smtpPassword, password);
             EXPECT_EQ(s.readText(fields::smtpPassword), password);

@@ -14,19 +14,19 @@ TEST_F(Switching, AutoToManualEmptiesTheNineEditsAndBackToAutoReselectsTheStored
     image().set(fields::countryIndex, 5);
     image().set(fields::operatorIndex, 2);
     open([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_COUNTRY, 25);
-        d.userSelect(IDC_OPERATOR, 6);
+        d.userSelect(mms_ids::COUNTRY, 25);
+        d.userSelect(mms_ids::OPERATOR, 6);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 6));
 
-        d.userSelect(IDC_MODE, APN_MODE_MANUAL);
+        d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), NINE_EMPTY);
         EXPECT_EQ(enabledOf(d, NETWORK_EDITS), all(MMS_GROUP)); // Send Via MMS: the MMS group only
-        EXPECT_EQ(entries(d, IDC_OPERATOR), std::vector<std::string>{"Other"});
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR), std::vector<std::string>{"Other"});
 
-        d.userSelect(IDC_MODE, APN_MODE_AUTO);
-        EXPECT_EQ(selection(d, IDC_COUNTRY), 5); // the committed choice, not Slovenia picked above
-        EXPECT_EQ(selection(d, IDC_OPERATOR), 2);
-        EXPECT_EQ(entries(d, IDC_OPERATOR).size(), 4u);
+        d.userSelect(mms_ids::MODE, APN_MODE_AUTO);
+        EXPECT_EQ(selection(d, mms_ids::COUNTRY), 5); // the committed choice, not Slovenia picked above
+        EXPECT_EQ(selection(d, mms_ids::OPERATOR), 2);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR).size(), 4u);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(5, 2));
         EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty());
     });
@@ -34,14 +34,14 @@ TEST_F(Switching, AutoToManualEmptiesTheNineEditsAndBackToAutoReselectsTheStored
 
 TEST_F(Switching, PickingACountrySelectsItsFirstOperatorAndAppliesIt) {
     open([&](CMmsSetupDlg& d) {
-        d.userSelect(IDC_COUNTRY, 25);
-        EXPECT_EQ(entries(d, IDC_OPERATOR), (std::vector<std::string>{"Debitel", "Mobitel", "SiMobil",
-                                                                      "Tusmobil", "T-2", "BOB", "Izimobil"}));
-        EXPECT_EQ(selection(d, IDC_OPERATOR), 0);
+        d.userSelect(mms_ids::COUNTRY, 25);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR),
+                  (std::vector<std::string>{"Debitel", "Mobitel", "SiMobil", "Tusmobil", "T-2", "BOB",
+                                            "Izimobil"}));
+        EXPECT_EQ(selection(d, mms_ids::OPERATOR), 0);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 0));
-        EXPECT_EQ(toUtf8(d.heldTexts().mmsUrl), presetTexts(25, 0)[6]); // held and shown alike
 
-        d.userSelect(IDC_OPERATOR, 3);
+        d.userSelect(mms_ids::OPERATOR, 3);
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 3));
         EXPECT_TRUE(enabledOf(d, NETWORK_EDITS).empty()); // applying a preset enables nothing
     });
@@ -52,12 +52,12 @@ TEST_F(Switching, InManualCountryAndOperatorPicksChangeNothing) {
     image().set(fields::sendVia, SEND_VIA_BOTH);
     store(fields::mmsApn, "stored.apn");
     open([&](CMmsSetupDlg& d) {
-        d.userType(IDC_MMS_URL, u"my.url");
-        d.userSelect(IDC_COUNTRY, 0);
-        d.userSelect(IDC_OPERATOR, 0);
-        EXPECT_EQ(entries(d, IDC_OPERATOR), std::vector<std::string>{"Other"});
-        EXPECT_EQ(shown(d, IDC_MMS_APN), "stored.apn");
-        EXPECT_EQ(shown(d, IDC_MMS_URL), "my.url");
+        d.userType(mms_ids::MMS_URL, u"my.url");
+        d.userSelect(mms_ids::COUNTRY, 0);
+        d.userSelect(mms_ids::OPERATOR, 0);
+        EXPECT_EQ(entries(d, mms_ids::OPERATOR), std::vector<std::string>{"Other"});
+        EXPECT_EQ(shown(d, mms_ids::MMS_APN), "stored.apn");
+        EXPECT_EQ(shown(d, mms_ids::MMS_URL), "my.url");
     });
 }
 
@@ -84,12 +84,12 @@ TEST_F(Switching, EnablingFollowsModeAndSendViaWhateverTheRoute) {
                         open([&](CMmsSetupDlg& d) {
                             // Typed while both groups are on, so that a group switched off has something to
                             // empty.
-                            d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
-                            d.userType(IDC_PHONE1, u"typed 1");
-                            d.userType(IDC_MAILBOX1, u"typed@x.com");
-                            if (modeFirst) d.userSelect(IDC_MODE, mode);
-                            d.userSelect(IDC_SEND_VIA, via);
-                            if (!modeFirst) d.userSelect(IDC_MODE, mode);
+                            d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
+                            d.userType(mms_ids::PHONE1, u"typed 1");
+                            d.userType(mms_ids::MAILBOX1, u"typed@x.com");
+                            if (modeFirst) d.userSelect(mms_ids::MODE, mode);
+                            d.userSelect(mms_ids::SEND_VIA, via);
+                            if (!modeFirst) d.userSelect(mms_ids::MODE, mode);
                             const Expect e = expected(mode, via);
                             EXPECT_EQ(enabledOf(d, MMS_GROUP).size(), e.mms ? 6u : 0u);
                             EXPECT_EQ(enabledOf(d, NET_GROUP).size(), e.net ? 3u : 0u);
@@ -97,13 +97,14 @@ TEST_F(Switching, EnablingFollowsModeAndSendViaWhateverTheRoute) {
                             EXPECT_EQ(enabledOf(d, MAILBOX_GROUP).size(), e.mailbox ? 3u : 0u);
                             // A group switched off is empty, whatever was typed into it before.
                             if (!e.phone) {
-                                EXPECT_EQ(shown(d, IDC_PHONE1), "");
+                                EXPECT_EQ(shown(d, mms_ids::PHONE1), "");
                             }
                             if (!e.mailbox) {
-                                EXPECT_EQ(shown(d, IDC_MAILBOX1), "");
+                                EXPECT_EQ(shown(d, mms_ids::MAILBOX1), "");
                             }
-                            for (int id : {IDC_MODE, IDC_COUNTRY, IDC_OPERATOR, IDC_SMTP_TYPE, IDC_SEND_VIA,
-                                           IDC_MMS_STATUS, IDC_NET_STATUS, IDOK, IDCANCEL})
+                            for (int id : {mms_ids::MODE, mms_ids::COUNTRY, mms_ids::OPERATOR,
+                                           mms_ids::SMTP_TYPE, mms_ids::SEND_VIA, mms_ids::MMS_STATUS,
+                                           mms_ids::NET_STATUS, IDOK, IDCANCEL})
                                 EXPECT_TRUE(d.item(id).isEnabled()) << "control " << id;
                         });
                     }
@@ -115,11 +116,11 @@ TEST_F(Switching, TypeOtherAloneEnablesTheSmtpGroup) {
             SCOPED_TRACE("from type " + std::to_string(from) + " to " + std::to_string(to));
             image().set(fields::smtpType, static_cast<std::uint8_t>(from));
             open([&](CMmsSetupDlg& d) {
-                d.userSelect(IDC_SMTP_TYPE, to);
+                d.userSelect(mms_ids::SMTP_TYPE, to);
                 const bool other = to == OTHER_PROVIDER_INDEX;
                 EXPECT_EQ(enabledOf(d, SMTP_GROUP).size(), other ? 5u : 0u);
-                EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD) == "******", !other);
-                EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), mailProvider(to)->encryption);
+                EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD) == "******", !other);
+                EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), mailProvider(to)->encryption);
             });
         }
 }
@@ -130,26 +131,26 @@ TEST_F(Switching, BackToOtherShowsTheValuesReadAtOpeningNotTheTypedOnes) {
     store(fields::smtpServer, "smtp.example.org");
     store(fields::smtpPassword, "stored pw");
     open([&](CMmsSetupDlg& d) {
-        d.userType(IDC_SMTP_SERVER, u"typed.example.org");
-        d.userType(IDC_SMTP_PASSWORD, u"typed pw");
-        d.userSelect(IDC_SMTP_ENCRYPT, 2);
-        d.userSelect(IDC_SMTP_TYPE, 0);
-        EXPECT_EQ(shown(d, IDC_SMTP_EMAIL), "cam.gmail@example.com");
-        d.userSelect(IDC_SMTP_TYPE, OTHER_PROVIDER_INDEX);
-        EXPECT_EQ(shown(d, IDC_SMTP_SERVER), "smtp.example.org");
-        EXPECT_EQ(shown(d, IDC_SMTP_PASSWORD), "stored pw");
-        EXPECT_EQ(selection(d, IDC_SMTP_ENCRYPT), 0);
+        d.userType(mms_ids::SMTP_SERVER, u"typed.example.org");
+        d.userType(mms_ids::SMTP_PASSWORD, u"typed pw");
+        d.userSelect(mms_ids::SMTP_ENCRYPT, 2);
+        d.userSelect(mms_ids::SMTP_TYPE, 0);
+        EXPECT_EQ(shown(d, mms_ids::SMTP_EMAIL), "cam.gmail@example.com");
+        d.userSelect(mms_ids::SMTP_TYPE, OTHER_PROVIDER_INDEX);
+        EXPECT_EQ(shown(d, mms_ids::SMTP_SERVER), "smtp.example.org");
+        EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD), "stored pw");
+        EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), 0);
     });
 }
 
 TEST_F(Switching, TypedMailboxesSurviveBothToMmsAndBack) {
     image().set(fields::sendVia, SEND_VIA_BOTH);
     open([&](CMmsSetupDlg& d) {
-        d.userType(IDC_MAILBOX1, u"one@x.com");
-        d.userType(IDC_MAILBOX3, u"three@x.com");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_MMS);
+        d.userType(mms_ids::MAILBOX1, u"one@x.com");
+        d.userType(mms_ids::MAILBOX3, u"three@x.com");
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_MMS);
         EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), std::vector<std::string>(3));
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
         EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"one@x.com", "", "three@x.com"}));
     });
 }
@@ -159,19 +160,17 @@ TEST_F(Switching, SmtpTwiceLosesThePhoneTexts) {
     image().set(fields::sendVia, SEND_VIA_BOTH);
     store(fields::phone, 0, "111");
     open([&](CMmsSetupDlg& d) {
-        d.userType(IDC_PHONE2, u"222");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
-        EXPECT_EQ(d.heldTexts().phone1, u"111");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
-        EXPECT_EQ(d.heldTexts().phone1, u"");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        d.userType(mms_ids::PHONE2, u"222");
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
         EXPECT_EQ(shownTexts(d, PHONE_GROUP), std::vector<std::string>(3));
     });
     // Once only, the numbers come back.
     open([&](CMmsSetupDlg& d) {
-        d.userType(IDC_PHONE2, u"222");
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_SMTP);
-        d.userSelect(IDC_SEND_VIA, SEND_VIA_BOTH);
+        d.userType(mms_ids::PHONE2, u"222");
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
+        d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
         EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"111", "222", ""}));
     });
 }

@@ -3,8 +3,8 @@
 // when the provider is picked in the 4G setup.
 #include "mms_fixture.h"
 
-#include "system/mail_providers_location.h"
 #include "presets/sender_accounts_edit.h"
+#include "system/mail_providers_location.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST_F(UserAccount, TheUsersFileWinsAndPickingGmailStoresItsAccount) {
     ASSERT_TRUE(loadMailProviderAccounts(findMailProviderFile(lookup).path));
     image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
     EXPECT_EQ(open([&](CMmsSetupDlg& d) {
-                  d.userSelect(IDC_SMTP_TYPE, 0);
-                  EXPECT_EQ(shown(d, IDC_SMTP_EMAIL), "mine@example.com");
+                  d.userSelect(mms_ids::SMTP_TYPE, 0);
+                  EXPECT_EQ(shown(d, mms_ids::SMTP_EMAIL), "mine@example.com");
                   d.userClick(IDOK);
               }),
               IDOK);

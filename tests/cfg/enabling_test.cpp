@@ -3,12 +3,13 @@
 // against the setup's rules for every mode, Send Via and mail provider, selections outside the lists
 // included; then both front ends against the model: the dialog, opened on the same image, enables
 // exactly those controls, and `set` takes a text exactly there and names the cause when it does not.
-#include "cfg/field_edit.h"
 #include "cellular/mms_enabling.h"
 #include "cellular/mms_setup_dlg.h"
+#include "cfg/field_edit.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
 #include "settings/defaults.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,9 @@ TEST(Enabling, TheModelFollowsTheSetupsRulesAndBothFrontEndsFollowTheModel) {
         for (int type : TYPES) {
             SCOPED_TRACE("mode " + std::to_string(c.mode) + ", Send Via " + std::to_string(c.via) +
                          ", type " + std::to_string(type));
-            CameraSettings& s = cameraSettings();
+            CameraSettings& s = testImage();
             std::ranges::fill(s.bytes(), std::uint8_t{0});
-            applyDefaults();
+            applyDefaults(testImage());
             s.set(fields::apnMode, static_cast<std::uint8_t>(c.mode));
             s.set(fields::sendVia, static_cast<std::uint8_t>(c.via));
             s.set(fields::smtpType, static_cast<std::uint8_t>(type));
@@ -104,13 +105,13 @@ TEST(Enabling, TheModelFollowsTheSetupsRulesAndBothFrontEndsFollowTheModel) {
             ws.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) {
                 for (const MmsTextRow& row : MMS_TEXTS)
                     enabled[row.id] = d.item(row.id).isEnabled();
-                enabled[IDC_SMTP_ENCRYPT] = d.item(IDC_SMTP_ENCRYPT).isEnabled();
+                enabled[mms_ids::SMTP_ENCRYPT] = d.item(mms_ids::SMTP_ENCRYPT).isEnabled();
             });
-            CMmsSetupDlg dlg;
+            CMmsSetupDlg dlg(testImage());
             dlg.DoModal(); // cancelled by the script's end: the image stays as set above
             for (const MmsTextRow& row : MMS_TEXTS)
                 EXPECT_EQ(enabled.at(row.id), model.enabled(row.group)) << "edit " << row.id;
-            EXPECT_EQ(enabled.at(IDC_SMTP_ENCRYPT), model.enabled(MmsGroup::Smtp));
+            EXPECT_EQ(enabled.at(mms_ids::SMTP_ENCRYPT), model.enabled(MmsGroup::Smtp));
 
             // `set` on the same image.
             auto assign = [&](const std::string& name, MmsGroup group, std::string_view value) {

@@ -2,6 +2,7 @@
 // An operator of the provider database stored through the 4G setup's "Find APN…" window, chosen by
 // keyboard, gives the same file as tarnwick-cfg set "operator=COUNTRY / OPERATOR".
 #include "cfg_fixture.h"
+#include "tests/support/test_image.h"
 
 #include "../support/provider_fixture.h"
 #include "cellular/find_apn_dlg.h"
@@ -25,14 +26,14 @@ class FindApnMatchesSet : public CfgTest {
     // The file opened in the 4G setup; the script acts, a script for "Find APN…" after it if given; OK;
     // saved.
     static void throughTheWindow(const std::string& file, const std::function<void(CDialogEx&)>& find = {}) {
-        ASSERT_EQ(loadConfigFile(file, cameraSettings()).outcome, LoadOutcome::Loaded);
+        ASSERT_EQ(loadConfigFile(file, testImage()).outcome, LoadOutcome::Loaded);
         ScriptedWindowSystem ws;
         ScopedWindowSystem use(ws);
-        CMmsSetupDlg setup;
+        CMmsSetupDlg setup(testImage());
         ws.expectDialog(IDD_MMS_SETUP, [&](CDialogEx& d) {
             if (find) {
-                d.userSelect(IDC_MODE, 1);
-                d.userClick(IDC_FIND_APN);
+                d.userSelect(mms_ids::MODE, 1);
+                d.userClick(mms_ids::FIND_APN);
             }
             // Enter would press the focused "Find APN…" again, as a focused push button takes Enter.
             d.userClick(IDOK);
@@ -40,7 +41,7 @@ class FindApnMatchesSet : public CfgTest {
         if (find) ws.expectDialog(IDD_FIND_APN, find);
         ASSERT_EQ(setup.DoModal(), IDOK);
         EXPECT_TRUE(ws.messages.empty());
-        ASSERT_EQ(saveConfigFile(file, cameraSettings()).outcome, SaveOutcome::Saved);
+        ASSERT_EQ(saveConfigFile(file, testImage()).outcome, SaveOutcome::Saved);
     }
 };
 
@@ -64,9 +65,9 @@ TEST_F(FindApnMatchesSet, SameBytesAsSetOperator) {
         const std::string tool = path("tool" + std::to_string(n) + ".cfg");
         std::filesystem::copy_file(window, tool);
         throughTheWindow(window, [&](CDialogEx& f) {
-            typeAhead(f, IDC_FIND_COUNTRY, c.country);
-            typeAhead(f, IDC_FIND_OPERATOR, c.op);
-            typeAhead(f, IDC_FIND_PLAN, c.plan);
+            typeAhead(f, find_apn_ids::COUNTRY, c.country);
+            typeAhead(f, find_apn_ids::OPERATOR, c.op);
+            typeAhead(f, find_apn_ids::PLAN, c.plan);
             f.userEnter();
         });
         std::vector<std::string> args = {"--provider-database", database.path().string(), "set", tool,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // `new` against the window program itself: the main window, run headless, saving right after start-up.
 #include "cfg_fixture.h"
+#include "tests/support/test_image.h"
 
 #include "app/tarnwick_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr int SAVE_CONFIG_BUTTON = 1117;
 
 TEST_F(CfgTest, NewWritesTheBytesTheMainWindowSavesRightAfterStartUp) {
-    std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0}); // as at process start
+    std::ranges::fill(testImage().bytes(), std::uint8_t{0}); // as at process start
     ScriptedWindowSystem ws;
     ScopedWindowSystem use(ws);
     const std::string saved = path("window.cfg");
@@ -19,7 +20,7 @@ TEST_F(CfgTest, NewWritesTheBytesTheMainWindowSavesRightAfterStartUp) {
         ws.answerFileDialog(saved);
         d.userClick(SAVE_CONFIG_BUTTON);
     });
-    CTarnwickDlg dlg;
+    CTarnwickDlg dlg(testImage());
     dlg.DoModal();
     ASSERT_FALSE(ws.messages.empty());
     ASSERT_EQ(ws.messages.back().text, u"Save Config File OK!");

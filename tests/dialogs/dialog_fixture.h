@@ -6,10 +6,11 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/scripted/scripted_window_system.h"
-#include "system/text.h"
 #include "platform/window_system.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "system/text.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,16 @@
 class DialogTest : public ::testing::Test {
   protected:
     DialogTest() {
-        auto bytes = cameraSettings().bytes();
+        auto bytes = testImage().bytes();
         std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
-        applyDefaults();
+        applyDefaults(testImage());
     }
 
-    CameraSettings& image() { return cameraSettings(); }
+    CameraSettings& image() { return testImage(); }
 
     // Runs a fresh D modally; the script sees the dialog after its initialisation.
     template <class D> int run(std::function<void(D&)> script) {
-        D dlg;
+        D dlg(testImage());
         ws_.expectDialog(dlg.templ().id, [&](CDialogEx& d) { script(static_cast<D&>(d)); });
         return dlg.DoModal();
     }

@@ -4,6 +4,7 @@
 #include "dialogs/digit_dialog.h"
 #include "platform/ddx.h"
 #include "resources/dialog_templates.h"
+#include "tests/support/test_image.h"
 
 #include <memory>
 #include <string>
@@ -22,9 +23,9 @@ struct Twin {
 
 const Twin TWINS[] = {
     {"password", IDD_PASSWORD, fields::passwordDigits, 1064, u"Null password!", u"Invalid password!",
-     [] { return std::make_unique<CPasswordDlg>(); }},
+     [] { return std::make_unique<CPasswordDlg>(testImage()); }},
     {"serial number", IDD_SERIAL_NO, fields::serialDigits, 1069, u"Null serial number!",
-     u"Invalid serial number!", [] { return std::make_unique<CSerialNoDlg>(); }},
+     u"Invalid serial number!", [] { return std::make_unique<CSerialNoDlg>(testImage()); }},
 };
 
 void PrintTo(const Twin& twin, std::ostream* os) {

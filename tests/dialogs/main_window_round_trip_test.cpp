@@ -5,6 +5,7 @@
 #include "dialog_fixture.h"
 #include "dialogs/digit_rules.h"
 #include "resources/dialog_templates.h"
+#include "tests/support/test_image.h"
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,7 @@ TEST_F(MainWindowRoundTrip, SwitchedOnValuesAreSavedAndSwitchedOffValuesCleared)
         switchOn(main, 1107, IDD_TIME_LAPSE, [](CDialogEx& d) { d.userEnter(); });
         EXPECT_EQ(main.IsDlgButtonChecked(1108), BST_CHECKED);
     });
-    CTarnwickDlg main;
+    CTarnwickDlg main(testImage());
     main.DoModal();
     EXPECT_EQ(ws_.pendingScripts(), 0);
 

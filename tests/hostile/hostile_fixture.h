@@ -5,13 +5,14 @@
 
 #include "app/main_window_rules.h"
 #include "app/tarnwick_dlg.h"
-#include "system/file.h"
 #include "platform/scripted/scripted_window_system.h"
-#include "system/text.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "system/file.h"
+#include "system/text.h"
 #include "tests/support/faulty_file_ops.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ struct MainWindowState {
 class HostileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         char name[] = "/tmp/tarnwick-hostile-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         dir_ = name;
@@ -115,7 +116,7 @@ class HostileTest : public ::testing::Test {
     // Runs the main window; the script acts on it after its initialisation, then it is closed.
     void withMainWindow(const std::function<void(CTarnwickDlg&)>& script) {
         ws_.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& d) { script(static_cast<CTarnwickDlg&>(d)); });
-        CTarnwickDlg dlg;
+        CTarnwickDlg dlg(testImage());
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         EXPECT_EQ(ws_.pendingScripts(), 0);
     }
@@ -160,7 +161,7 @@ class HostileTest : public ::testing::Test {
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     static Bytes imageBytes() {
-        auto b = cameraSettings().bytes();
+        auto b = testImage().bytes();
         return Bytes(b.begin(), b.end());
     }
     static Bytes negated(Bytes b) {

@@ -5,6 +5,7 @@
 // image holds the main window's values (they are stored before the file is asked for).
 #include "hostile_fixture.h"
 #include "tests/support/as_user.h"
+#include "tests/support/test_image.h"
 
 #include <sstream>
 #include <sys/stat.h>
@@ -21,8 +22,8 @@ void userEdits(CTarnwickDlg& d) {
     d.userType(main_ids::VIDEO_LENGTH, u"45");
 }
 void expectEditsStored() {
-    EXPECT_EQ(cameraSettings().get(fields::language), static_cast<std::uint32_t>(FRENCH));
-    EXPECT_EQ(cameraSettings().get(fields::videoLength), 45u);
+    EXPECT_EQ(testImage().get(fields::language), static_cast<std::uint32_t>(FRENCH));
+    EXPECT_EQ(testImage().get(fields::videoLength), 45u);
 }
 
 TEST_F(Save, AFailureAtEachStepIsReportedAndLeavesThePreviousFile) {

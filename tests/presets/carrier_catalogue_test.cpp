@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "presets/carrier_catalogue.h"
 #include "cellular/mms_texts.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/tools/expected_catalogue.h"
 #include "presets/tools/value_forms.h"
 
 #include <gtest/gtest.h>
@@ -10,47 +11,6 @@
 #include <vector>
 
 namespace {
-
-struct CountryNames {
-    std::u16string_view name;
-    std::vector<std::u16string_view> operators;
-};
-
-// The catalogue as the config-file format fixes it: names, order and counts.
-const std::vector<CountryNames> EXPECTED = {
-    {u"America", {u"AT&T", u"T-MOBILE", u"VERIZON"}},
-    {u"Australia", {u"Optus", u"Telstra", u"Three", u"Vodafone"}},
-    {u"Austria", {u"A1 (MobilKom)", u"Drei", u"One", u"Tele Ring", u"T-Mobile"}},
-    {u"Belgium", {u"Base", u"Mobistar", u"Proximus", u"Tempo"}},
-    {u"Bulgaria", {u"Globul", u"Mtel"}},
-    {u"Canada", {u"Bell", u"Fido", u"Rogers", u"Telus"}},
-    {u"China", {u"China Mobile", u"China Unicom", u"China Telecom"}},
-    {u"Czech", {u"Eurotel", u"O2", u"Oskar", u"T-Mobile", u"Vodafone"}},
-    {u"Denmark", {u"Sonofon", u"TDC/TELMORE", u"Telia", u"Tre", u"Telenor/CBB Mobil"}},
-    {u"Estonia", {u"Elisa", u"EMT", u"Tele 2"}},
-    {u"Finland", {u"Alands", u"DNA", u"Elisa", u"Go Mobile", u"PGFree", u"Saunalahti", u"Sonera"}},
-    {u"France", {u"Bouygues", u"Orange", u"SFR"}},
-    {u"Germany", {u"E-Plus", u"O2", u"T-Mobile", u"Vodafone"}},
-    {u"Hungary", {u"PannonGSM", u"T-Mobile", u"Vodafone"}},
-    {u"Ireland", {u"Meteor", u"O2", u"Three", u"Vodafone"}},
-    {u"Italy", {u"Postemobile", u"TIM", u"Tre", u"UnoMobile", u"Vodafone", u"Wind"}},
-    {u"Lithuania", {u"Omnitel", u"Tele2"}},
-    {u"Netherlands", {u"KPN", u"Telfort", u"T-Mobile", u"Vodafone"}},
-    {u"New Zealand", {u"Vodafone"}},
-    {u"Norway", {u"Netcom", u"OneCall", u"TELENOR/CBB MOBIL", u"TDC/TELMORE", u"TELIA"}},
-    {u"Poland", {u"ERA", u"Heyah", u"Idea", u"Orange", u"Play", u"Plus GSM", u"Sami Swoi"}},
-    {u"Portugal", {u"Optimus", u"TMN", u"Vodafone"}},
-    {u"Romania", {u"Connex-Vodafone", u"Orange"}},
-    {u"Russia", {u"A Mobile", u"Beeline", u"Megafon", u"Motiv", u"Smarts", u"USI"}},
-    {u"Slovakia", {u"T-Mobile", u"O2"}},
-    {u"Slovenia", {u"Debitel", u"Mobitel", u"SiMobil", u"Tusmobil", u"T-2", u"BOB", u"Izimobil"}},
-    {u"Spain", {u"MOVISTAR", u"ORANGE", u"VODAFONE", u"YOIGO"}},
-    {u"Sweden", {u"Tele2", u"Telenor", u"Telia", u"Tre", u"Vodafone"}},
-    {u"Switzerland", {u"Orange", u"Sunrise", u"Swisscom"}},
-    {u"Turkey", {u"Turkcell"}},
-    {u"Ukraine", {u"KYIVSTAR", u"MTC-Vodafone", u"LifeCell"}},
-    {u"United Kingdom", {u"BT", u"O2", u"Orange", u"Tesco", u"Three", u"T-Mobile", u"Virgin", u"Vodafone"}},
-};
 
 // Columns 1, 4, 7, 8 and 9 hold a value in every row but these, where the public data has none. Rows whose
 // operator no source knows hold no value at all.
@@ -104,17 +64,20 @@ template <typename Visit> void forEachRow(Visit visit) {
 
 TEST(CarrierCatalogue, NamesCountsAndOrderAreTheStoredOnes) {
     const std::span<const CountryEntry> countries = carrierCatalogue().countries;
+    // The names, order and counts the config-file format fixes, as the CSV check holds them: the generated
+    // catalogue, not only the CSV, must list exactly those.
+    const std::span<const ExpectedCountry> expected = expectedCatalogue();
     ASSERT_EQ(countries.size(), CARRIER_COUNTRY_COUNT);
-    ASSERT_EQ(EXPECTED.size(), CARRIER_COUNTRY_COUNT);
+    ASSERT_EQ(expected.size(), CARRIER_COUNTRY_COUNT);
     std::size_t total = 0;
     for (std::size_t c = 0; c < countries.size(); ++c) {
-        SCOPED_TRACE(narrow(EXPECTED[c].name));
-        EXPECT_EQ(countries[c].name, EXPECTED[c].name);
+        SCOPED_TRACE(std::string(expected[c].name));
+        EXPECT_EQ(narrow(countries[c].name), expected[c].name);
         EXPECT_LE(countries[c].name.size(), 14u);
-        ASSERT_EQ(countries[c].operators.size(), EXPECTED[c].operators.size());
+        ASSERT_EQ(countries[c].operators.size(), expected[c].operators.size());
         EXPECT_EQ(countries[c].operatorCount, static_cast<std::int32_t>(countries[c].operators.size()));
         for (std::size_t o = 0; o < countries[c].operators.size(); ++o) {
-            EXPECT_EQ(countries[c].operators[o].name, EXPECTED[c].operators[o]) << "operator " << o;
+            EXPECT_EQ(narrow(countries[c].operators[o].name), expected[c].operators[o]) << "operator " << o;
         }
         total += countries[c].operators.size();
     }

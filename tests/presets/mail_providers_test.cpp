@@ -91,21 +91,23 @@ TEST(MailProviderTable, FileSectionsNameTheProviderRows) {
 }
 
 TEST(MailProviderTable, OtherRowTakesWhatTheImageHeldAndKeepsItsName) {
-    MailProviderTable table;
-    table.updateOtherProvider(200, u"mail.example.org", u"2525", u"me@example.org", u"pw");
-    const MailProviderPreset& other = *table.row(OTHER_PROVIDER_INDEX);
+    const MailProviderPreset other =
+        otherProvider(200, u"mail.example.org", u"2525", u"me@example.org", u"pw");
     EXPECT_EQ(other.name, u"Other");
     EXPECT_EQ(other.encryption, 200); // above the three list entries, kept widened
     EXPECT_EQ(other.server, u"mail.example.org");
     EXPECT_EQ(other.port, u"2525");
     EXPECT_EQ(other.account, u"me@example.org");
     EXPECT_EQ(other.password, u"pw");
-    table.updateOtherProvider(255, u"", u"", u"", u"");
-    EXPECT_EQ(table.row(OTHER_PROVIDER_INDEX)->encryption, 255);
-    EXPECT_EQ(table.row(OTHER_PROVIDER_INDEX)->port, u""); // an empty stored port replaces "25"
-    // The provider rows stay as built.
+    const MailProviderPreset empty = otherProvider(255, u"", u"", u"", u"");
+    EXPECT_EQ(empty.encryption, 255);
+    EXPECT_EQ(empty.port, u""); // an empty stored port replaces "25"
+    // The table's rows stay as built, "Other" with its defaults.
+    const MailProviderTable table;
     EXPECT_EQ(table.row(0)->server, u"smtp.gmail.com");
     EXPECT_EQ(table.row(0)->encryption, ENCRYPTION_SSL);
+    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->server, u"");
+    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->port, u"25");
 }
 
 TEST_F(MailProviderFiles, PresentFileFillsTheProviderAccounts) {
@@ -204,7 +206,7 @@ TEST_F(MailProviderFiles, RejectedValueEmptiesOnlyItsProvider) {
     EXPECT_EQ(fits.accounts[2].password.size(), 32u);
 }
 
-TEST_F(MailProviderFiles, ProcessTableIsLoadedAndUpdatedThroughItsFunctions) {
+TEST_F(MailProviderFiles, ProcessTableIsLoadedThroughItsFunctions) {
     EXPECT_TRUE(loadMailProviderAccounts(write(FULL_FILE)));
     EXPECT_EQ(mailProvider(0)->account, u"camera@gmail.com");
     EXPECT_EQ(&mailProviderTable(), &mailProviderTable());
@@ -212,15 +214,12 @@ TEST_F(MailProviderFiles, ProcessTableIsLoadedAndUpdatedThroughItsFunctions) {
     EXPECT_EQ(mailProvider(5), nullptr);
     EXPECT_EQ(mailProvider(-1), nullptr);
 
-    updateOtherProvider(3, u"smtp.example.net", u"465", u"me@example.net", u"secret");
-    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->encryption, 3);
-    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->server, u"smtp.example.net");
     EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->name, u"Other");
 
     EXPECT_FALSE(loadMailProviderAccounts(folder_ / "missing.conf"));
     EXPECT_EQ(mailProvider(0)->account, u"");
-    // Loading the provider accounts leaves "Other" as the dialog last set it.
-    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->server, u"smtp.example.net");
+    // The accounts file never fills "Other": it holds the user's own server, from the image.
+    EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->account, u"");
 }
 
 // Every problem is kept with its line and reason, for `tarnwick-cfg providers check`, and a refused

@@ -3,14 +3,15 @@
 // button, a country and an operator picked, recipients typed, OK, then "Save Config File": the saved
 // file holds exactly the defaults plus what the dialog stored, every byte negated.
 #include "app/tarnwick_app.h"
-#include "presets/carrier_catalogue.h"
-#include "presets/mail_providers.h"
 #include "cellular/mms_setup_dlg.h"
 #include "platform/qt/qt_test_driver.h"
-#include "system/text.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "system/text.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ std::string column(const OperatorPreset& p, std::size_t i) {
 class MmsSetupOnQt : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         dir_ = std::filesystem::temp_directory_path() / ("tarnwick-mms-qt-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
@@ -62,32 +63,32 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
         driver.expectDialog(IDD_MMS_SETUP, [&](QtDialogHandle& w) {
             EXPECT_EQ(w.title(), "4G Setup");
             // The defaults open in Auto on America's first operator, the nine edits disabled.
-            EXPECT_EQ(w.text(IDC_MODE), "Auto");
-            EXPECT_EQ(w.text(IDC_COUNTRY), "America");
-            EXPECT_FALSE(w.enabled(IDC_MMS_APN));
-            EXPECT_EQ(w.maxLength(IDC_MMS_URL), 50);
+            EXPECT_EQ(w.text(mms_ids::MODE), "Auto");
+            EXPECT_EQ(w.text(mms_ids::COUNTRY), "America");
+            EXPECT_FALSE(w.enabled(mms_ids::MMS_APN));
+            EXPECT_EQ(w.maxLength(mms_ids::MMS_URL), 50);
 
-            w.pick(IDC_COUNTRY, SLOVENIA);
-            EXPECT_EQ(w.items(IDC_OPERATOR),
+            w.pick(mms_ids::COUNTRY, SLOVENIA);
+            EXPECT_EQ(w.items(mms_ids::OPERATOR),
                       (std::vector<std::string>{"Debitel", "Mobitel", "SiMobil", "Tusmobil", "T-2", "BOB",
                                                 "Izimobil"}));
-            EXPECT_EQ(w.text(IDC_OPERATOR), "Debitel");
-            w.pick(IDC_OPERATOR, SIMOBIL);
+            EXPECT_EQ(w.text(mms_ids::OPERATOR), "Debitel");
+            w.pick(mms_ids::OPERATOR, SIMOBIL);
             for (std::size_t i = 0; i < NETWORK_EDITS.size(); ++i)
                 EXPECT_EQ(w.text(NETWORK_EDITS[i]), column(*preset, i + 1)) << "edit " << NETWORK_EDITS[i];
 
             // Send Via "SMTP" (the default) closes the phone group; "BOTH" opens it.
-            EXPECT_FALSE(w.enabled(IDC_PHONE1));
-            w.pick(IDC_SEND_VIA, SEND_VIA_BOTH);
-            EXPECT_TRUE(w.enabled(IDC_PHONE1));
-            w.typeText(IDC_PHONE1, "+386 40 123");
-            w.typeText(IDC_MAILBOX1, "a@x.com; b@y.com");
+            EXPECT_FALSE(w.enabled(mms_ids::PHONE1));
+            w.pick(mms_ids::SEND_VIA, SEND_VIA_BOTH);
+            EXPECT_TRUE(w.enabled(mms_ids::PHONE1));
+            w.typeText(mms_ids::PHONE1, "+386 40 123");
+            w.typeText(mms_ids::MAILBOX1, "a@x.com; b@y.com");
 
             // A built-in provider: the group is disabled and the password box masked.
-            EXPECT_EQ(w.text(IDC_SMTP_TYPE), "Gmail");
-            EXPECT_FALSE(w.enabled(IDC_SMTP_SERVER));
-            EXPECT_EQ(w.text(IDC_SMTP_PASSWORD), "******");
-            EXPECT_NE(w.shownText(IDC_SMTP_PASSWORD), "******");
+            EXPECT_EQ(w.text(mms_ids::SMTP_TYPE), "Gmail");
+            EXPECT_FALSE(w.enabled(mms_ids::SMTP_SERVER));
+            EXPECT_EQ(w.text(mms_ids::SMTP_PASSWORD), "******");
+            EXPECT_NE(w.shownText(mms_ids::SMTP_PASSWORD), "******");
 
             w.click(IDOK);
         });

@@ -2,6 +2,7 @@
 // "Default Config": what it stores, and what it leaves alone.
 #include "settings/config_file.h"
 #include "settings/defaults.h"
+#include "tests/support/test_image.h"
 
 #include "fixture.h"
 
@@ -24,13 +25,13 @@ Bytes expectedDefaults() {
 using Defaults = FileTest;
 
 TEST_F(Defaults, FromAFreshStartGiveTheDefaultImageByteForByte) {
-    applyDefaults();
+    applyDefaults(testImage());
     EXPECT_EQ(imageBytes(), expectedDefaults());
 }
 
 TEST_F(Defaults, SavedRightAfterStartUpGiveTheKnownFileBytes) {
-    applyDefaults();
-    ASSERT_EQ(saveConfigFile(path("menu.cfg")).outcome, SaveOutcome::Saved);
+    applyDefaults(testImage());
+    ASSERT_EQ(saveConfigFile(path("menu.cfg"), testImage()).outcome, SaveOutcome::Saved);
     const Bytes file = readFile("menu.cfg");
     ASSERT_EQ(file.size(), SETTINGS_IMAGE_SIZE);
     EXPECT_EQ(Bytes(file.begin() + 4, file.begin() + 8), (Bytes{0xFE, 0x00, 0x00, 0x00}));
@@ -42,10 +43,10 @@ TEST_F(Defaults, SavedRightAfterStartUpGiveTheKnownFileBytes) {
 TEST_F(Defaults, AfterALoadKeepExactlyTheCarriedBytesAndTheNetworkFields) {
     const Bytes loaded = patternBytes(SETTINGS_IMAGE_SIZE);
     writeFile("in.cfg", negated(loaded));
-    ASSERT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::Loaded);
     ASSERT_EQ(imageBytes(), loaded);
 
-    applyDefaults();
+    applyDefaults(testImage());
 
     const std::pair<std::size_t, std::size_t> kept[] = {
         {0, 3},     {8, 67},    {72, 91},   {96, 99},   {104, 139},  {144, 191},
@@ -65,7 +66,7 @@ TEST_F(Defaults, AfterALoadKeepExactlyTheCarriedBytesAndTheNetworkFields) {
         else
             EXPECT_EQ(after[i], defaults[i]) << "byte " << i << " should take its default";
     }
-    EXPECT_EQ(cameraSettings().get(fields::sendVia), 0);
+    EXPECT_EQ(testImage().get(fields::sendVia), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "settings/camera_settings.h"
 #include "system/file.h"
+#include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +38,19 @@ inline Bytes negated(Bytes b) {
 }
 
 inline Bytes imageBytes() {
-    auto s = cameraSettings().bytes();
+    auto s = testImage().bytes();
     return Bytes(s.begin(), s.end());
 }
 
 inline void setImage(const Bytes& b) {
-    std::copy_n(b.begin(), SETTINGS_IMAGE_SIZE, cameraSettings().bytes().begin());
+    std::copy_n(b.begin(), SETTINGS_IMAGE_SIZE, testImage().bytes().begin());
 }
 
 class ImageTest : public ::testing::Test {
   protected:
-    void SetUp() override { std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0}); }
+    void SetUp() override { std::ranges::fill(testImage().bytes(), std::uint8_t{0}); }
     void TearDown() override {
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         setFileOps(nullptr);
     }
 };

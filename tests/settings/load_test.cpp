@@ -3,6 +3,7 @@
 // than the image and never fills the image from bytes it did not read.
 #include "settings/config_file.h"
 #include "settings/defaults.h"
+#include "tests/support/test_image.h"
 
 #include "fixture.h"
 #include "tests/support/as_user.h"
@@ -61,11 +62,11 @@ TEST_F(Load, BySize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        applyDefaults();
+        applyDefaults(testImage());
         const Bytes before = imageBytes();
         const Bytes content = patternBytes(c.size, 3);
         writeFile("in.cfg", content);
-        LoadResult result = loadConfigFile(path("in.cfg"));
+        LoadResult result = loadConfigFile(path("in.cfg"), testImage());
         EXPECT_EQ(result.outcome, c.outcome);
         if (c.outcome == LoadOutcome::Loaded)
             EXPECT_EQ(imageBytes(), negated(Bytes(content.begin(), content.begin() + SETTINGS_IMAGE_SIZE)));
@@ -75,9 +76,9 @@ TEST_F(Load, BySize) {
 }
 
 TEST_F(Load, AFileOfZeroBytesLoadsAsAnAllZeroImage) {
-    applyDefaults();
+    applyDefaults(testImage());
     writeFile("zero.cfg", Bytes(SETTINGS_IMAGE_SIZE, 0));
-    ASSERT_EQ(loadConfigFile(path("zero.cfg")).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(loadConfigFile(path("zero.cfg"), testImage()).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(imageBytes(), Bytes(SETTINGS_IMAGE_SIZE, 0));
 }
 
@@ -100,10 +101,10 @@ TEST_F(Load, WhatCannotBeOpenedIsNotOpened) {
         path("missing.cfg"), path("folder"), path("fifo"), path("socket"), path("loop"), path("dangling"),
         path("plain/x"),     "/dev/zero",    "",
     };
-    applyDefaults();
+    applyDefaults(testImage());
     const Bytes before = imageBytes();
     for (const std::string& name : names) {
-        EXPECT_EQ(loadConfigFile(name).outcome, LoadOutcome::NotOpened) << name;
+        EXPECT_EQ(loadConfigFile(name, testImage()).outcome, LoadOutcome::NotOpened) << name;
         EXPECT_EQ(imageBytes(), before) << name;
     }
     close(sock);
@@ -139,7 +140,7 @@ TEST_F(Load, NotOpenedCarriesTheSystemsCause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto load = [&] {
-            const LoadResult r = loadConfigFile(c.name);
+            const LoadResult r = loadConfigFile(c.name, testImage());
             if (r.outcome != LoadOutcome::NotOpened) return std::string("opened");
             return r.error.fileName == c.name ? r.error.cause : "wrong file name " + r.error.fileName;
         };
@@ -156,7 +157,7 @@ TEST_F(Load, AnOpenFailureOfTheSystemIsNotOpened) {
     ops.failAt = Step::OpenRead;
     ops.error = EACCES; // as for a user without read permission
     ScopedFileOps scoped(ops);
-    EXPECT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::NotOpened);
+    EXPECT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::NotOpened);
     EXPECT_EQ(imageBytes(), Bytes(SETTINGS_IMAGE_SIZE, 0));
 }
 
@@ -166,7 +167,7 @@ TEST_F(Load, AHugeSparseFileLoadsOnlyItsFirstBytes) {
     ASSERT_EQ(truncate(path("huge.cfg").c_str(), 10LL * 1024 * 1024 * 1024), 0);
     FaultyFileOps counting;
     ScopedFileOps scoped(counting);
-    ASSERT_EQ(loadConfigFile(path("huge.cfg")).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(loadConfigFile(path("huge.cfg"), testImage()).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(imageBytes(), negated(head));
     EXPECT_EQ(counting.bytesRequested, SETTINGS_IMAGE_SIZE);
 }
@@ -178,7 +179,7 @@ TEST_F(Load, PiecewiseAndInterruptedReadsStillLoadTheWholeImage) {
     ops.chunk = 7;
     ops.interruptOnce = true;
     ScopedFileOps scoped(ops);
-    ASSERT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(imageBytes(), negated(content));
 }
 
@@ -197,13 +198,13 @@ TEST_F(Load, AFileThatFailsWhileReadIsAFileErrorAndLeavesTheImage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("in.cfg", patternBytes(c.claimedLength ? 1000 : SETTINGS_IMAGE_SIZE));
-        applyDefaults();
+        applyDefaults(testImage());
         const Bytes before = imageBytes();
         FaultyFileOps ops;
         ops.failAt = c.failAt;
         ops.lengthOverride = c.claimedLength;
         ScopedFileOps scoped(ops);
-        LoadResult result = loadConfigFile(path("in.cfg"));
+        LoadResult result = loadConfigFile(path("in.cfg"), testImage());
         EXPECT_EQ(result.outcome, LoadOutcome::FileError);
         EXPECT_EQ(result.error.fileName, path("in.cfg"));
         EXPECT_EQ(result.error.cause, c.cause);
@@ -218,10 +219,10 @@ TEST_F(Load, AFileHeldByAnotherOpenerIsNotOpenedUntilReleased) {
     int other = open(path("in.cfg").c_str(), O_RDONLY);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::NotOpened);
+    EXPECT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::NotOpened);
     EXPECT_EQ(imageBytes(), Bytes(SETTINGS_IMAGE_SIZE, 0));
     close(other);
-    EXPECT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(imageBytes(), negated(content));
 }
 
@@ -235,7 +236,7 @@ TEST_F(Load, TheFileIsHeldWhileItIsRead) {
         close(other);
     };
     ScopedFileOps scoped(ops);
-    ASSERT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(lockResult, EWOULDBLOCK);
 }
 

@@ -4,6 +4,7 @@
 // is saved even where the folder takes no new file, and the file keeps its owner, group, permission
 // bits, other names and symbolic link. The permission cases run as an ordinary user (see as_user.h).
 #include "settings/config_file.h"
+#include "tests/support/test_image.h"
 
 #include "fixture.h"
 #include "tests/support/as_user.h"
@@ -99,7 +100,7 @@ TEST_F(SaveRights, EachCaseBehavesAsAPlainWriteWould) {
 
         const std::string name = folder + (c.throughLink ? "/link.cfg" : "/menu.cfg");
         auto save = [&] {
-            SaveResult r = saveConfigFile(name);
+            SaveResult r = saveConfigFile(name, testImage());
             if (r.outcome == SaveOutcome::Saved) return std::string("saved");
             return r.error.fileName == name ? r.error.cause : "wrong file name " + r.error.fileName;
         };
@@ -148,7 +149,7 @@ TEST_F(SaveRights, AFailedWriteInPlaceIsReported) {
         ASSERT_EQ(link(path("menu.cfg").c_str(), path("other.cfg").c_str()), 0);
         FaultyFileOps ops(f.step, f.error);
         ScopedFileOps scoped(ops);
-        const SaveResult result = saveConfigFile(path("menu.cfg"));
+        const SaveResult result = saveConfigFile(path("menu.cfg"), testImage());
         EXPECT_GT(ops.hits(), 0);
         EXPECT_EQ(result.outcome, SaveOutcome::FileError);
         EXPECT_EQ(result.error.fileName, path("menu.cfg"));

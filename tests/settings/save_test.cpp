@@ -3,6 +3,7 @@
 // leaving what was there untouched and nothing else behind.
 #include "settings/config_file.h"
 #include "settings/defaults.h"
+#include "tests/support/test_image.h"
 
 #include "fixture.h"
 #include "tests/support/faulty_file_ops.h"
@@ -27,8 +28,8 @@ TEST_F(Save, ALoadedFileComesBackByteForByte) {
     // Every byte non-zero: the carried bytes, the aux fields and the network fields all count.
     const Bytes content = patternBytes(2000, 11);
     writeFile("in.cfg", content);
-    ASSERT_EQ(loadConfigFile(path("in.cfg")).outcome, LoadOutcome::Loaded);
-    ASSERT_EQ(saveConfigFile(path("out.cfg")).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(loadConfigFile(path("in.cfg"), testImage()).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(saveConfigFile(path("out.cfg"), testImage()).outcome, SaveOutcome::Saved);
     EXPECT_EQ(readFile("out.cfg"), Bytes(content.begin(), content.begin() + SETTINGS_IMAGE_SIZE));
     EXPECT_EQ(imageBytes(), negated(Bytes(content.begin(), content.begin() + SETTINGS_IMAGE_SIZE)));
 }
@@ -36,8 +37,8 @@ TEST_F(Save, ALoadedFileComesBackByteForByte) {
 TEST_F(Save, ReplacesAnExistingFileKeepingItsPermissions) {
     writeFile("menu.cfg", patternBytes(3000, 2));
     ASSERT_EQ(chmod(path("menu.cfg").c_str(), 0640), 0);
-    applyDefaults();
-    ASSERT_EQ(saveConfigFile(path("menu.cfg")).outcome, SaveOutcome::Saved);
+    applyDefaults(testImage());
+    ASSERT_EQ(saveConfigFile(path("menu.cfg"), testImage()).outcome, SaveOutcome::Saved);
     EXPECT_EQ(readFile("menu.cfg"), negated(imageBytes()));
     EXPECT_EQ(permissionsOf(path("menu.cfg")), 0640u);
     EXPECT_EQ(listing(), std::set<std::string>{"menu.cfg"});
@@ -45,8 +46,8 @@ TEST_F(Save, ReplacesAnExistingFileKeepingItsPermissions) {
 
 TEST_F(Save, ANewFileGetsTheUsualPermissions) {
     mode_t mask = umask(022);
-    applyDefaults();
-    SaveResult result = saveConfigFile(path("new.cfg"));
+    applyDefaults(testImage());
+    SaveResult result = saveConfigFile(path("new.cfg"), testImage());
     umask(mask);
     ASSERT_EQ(result.outcome, SaveOutcome::Saved);
     EXPECT_EQ(permissionsOf(path("new.cfg")), 0644u);
@@ -56,8 +57,8 @@ TEST_F(Save, ANewFileGetsTheUsualPermissions) {
 TEST_F(Save, ThroughASymbolicLinkWritesTheLinkedFileAndKeepsTheLink) {
     writeFile("real.cfg", patternBytes(SETTINGS_IMAGE_SIZE));
     ASSERT_EQ(symlink("real.cfg", path("link.cfg").c_str()), 0);
-    applyDefaults();
-    ASSERT_EQ(saveConfigFile(path("link.cfg")).outcome, SaveOutcome::Saved);
+    applyDefaults(testImage());
+    ASSERT_EQ(saveConfigFile(path("link.cfg"), testImage()).outcome, SaveOutcome::Saved);
     struct stat st {};
     ASSERT_EQ(lstat(path("link.cfg").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -67,8 +68,8 @@ TEST_F(Save, ThroughASymbolicLinkWritesTheLinkedFileAndKeepsTheLink) {
 
 TEST_F(Save, AVeryLongNameStillSaves) {
     const std::string name(250, 'n');
-    applyDefaults();
-    ASSERT_EQ(saveConfigFile(path(name)).outcome, SaveOutcome::Saved);
+    applyDefaults(testImage());
+    ASSERT_EQ(saveConfigFile(path(name), testImage()).outcome, SaveOutcome::Saved);
     EXPECT_EQ(readFile(name), negated(imageBytes()));
     EXPECT_EQ(listing(), std::set<std::string>{name});
 }
@@ -79,7 +80,7 @@ TEST_F(Save, PiecewiseAndInterruptedWritesStillSaveTheWholeImage) {
     ops.chunk = 7;
     ops.interruptOnce = true;
     ScopedFileOps scoped(ops);
-    ASSERT_EQ(saveConfigFile(path("out.cfg")).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(saveConfigFile(path("out.cfg"), testImage()).outcome, SaveOutcome::Saved);
     EXPECT_EQ(readFile("out.cfg"), negated(imageBytes()));
 }
 
@@ -96,7 +97,7 @@ TEST_F(Save, NamesThatAreNoRegularFileAreRefusedAndKept) {
         {path("missing/out.cfg"), std::strerror(ENOENT)},
     };
     for (const Case& c : cases) {
-        SaveResult result = saveConfigFile(c.name);
+        SaveResult result = saveConfigFile(c.name, testImage());
         EXPECT_EQ(result.outcome, SaveOutcome::FileError) << c.name;
         EXPECT_EQ(result.error.fileName, c.name);
         EXPECT_EQ(result.error.cause, c.cause);
@@ -132,7 +133,7 @@ TEST_F(Save, AFailureAtAnyStepLeavesThePreviousFileAndNothingElse) {
             ops.error = c.error;
             ScopedFileOps scoped(ops);
 
-            SaveResult result = saveConfigFile(path("menu.cfg"));
+            SaveResult result = saveConfigFile(path("menu.cfg"), testImage());
 
             EXPECT_EQ(result.outcome, SaveOutcome::FileError);
             EXPECT_EQ(result.error.fileName, path("menu.cfg"));
@@ -153,8 +154,8 @@ TEST_F(Save, AFileHeldByAnotherOpenerIsLeftToIt) {
     int other = open(path("menu.cfg").c_str(), O_RDONLY);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-    applyDefaults();
-    SaveResult result = saveConfigFile(path("menu.cfg"));
+    applyDefaults(testImage());
+    SaveResult result = saveConfigFile(path("menu.cfg"), testImage());
     close(other);
     EXPECT_EQ(result.outcome, SaveOutcome::FileError);
     EXPECT_EQ(result.error.fileName, path("menu.cfg"));
@@ -175,7 +176,7 @@ TEST_F(Save, TheOldAndTheNewFileAreHeldWhileWritten) {
         }
     };
     ScopedFileOps scoped(ops);
-    ASSERT_EQ(saveConfigFile(path("menu.cfg")).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(saveConfigFile(path("menu.cfg"), testImage()).outcome, SaveOutcome::Saved);
     EXPECT_EQ(lockResults, (std::vector<int>{EWOULDBLOCK, EWOULDBLOCK}));
 }
 

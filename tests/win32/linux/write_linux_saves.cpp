@@ -8,6 +8,7 @@
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
+#include "tests/support/test_image.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "write_linux_saves: %s: not loaded\n", argv[2]);
     int failures = 0;
     for (const Case& c : CASES) {
-        std::ranges::fill(cameraSettings().bytes(), std::uint8_t{0});
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
         const std::filesystem::path file = folder / (std::string(c.name) + ".cfg");
         std::filesystem::remove(file);
         ScriptedWindowSystem ws;
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
             main.userClick(1117);
             main.userClick(IDCANCEL);
         });
-        CTarnwickDlg dlg;
+        CTarnwickDlg dlg(testImage());
         dlg.DoModal();
         std::error_code error;
         const bool saved = !ws.messages.empty() && ws.messages.back().text == u"Save Config File OK!" &&
