@@ -36,7 +36,8 @@ TEST_F(Commit, UrlLosesSpacesLeadingSlashesAndOneLowerCaseScheme) {
         {u"http://", ""},       {u"http:///x", "/x"},          {u"mms. example .com /m", "mms.example.com/m"},
         {u"/a/b", "a/b"},       {u"http://h:8002/", "h:8002/"}};
     manualBoth();
-    for (auto [typed, want] : cases) {
+    for (const auto& [typedCase, want] : cases) {
+        const std::u16string_view typed = typedCase; // a lambda may not capture a structured binding (clang 14)
         confirm([&](CMmsSetupDlg& d) { d.userType(mms_ids::MMS_URL, std::u16string(typed)); });
         EXPECT_EQ(stored(fields::mmsUrl), want) << "typed \"" << toUtf8(std::u16string(typed)) << "\"";
     }
