@@ -46,7 +46,8 @@ endif()
 run(${CMAKE_COMMAND} -E env APPDATA=Z:${WORK}/appdata ProgramData=Z:${WORK}/programdata
     ${WINE} ${target}/tarnwick-cfg.exe providers)
 string(REPLACE "\\" "/" shown "${output}")
-if(NOT shown MATCHES "Tarnwick/mail-providers.conf")
+# tarnwick-cfg escapes a backslash as two, so that a name's own escapes stay readable.
+if(NOT shown MATCHES "Tarnwick/+mail-providers.conf")
     message(FATAL_ERROR "the installed tarnwick-cfg.exe did not use the example beside it:\n${output}")
 endif()
 run(${WINE} ${target}/tarnwick-cfg.exe new ${WORK}/menu.cfg)
