@@ -37,7 +37,7 @@ TEST_F(Commit, UrlLosesSpacesLeadingSlashesAndOneLowerCaseScheme) {
         {u"/a/b", "a/b"},       {u"http://h:8002/", "h:8002/"}};
     manualBoth();
     for (auto [typed, want] : cases) {
-        confirm([&](CMmsSetupDlg& d) { d.userType(mms_ids::MMS_URL, std::u16string(typed)); });
+        confirm([&, typed = typed](CMmsSetupDlg& d) { d.userType(mms_ids::MMS_URL, std::u16string(typed)); });
         EXPECT_EQ(stored(fields::mmsUrl), want) << "typed \"" << toUtf8(std::u16string(typed)) << "\"";
     }
 }
