@@ -116,12 +116,13 @@ TEST_F(Commit, OtherStoresWhatItsBoxesShow) {
 }
 
 TEST_F(Commit, ListsWithoutSelectionStoreAllBitsSet) {
+    // Each one past its list.
     image().set(fields::apnMode, 9);
-    image().set(fields::sendVia, 3);
-    image().set(fields::mmsStatus, 3);
+    image().set(fields::sendVia, SEND_VIA_ENTRIES.size());
+    image().set(fields::mmsStatus, MMS_STATUS_ENTRIES.size());
     image().set(fields::netStatus, 77);
     image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
-    image().set(fields::smtpEncrypt, 3);
+    image().set(fields::smtpEncrypt, ENCRYPT_ENTRIES.size());
     image().set(fields::countryIndex, 4);
     image().set(fields::operatorIndex, 1);
     confirm([](CMmsSetupDlg&) {});
