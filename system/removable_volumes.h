@@ -5,7 +5,9 @@
 // block devices in /sys/block: a mounted device counts as removable when its disk reports removable 1, is
 // an SD/MMC card (mmcblk*, whose readers often report 0) or hangs off a USB bus. Only whole file systems
 // mounted from a /dev node are listed, each device once; optical discs (iso9660, udf) are not. Every root is
-// injectable, so that tests read a mount table and a device tree from fixture files.
+// injectable, so that tests read a mount table and a device tree from fixture files. libmount and libudev
+// would read the same sources, but they take their paths from the live system, which the fixture-file
+// tests rely on replacing; the table's form (space-separated, octal escapes) is small enough to read here.
 //
 // On Windows: the drives GetDriveTypeW calls removable, each with its volume label (a drive without a
 // medium is left out); the sources only tell whether to look at all (none() does not).

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Window texts are UTF-16, as the controls hold them; file names and logs are UTF-8.
+// Written by hand rather than taken from a library (utfcpp, ICU, simdutf): the two conversions are a few
+// dozen lines, need no validation beyond replacing what does not decode with U+FFFD, and so the system
+// library builds for Linux and MinGW alike without a third-party dependency.
 #pragma once
 
 #include <filesystem>

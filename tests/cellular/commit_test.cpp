@@ -36,9 +36,8 @@ TEST_F(Commit, UrlLosesSpacesLeadingSlashesAndOneLowerCaseScheme) {
         {u"http://", ""},       {u"http:///x", "/x"},          {u"mms. example .com /m", "mms.example.com/m"},
         {u"/a/b", "a/b"},       {u"http://h:8002/", "h:8002/"}};
     manualBoth();
-    for (const auto& [typedCase, want] : cases) {
-        const std::u16string_view typed = typedCase; // a lambda may not capture a structured binding (clang 14)
-        confirm([&](CMmsSetupDlg& d) { d.userType(mms_ids::MMS_URL, std::u16string(typed)); });
+    for (auto [typed, want] : cases) {
+        confirm([&, typed = typed](CMmsSetupDlg& d) { d.userType(mms_ids::MMS_URL, std::u16string(typed)); });
         EXPECT_EQ(stored(fields::mmsUrl), want) << "typed \"" << toUtf8(std::u16string(typed)) << "\"";
     }
 }
@@ -117,12 +116,13 @@ TEST_F(Commit, OtherStoresWhatItsBoxesShow) {
 }
 
 TEST_F(Commit, ListsWithoutSelectionStoreAllBitsSet) {
+    // Each one past its list.
     image().set(fields::apnMode, 9);
-    image().set(fields::sendVia, 3);
-    image().set(fields::mmsStatus, 3);
+    image().set(fields::sendVia, SEND_VIA_ENTRIES.size());
+    image().set(fields::mmsStatus, MMS_STATUS_ENTRIES.size());
     image().set(fields::netStatus, 77);
     image().set(fields::smtpType, OTHER_PROVIDER_INDEX);
-    image().set(fields::smtpEncrypt, 3);
+    image().set(fields::smtpEncrypt, ENCRYPT_ENTRIES.size());
     image().set(fields::countryIndex, 4);
     image().set(fields::operatorIndex, 1);
     confirm([](CMmsSetupDlg&) {});

@@ -115,9 +115,9 @@ TEST_F(Opening, SendViaMmsLosesTheStoredMailboxes) {
     });
 }
 
-TEST_F(Opening, StoredSendVia3HasNoSelectionAndActsAsBoth) {
+TEST_F(Opening, StoredSendViaPastTheListHasNoSelectionAndActsAsBoth) {
     image().set(fields::apnMode, APN_MODE_MANUAL);
-    image().set(fields::sendVia, 3);
+    image().set(fields::sendVia, SEND_VIA_ENTRIES.size());
     store(fields::phone, 0, "111");
     store(fields::mailbox, 0, "a@x.com");
     open([&](CMmsSetupDlg& d) {

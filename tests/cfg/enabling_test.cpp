@@ -20,17 +20,20 @@
 namespace {
 
 // The states of the MMS, 4G, phone and mailbox groups: '+' enabled, 'A' off in Auto mode, 'V' off by
-// Send Via. Stored values outside the lists (mode 2, Send Via 3) open without a selection: Mode is then
-// Manual to its own handler but not to Send Via's, and no control starts disabled.
+// Send Via. Stored values past the lists open without a selection: Mode is then Manual to its own
+// handler but not to Send Via's, and no control starts disabled.
 struct NetworkCase {
     int mode; // stored apnMode
     int via;  // stored sendVia
     const char* states;
 };
+constexpr int AUTO = APN_MODE_AUTO, MANUAL = APN_MODE_MANUAL, NO_MODE = MODE_ENTRIES.size();
+constexpr int SMTP = SEND_VIA_SMTP, MMS = SEND_VIA_MMS, BOTH = SEND_VIA_BOTH,
+              NO_VIA = SEND_VIA_ENTRIES.size();
 constexpr NetworkCase NETWORK_CASES[] = {
-    {0, 0, "AAV+"}, {0, 1, "AA+V"}, {0, 2, "AA++"}, {0, 3, "AA++"}, // Auto, any Send Via
-    {1, 0, "V+V+"}, {1, 1, "+V+V"}, {1, 2, "++++"}, {1, 3, "++++"}, // Manual
-    {2, 0, "++V+"}, {2, 1, "+++V"}, {2, 2, "++++"}, {2, 3, "++++"}, // no Mode selection
+    {AUTO, SMTP, "AAV+"},    {AUTO, MMS, "AA+V"},    {AUTO, BOTH, "AA++"},    {AUTO, NO_VIA, "AA++"},
+    {MANUAL, SMTP, "V+V+"},  {MANUAL, MMS, "+V+V"},  {MANUAL, BOTH, "++++"},  {MANUAL, NO_VIA, "++++"},
+    {NO_MODE, SMTP, "++V+"}, {NO_MODE, MMS, "+++V"}, {NO_MODE, BOTH, "++++"}, {NO_MODE, NO_VIA, "++++"},
 };
 // Stored smtpType: the SMTP group is typed in only for "Other" (4); 5 is outside the table.
 constexpr int TYPES[] = {0, 3, 4, 5};
