@@ -5,6 +5,7 @@
 #include "dialogs/timer_setting_dlg.h"
 #include "platform/ddx.h"
 #include "resources/dialog_templates.h"
+#include "settings/text_field.h"
 
 #include <array>
 #include <cstdio>
@@ -260,6 +261,16 @@ void expectOrgNameDialog(Session& s) {
             name.pop_back();
         const std::size_t messages = s.ws.messages.size();
         d.userClick(IDOK);
+        // A character the field would give back as another one is refused first, and nothing is stored.
+        if (!firstUnheldCharacter(name).empty()) {
+            FUZZ_REQUIRE(!d.isEnded());
+            const auto& m = onlyNewMessage(s, messages);
+            FUZZ_REQUIRE(isOwnMessage(m, MbIcon::Warning) &&
+                         m.text.find(firstUnheldCharacter(name)) != std::u16string::npos);
+            FUZZ_REQUIRE(imageBytes() == before);
+            cancelAfterRefusal(d);
+            return;
+        }
         if (name.empty()) {
             FUZZ_REQUIRE(!d.isEnded());
             const auto& m = onlyNewMessage(s, messages);

@@ -5,6 +5,7 @@
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
+#include "settings/text_field.h"
 
 #include <algorithm>
 #include <array>
@@ -155,8 +156,11 @@ void expectMmsDialog(Session& s) {
 
         // What OK must store, taken from what the dialog shows before it is pressed.
         std::array<std::u16string, MMS_TEXTS.size()> shown;
-        for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i)
+        bool unheld = false; // a character some text field would give back as another one
+        for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i) {
             shown[i] = d.GetDlgItemText(MMS_TEXTS[i].id);
+            unheld = unheld || !firstUnheldCharacter(shown[i]).empty();
+        }
         std::array<int, LISTS.size()> sel{};
         for (std::size_t i = 0; i < LISTS.size(); ++i)
             sel[i] = selection(d, LISTS[i]);
@@ -170,7 +174,16 @@ void expectMmsDialog(Session& s) {
 
         const std::size_t messages = s.ws.messages.size();
         d.userClick(IDOK);
-        FUZZ_REQUIRE(d.isEnded() && d.result() == IDOK && s.ws.messages.size() == messages);
+        // Such a character is refused with a warning before anything is stored.
+        if (!d.isEnded()) {
+            FUZZ_REQUIRE(unheld);
+            FUZZ_REQUIRE(isOwnMessage(onlyNewMessage(s, messages), MbIcon::Warning));
+            FUZZ_REQUIRE(imageBytes() == before);
+            d.userCancel();
+            FUZZ_REQUIRE(d.isEnded() && imageBytes() == before);
+            return;
+        }
+        FUZZ_REQUIRE(d.result() == IDOK && s.ws.messages.size() == messages);
 
         for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i) {
             const MmsTextRow& row = MMS_TEXTS[i];
