@@ -42,6 +42,7 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
     HWND main = program.waitForDialog(1117);
     ASSERT_NE(main, nullptr);
     paintNow(main);
+    waitUntil([&] { return clientPixel(main, 2, 2) == 0x00F0DCD7u; });
     EXPECT_EQ(clientPixel(main, 2, 2), 0x00F0DCD7u);
     EXPECT_TRUE(saveWindowPicture(main, folder + L"window_102.png"));
     for (const Window& w : WINDOWS) {
@@ -56,6 +57,9 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
         ASSERT_NE(dlg, main);
         paintNow(dlg);
         if (w.colour != 0xFFFFFFFF) {
+            // The window belongs to another process, which paints when it gets to it: on a busy machine
+            // the screen may still show the frame's grey for a moment.
+            waitUntil([&] { return clientPixel(dlg, 2, 2) == w.colour; });
             EXPECT_EQ(clientPixel(dlg, 2, 2), w.colour);
         }
         EXPECT_TRUE(saveWindowPicture(dlg, folder + L"window_" + std::to_wstring(w.templateId) + L".png"));
