@@ -105,7 +105,10 @@ TEST_F(MainWindowTest, FailedLoadShowsItsMessageAndChangesNothing) {
         {"empty.cfg", u"File Size Error!"},
         {"short.cfg", u"File Size Error!"},
     };
-    for (const auto& [name, message] : cases) {
+    for (const auto& c : cases) {
+        // Named copies, not a structured binding: clang 14 cannot capture one in a lambda.
+        const std::string& name = c.first;
+        const std::u16string& message = c.second;
         SCOPED_TRACE(name);
         ws_.messages.clear();
         std::vector<std::uint8_t> before;

@@ -342,7 +342,10 @@ TEST_F(MainWindowTest, SwitchIsOnOnlyWhenItsDialogEndsWithOk) {
 }
 
 TEST_F(MainWindowTest, TimerAndSetupDialogsOpenWithoutRefreshingTheWindow) {
-    for (auto [button, templateId] : {std::pair{1026, 130}, std::pair{1031, 135}}) {
+    for (const std::pair<int, int>& buttonAndTemplate : {std::pair{1026, 130}, std::pair{1031, 135}}) {
+        // Named copies, not a structured binding: clang 14 cannot capture one in a lambda.
+        const int button = buttonAndTemplate.first;
+        const int templateId = buttonAndTemplate.second;
         SCOPED_TRACE(::testing::Message() << "button " << button);
         ws_.opened.clear();
         run([&](CTarnwickDlg& d) {
