@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "hand_written_4g_setup.h"
+#include "platform/qt/qt_text.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -27,10 +28,6 @@ class Setup4g : public QDialog {
     QEventLoop& loop_;
 };
 
-QString qs(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 void showHandWritten4gSetupOnce(const std::vector<ShownControl>& shown) {
@@ -46,14 +43,14 @@ void showHandWritten4gSetupOnce(const std::vector<ShownControl>& shown) {
         w->setEnabled(shown[static_cast<std::size_t>(i)].enabled);
     };
     const auto group = [&](int i, int x, int y, int cx, int cy) {
-        place(new QGroupBox(qs(shown[static_cast<std::size_t>(i)].text), &dialog), i, x, y, cx, cy);
+        place(new QGroupBox(toQString(shown[static_cast<std::size_t>(i)].text), &dialog), i, x, y, cx, cy);
     };
     const auto label = [&](int i, int x, int y, int cx, int cy) {
-        place(new QLabel(qs(shown[static_cast<std::size_t>(i)].text), &dialog), i, x, y, cx, cy);
+        place(new QLabel(toQString(shown[static_cast<std::size_t>(i)].text), &dialog), i, x, y, cx, cy);
     };
     const auto edit = [&](int i, int x, int y, int cx, int cy) {
         const ShownControl& c = shown[static_cast<std::size_t>(i)];
-        auto* e = new QLineEdit(qs(c.text), &dialog);
+        auto* e = new QLineEdit(toQString(c.text), &dialog);
         if (c.masked) e->setEchoMode(QLineEdit::Password);
         place(e, i, x, y, cx, cy);
     };
@@ -62,13 +59,13 @@ void showHandWritten4gSetupOnce(const std::vector<ShownControl>& shown) {
         auto* box = new QComboBox(&dialog);
         QStringList entries;
         for (const std::u16string& item : c.items)
-            entries << qs(item);
+            entries << toQString(item);
         box->addItems(entries);
         box->setCurrentIndex(c.curSel);
         place(box, i, x, y, cx, box->sizeHint().height());
     };
     const auto button = [&](int i, int x, int y, int cx, int cy) {
-        place(new QPushButton(qs(shown[static_cast<std::size_t>(i)].text), &dialog), i, x, y, cx, cy);
+        place(new QPushButton(toQString(shown[static_cast<std::size_t>(i)].text), &dialog), i, x, y, cx, cy);
     };
     group(0, 5, 0, 522, 101);
     label(1, 25, 21, 32, 13);

@@ -50,14 +50,6 @@ std::string loose(std::string_view text) {
 
 } // namespace
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<std::uint32_t> parseUint32(std::string_view text) {
     text = trimmed(text);
     if (text.empty()) return std::nullopt;

@@ -2,7 +2,7 @@
 // Reading the values a user types on the command line or puts in a JSON form. Strict: a value is all
 // digits, or exactly the form asked for; surrounding blanks are ignored where the form has none.
 //
-//   trimmed(text)                    without leading and trailing blanks
+//   trimmed(text)                    without leading and trailing blanks (system/text.h)
 //   parseUint32(text)                decimal digits only, 0 to 4294967295
 //   parseTimeOfDay("07:30")          hours and minutes, each 1 to 3 digits and at most 255 (what the
 //                                    timer's number boxes hold); the range of a time is checked elsewhere
@@ -16,6 +16,7 @@
 #pragma once
 
 #include "dialogs/timer_rules.h"
+#include "system/text.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,6 @@
 #include <string>
 #include <string_view>
 
-std::string_view trimmed(std::string_view text);
 std::optional<std::uint32_t> parseUint32(std::string_view text);
 std::optional<TimeOfDay> parseTimeOfDay(std::string_view text);
 std::optional<TimeLapse> parseTimeLapse(std::string_view text);

@@ -5,6 +5,7 @@
 
 #include "settings/camera_settings.h"
 #include "settings/field_table.h"
+#include "system/byte_order.h"
 
 #include <algorithm>
 #include <array>
@@ -97,9 +98,7 @@ inline bool sameBytes(ByteView a, ByteView b) {
 
 // A little-endian uint32 of an image held as bytes.
 inline std::uint32_t uint32At(ByteView image, std::size_t offset) {
-    return static_cast<std::uint32_t>(image[offset]) | static_cast<std::uint32_t>(image[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(image[offset + 2]) << 16 |
-           static_cast<std::uint32_t>(image[offset + 3]) << 24;
+    return loadLittleEndian32(image.data() + offset);
 }
 
 template <class B> B negated(B b) {

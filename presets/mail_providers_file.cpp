@@ -4,6 +4,7 @@
 #include "cellular/mms_texts.h"
 
 #include "system/file.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
-std::string_view trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::optional<std::size_t> sectionPosition(std::string_view name) {
     for (std::size_t i = 0; i < SENDER_ACCOUNT_SECTIONS.size(); ++i) {
@@ -52,7 +47,7 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        line = trim(line);
+        line = trimmed(line);
         if (line.empty() || line.front() == '#' || line.front() == ';') continue;
         if (line.front() == '[') {
             current = nullptr;
@@ -61,7 +56,7 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
                 problem("a section header without its closing ]");
                 continue;
             }
-            const std::string_view name = trim(line.substr(1, line.size() - 2));
+            const std::string_view name = trimmed(line.substr(1, line.size() - 2));
             const std::optional<std::size_t> position = sectionPosition(name);
             if (!position) {
                 problem("unknown section [" + std::string(name) +
@@ -80,7 +75,7 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
             problem("neither a section, a comment nor key = value");
             continue;
         }
-        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view key = trimmed(line.substr(0, equals));
         if (key != "account" && key != "password") {
             problem("unknown key \"" + std::string(key) + "\"; the keys are account and password");
             continue;
@@ -95,7 +90,7 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
             problem(std::string(key) + " a second time in [" + std::string(currentName) + "]");
             continue;
         }
-        slot = Value{std::string(trim(line.substr(equals + 1))), number};
+        slot = Value{std::string(trimmed(line.substr(equals + 1))), number};
     }
 }
 

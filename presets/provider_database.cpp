@@ -3,6 +3,7 @@
 
 #include "system/mail_providers_location.h"
 #include "system/provider_database_location.h"
+#include "system/text.h"
 
 #include <pugixml.hpp>
 
@@ -14,15 +15,13 @@
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+// A value of the database without the white space XML lets stand around it.
+std::string xmlValue(const char* text) {
+    return std::string(trimmed(text, " \t\r\n"));
 }
 
 std::string textOf(const pugi::xml_node& node) {
-    return trimmed(node.child_value());
+    return xmlValue(node.child_value());
 }
 
 std::string textOf(const pugi::xml_node& parent, const char* child) {
@@ -38,10 +37,10 @@ ProviderApn readApn(const pugi::xml_node& node) {
     ProviderApn apn;
     const pugi::xml_attribute value = node.attribute("value");
     if (!value) throw FormError{"an <apn> without its value"};
-    apn.apn = trimmed(value.value());
+    apn.apn = xmlValue(value.value());
     for (const pugi::xml_node& plan : node.children("plan"))
-        apn.plans.push_back(trimmed(plan.attribute("type").value()));
-    apn.usage = trimmed(node.child("usage").attribute("type").value());
+        apn.plans.push_back(xmlValue(plan.attribute("type").value()));
+    apn.usage = xmlValue(node.child("usage").attribute("type").value());
     apn.name = textOf(node, "name");
     apn.username = textOf(node, "username");
     apn.password = textOf(node, "password");
@@ -65,7 +64,7 @@ ProviderEntry readProvider(const pugi::xml_node& node) {
     if (const pugi::xml_node gsm = node.child("gsm")) {
         for (const pugi::xml_node& id : gsm.children("network-id"))
             entry.networks.push_back(
-                {trimmed(id.attribute("mcc").value()), trimmed(id.attribute("mnc").value())});
+                {xmlValue(id.attribute("mcc").value()), xmlValue(id.attribute("mnc").value())});
         for (const pugi::xml_node& apn : gsm.children("apn"))
             entry.apns.push_back(readApn(apn));
     }
@@ -75,7 +74,7 @@ ProviderEntry readProvider(const pugi::xml_node& node) {
 
 ProviderCountry readCountry(const pugi::xml_node& node) {
     ProviderCountry country;
-    country.code = trimmed(node.attribute("code").value());
+    country.code = xmlValue(node.attribute("code").value());
     country.name = textOf(node, "name");
     if (country.code.empty()) throw FormError{"a <country> without its code"};
     // Older forms of the file named no country; its code then stands for it.

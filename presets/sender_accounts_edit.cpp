@@ -2,16 +2,14 @@
 #include "presets/sender_accounts_edit.h"
 
 #include "presets/mail_providers_file.h"
+#include "system/text.h"
 
 #include <vector>
 
 namespace {
 
-std::string_view trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+// Blanks around a line; a line that ended in CR LF loses the CR too.
+constexpr std::string_view LINE_BLANKS = " \t\r";
 
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -24,16 +22,16 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 bool isHeaderOf(std::string_view line, std::string_view name) {
-    line = trim(line);
+    line = trimmed(line, LINE_BLANKS);
     return line.size() >= 2 && line.front() == '[' && line.back() == ']' &&
-           trim(line.substr(1, line.size() - 2)) == name;
+           trimmed(line.substr(1, line.size() - 2), LINE_BLANKS) == name;
 }
 
 bool isKey(std::string_view line, std::string_view key) {
-    line = trim(line);
+    line = trimmed(line, LINE_BLANKS);
     const std::size_t equals = line.find('=');
     return equals != std::string_view::npos && line.front() != '#' && line.front() != ';' &&
-           trim(line.substr(0, equals)) == key;
+           trimmed(line.substr(0, equals), LINE_BLANKS) == key;
 }
 
 } // namespace
@@ -49,13 +47,13 @@ std::string withSenderAccount(std::string_view text, std::size_t section, std::s
     while (header < lines.size() && !isHeaderOf(lines[header], name))
         ++header;
     if (header == lines.size()) {
-        if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
+        if (!lines.empty() && !trimmed(lines.back(), LINE_BLANKS).empty()) lines.emplace_back();
         lines.push_back(std::string("[").append(name).append("]"));
         lines.push_back(accountLine);
         lines.push_back(passwordLine);
     } else {
         std::size_t end = header + 1;
-        while (end < lines.size() && trim(lines[end]).substr(0, 1) != "[")
+        while (end < lines.size() && trimmed(lines[end], LINE_BLANKS).substr(0, 1) != "[")
             ++end;
         bool accountDone = false, passwordDone = false;
         for (std::size_t i = header + 1; i < end; ++i) {

@@ -5,17 +5,8 @@
 # and Xvfb for the windowed tests; and the sources of pugixml (Debian's source package, fetched with apt
 # from a source list of its own, not the system's), which Debian ships built for Linux only.
 set -eu
-packages="g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine nsis zip xvfb xauth libcli11-dev nlohmann-json3-dev"
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
-fi
+"$(dirname "$0")/install-missing.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine nsis zip xvfb xauth \
+    libcli11-dev nlohmann-json3-dev
 
 # pugixml's sources in .cache/windows-sources/pugixml (cmake/windows.cmake builds them with the cross compiler).
 cd "$(dirname "$0")/.."

@@ -17,6 +17,7 @@
 
 #include "settings/field_table.h"
 #include "settings/text_field.h"
+#include "system/byte_order.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -122,15 +123,8 @@ class CameraSettings {
 
   private:
     // Little-endian whatever the host's byte order, so that the image is the file's layout everywhere.
-    std::uint32_t loadUint32(std::size_t at) const {
-        return static_cast<std::uint32_t>(bytes_[at]) | static_cast<std::uint32_t>(bytes_[at + 1]) << 8 |
-               static_cast<std::uint32_t>(bytes_[at + 2]) << 16 |
-               static_cast<std::uint32_t>(bytes_[at + 3]) << 24;
-    }
-    void storeUint32(std::size_t at, std::uint32_t v) {
-        for (std::size_t k = 0; k < 4; ++k)
-            bytes_[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
-    }
+    std::uint32_t loadUint32(std::size_t at) const { return loadLittleEndian32(bytes_ + at); }
+    void storeUint32(std::size_t at, std::uint32_t v) { storeLittleEndian32(bytes_ + at, v); }
 
     std::uint8_t bytes_[SETTINGS_IMAGE_SIZE] = {};
 };

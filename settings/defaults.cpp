@@ -2,6 +2,7 @@
 #include "settings/defaults.h"
 
 #include "settings/camera_settings.h"
+#include "system/byte_order.h"
 
 #include <algorithm>
 
@@ -13,9 +14,8 @@ void applyDefaults(CameraSettings& settings) {
         for (std::size_t e = 0; e < f.count; ++e) {
             const std::size_t at = f.offset + e * f.width;
             switch (f.kind) {
-            case FieldKind::Uint32: // little-endian
-                for (std::size_t k = 0; k < 4; ++k)
-                    bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+            case FieldKind::Uint32:
+                storeLittleEndian32(bytes.data() + at, value);
                 break;
             case FieldKind::Byte:
             case FieldKind::Digits: // every byte of the field

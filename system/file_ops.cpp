@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The system's own file operations, over POSIX calls.
 #include "system/file.h"
+#include "system/file_replace_steps.h"
 
 #include <cerrno>
 #include <climits>
@@ -160,6 +161,10 @@ std::string fileErrorCause(int error) {
     // reader or a device without its hardware).
     if (error == ENXIO) return "Not a regular file";
     return std::generic_category().message(error);
+}
+
+int stalledWriteError() {
+    return EIO;
 }
 
 bool errorIsLockHeld(int error) {

@@ -3,6 +3,7 @@
 // keeps kernel handles within 32 bits, so that 32- and 64-bit processes can share them, and
 // INVALID_HANDLE_VALUE is -1 like a missing descriptor. Error values are GetLastError's.
 #include "system/file.h"
+#include "system/file_replace_steps.h"
 
 #include "system/wide_text.h"
 
@@ -221,6 +222,10 @@ bool errorIsLockUnsupported(int) {
 
 bool errorIsNotRegularFile(int error) {
     return error == ERROR_DIRECTORY || error == ERROR_BAD_FILE_TYPE;
+}
+
+int stalledWriteError() {
+    return ERROR_WRITE_FAULT;
 }
 
 bool errorIsLockHeld(int error) {

@@ -9,67 +9,14 @@
 // an immutable file) fails the save before anything is made. Where the rename cannot give the result a
 // plain write gives, the file is written in place instead (see writeInPlace).
 #include "system/file.h"
+#include "system/file_replace_steps.h"
 
 #include <cerrno>
-#include <random>
 #include <utility>
 
 namespace {
-bool lockUnsupported(int err) {
-    return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP;
-}
-
-// A descriptor closed on every way out.
-struct Descriptor {
-    int fd = -1;
-    Descriptor() = default;
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(); }
-    int close() { return fd >= 0 ? fileOps().close(std::exchange(fd, -1)) : 0; }
-};
-
-// The new file until it has been renamed: removed again on every failure.
-struct TemporaryFile {
-    std::string path;
-    Descriptor file;
-    bool kept = false;
-    ~TemporaryFile() { discard(); }
-    void discard() {
-        file.close();
-        if (!path.empty() && !kept) fileOps().remove(std::exchange(path, std::string()));
-    }
-};
-
-// The whole content from where the file's offset stands, however the system cuts it into pieces.
-int writeAll(int fd, std::span<const std::uint8_t> content) {
-    for (std::size_t done = 0; done < content.size();) {
-        std::size_t put = 0;
-        int err = fileOps().write(fd, content.subspan(done), put);
-        if (err == EINTR) continue;
-        if (err != 0) return err;
-        if (put == 0) return EIO;
-        done += put;
-    }
-    return 0;
-}
-
 bool folderRefusesNewFile(int err) {
     return err == EACCES || err == EPERM;
-}
-
-// Writes the existing, held file itself. Taken where a new file cannot stand in for it: the file has
-// other names (hard links), which a rename would leave holding the old bytes, or its folder takes no new
-// file (mode 555, a card whose root is locked) although the file itself may be written. The file keeps
-// its inode, so its owner, group, permissions and other names stay as they are. What this cannot
-// promise: a write or flush that fails halfway leaves the file partly new. The image goes over the old
-// bytes first and the file is cut to its length only afterwards, so on the usual file systems a full disk
-// does not strike (the old blocks are reused) and a failed write never leaves the file shorter than it
-// was.
-int writeInPlace(int fd, std::span<const std::uint8_t> content) {
-    if (int err = writeAll(fd, content)) return err;
-    if (int err = fileOps().truncate(fd, content.size())) return err;
-    return fileOps().flush(fd);
 }
 
 std::string folderOf(const std::string& path) {
@@ -78,19 +25,6 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A hidden name beside the target; the name's length is bounded so that a long target name still
-// leaves room for the suffix.
-std::string temporaryNameFor(const std::string& target) {
-    static std::mt19937 generator{std::random_device{}()};
-    auto slash = target.rfind('/');
-    std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix;
-    for (int i = 0; i < 8; ++i)
-        suffix += digits[generator() % 36];
-    return prefix + "." + base.substr(0, 160) + ".tarnwick-" + suffix;
-}
 } // namespace
 
 std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content,
@@ -117,6 +51,10 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     // a sticky folder that anyone may write, owned by another user, is not followed). Without sharing:
     // it is held until it has been replaced, and a file another program holds is left to it.
     Descriptor held;
+    // The existing, held file written itself, where a new file cannot stand in for it: the file has other
+    // names (hard links), which a rename would leave holding the old bytes, or its folder takes no new
+    // file (mode 555, a card whose root is locked) although the file itself may be written. The file
+    // keeps its inode, so its owner, group, permissions and other names stay as they are.
     auto inPlace = [&]() -> std::optional<FileError> {
         if (options.permissions)
             if (int err = ops.setPermissions(held.fd, *options.permissions)) return failure(err);
@@ -149,7 +87,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         if (int err = ops.openWrite(path, held.fd)) return failure(err);
         // A held file is locked already, by this process; a second lock would conflict with it.
         if (options.held == nullptr) {
-            if (int err = ops.lock(held.fd); err != 0 && !lockUnsupported(err)) return failure(err);
+            if (int err = ops.lock(held.fd); err != 0 && !errorIsLockUnsupported(err)) return failure(err);
         }
         if (int err = ops.status(held.fd, old)) return failure(err);
         if (old.type != FileStatus::Type::Regular) return failure(ENXIO);
@@ -174,7 +112,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         if (err != EEXIST || attempt == 16) return failure(err);
     }
     // Nobody else knows its name yet; holding it keeps the half-written file from other openers.
-    if (int err = ops.lock(temp.file.fd); err != 0 && !lockUnsupported(err)) return failure(err);
+    if (int err = ops.lock(temp.file.fd); err != 0 && !errorIsLockUnsupported(err)) return failure(err);
     // Before any byte is written: a file only its owner may read is never readable by others.
     if (options.permissions && !existed)
         if (int err = ops.setPermissions(temp.file.fd, *options.permissions)) return failure(err);

@@ -8,82 +8,18 @@
 // the system's own message before anything is made, and a file another program holds open is left to
 // it. Where a new file cannot stand in for the old one, the old one is written in place.
 #include "system/file.h"
+#include "system/file_replace_steps.h"
 
 #include <windows.h>
 
-#include <random>
 #include <utility>
 
 namespace {
-// A descriptor closed on every way out.
-struct Descriptor {
-    int fd = -1;
-    Descriptor() = default;
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(); }
-    int close() { return fd != -1 ? fileOps().close(std::exchange(fd, -1)) : 0; }
-};
-
-// The new file until it has been moved: removed again on every failure.
-struct TemporaryFile {
-    std::string path;
-    Descriptor file;
-    bool kept = false;
-    ~TemporaryFile() { discard(); }
-    void discard() {
-        file.close();
-        if (!path.empty() && !kept) fileOps().remove(std::exchange(path, std::string()));
-    }
-};
-
-int writeAll(int fd, std::span<const std::uint8_t> content) {
-    for (std::size_t done = 0; done < content.size();) {
-        std::size_t put = 0;
-        if (int err = fileOps().write(fd, content.subspan(done), put)) return err;
-        if (put == 0) return ERROR_WRITE_FAULT;
-        done += put;
-    }
-    return 0;
-}
-
 // The folder takes no new file (its ACL, a locked card) although the file itself may be written.
 bool folderRefusesNewFile(int err) {
     return err == ERROR_ACCESS_DENIED;
 }
 
-bool heldByAnother(int err) {
-    return err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION;
-}
-
-// Over the old bytes first, cut to length afterwards: a failure halfway never leaves the file shorter.
-int writeInPlace(int fd, std::span<const std::uint8_t> content) {
-    if (int err = writeAll(fd, content)) return err;
-    if (int err = fileOps().truncate(fd, content.size())) return err;
-    return fileOps().flush(fd);
-}
-
-std::string::size_type lastSeparator(const std::string& path) {
-    return path.find_last_of("\\/");
-}
-
-// A hidden-by-name file beside the target; bounded so that a long name leaves room for the suffix.
-std::string temporaryNameFor(const std::string& target) {
-    static std::mt19937 generator{std::random_device{}()};
-    const auto slash = lastSeparator(target);
-    std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    // A bare drive-relative name ("E:menu.cfg") keeps its drive.
-    if (slash == std::string::npos && base.size() >= 2 && base[1] == ':') {
-        prefix = base.substr(0, 2);
-        base = base.substr(2);
-    }
-    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix;
-    for (int i = 0; i < 8; ++i)
-        suffix += digits[generator() % 36];
-    return prefix + "." + base.substr(0, 160) + ".tarnwick-" + suffix;
-}
 } // namespace
 
 std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content,
@@ -105,7 +41,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         existed = true;
         if (old.type == FileStatus::Type::Directory) return failure(ERROR_DIRECTORY);
         if (old.type != FileStatus::Type::Regular) return FileError{path, "Not a regular file"};
-    } else if (heldByAnother(err)) {
+    } else if (errorIsLockHeld(err)) {
         return inUse();
     } else if (err != ERROR_FILE_NOT_FOUND) {
         return failure(err);
@@ -118,11 +54,11 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         return std::nullopt;
     };
     if (existed) {
-        if (int err = ops.openWrite(target, held.fd); heldByAnother(err))
+        if (int err = ops.openWrite(target, held.fd); errorIsLockHeld(err))
             return inUse();
         else if (err != 0)
             return failure(err);
-        if (int err = ops.lock(held.fd)) return heldByAnother(err) ? inUse() : failure(err);
+        if (int err = ops.lock(held.fd)) return errorIsLockHeld(err) ? inUse() : failure(err);
         if (int err = ops.status(held.fd, old)) return failure(err);
         if (old.type != FileStatus::Type::Regular) return FileError{path, "Not a regular file"};
         // Other names of the file (hard links) would keep the old bytes after a move.
@@ -146,7 +82,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     if (int err = temp.file.close()) return failure(err);
     // The old file is let go only now, just before its name is taken over.
     if (int err = held.close()) return failure(err);
-    if (int err = ops.rename(temp.path, target)) return heldByAnother(err) ? inUse() : failure(err);
+    if (int err = ops.rename(temp.path, target)) return errorIsLockHeld(err) ? inUse() : failure(err);
     temp.kept = true;
     return std::nullopt;
 }

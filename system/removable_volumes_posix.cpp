@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The removable volumes on Linux: the mount table and the block devices' sysfs entries.
 #include "system/removable_volumes.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,12 +62,6 @@ std::string readSmallFile(const fs::path& path, std::size_t limit) {
     return text;
 }
 
-std::string trimmed(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.pop_back();
-    return text;
-}
-
 // The disk in sysBlock that the device node is, or a partition of; empty when none.
 std::string diskOf(const fs::path& sysBlock, const std::string& deviceName) {
     std::error_code error;
@@ -80,7 +75,7 @@ std::string diskOf(const fs::path& sysBlock, const std::string& deviceName) {
 
 bool isRemovableDisk(const fs::path& sysBlock, const std::string& disk) {
     if (disk.starts_with("mmcblk")) return true; // SD/MMC: removable by nature, whatever the reader says
-    if (trimmed(readSmallFile(sysBlock / disk / "removable", 16)) == "1") return true;
+    if (trimmed(readSmallFile(sysBlock / disk / "removable", 16), " \t\r\n") == "1") return true;
     // Many USB sticks and card readers report 0; their sysfs link runs through the USB bus.
     std::error_code error;
     const fs::path link = fs::read_symlink(sysBlock / disk, error);

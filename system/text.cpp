@@ -68,3 +68,19 @@ std::string toUtf8(std::u16string_view t) {
 std::filesystem::path pathFromUtf8(std::string_view utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
+
+namespace {
+template <class View> View trimmedOf(View text, View blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == View::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+} // namespace
+
+std::string_view trimmed(std::string_view text, std::string_view blanks) {
+    return trimmedOf(text, blanks);
+}
+
+std::u16string_view trimmed(std::u16string_view text, std::u16string_view blanks) {
+    return trimmedOf(text, blanks);
+}

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // Window texts are UTF-16, as the controls hold them; file names and logs are UTF-8.
+//
+//   fromUtf8(utf8), toUtf8(text)   the two conversions; what does not decode becomes U+FFFD
+//   pathFromUtf8(utf8)             a file-system path named in UTF-8
+//   trimmed(text[, blanks])        without the leading and trailing characters of `blanks` (space and
+//                                  tab unless told otherwise), for either kind of text
 // Written by hand rather than taken from a library (utfcpp, ICU, simdutf): the two conversions are a few
 // dozen lines, need no validation beyond replacing what does not decode with U+FFFD, and so the system
 // library builds for Linux and MinGW alike without a third-party dependency.
@@ -14,3 +19,6 @@ std::string toUtf8(std::u16string_view text);
 // A path named in UTF-8. (A path made from a plain std::string takes the system's narrow encoding,
 // which on Windows is the ANSI code page, not UTF-8.)
 std::filesystem::path pathFromUtf8(std::string_view utf8);
+
+std::string_view trimmed(std::string_view text, std::string_view blanks = " \t");
+std::u16string_view trimmed(std::u16string_view text, std::u16string_view blanks = u" \t");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/qt_text.h"
 
 #include "platform/qt/qt_paint.h"
 #include "resources/icon.h"
@@ -21,10 +22,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A group box as the original platform draws one: the frame's top line runs through the middle of the
 // title, which interrupts it; the inside is never filled.
@@ -149,7 +146,7 @@ QWidget* createControlWidget(const Control& c, const DialogBaseUnits& base, QWid
 }
 
 void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
-    const QString text = qs(c.text());
+    const QString text = toQString(c.text());
     switch (c.kind()) {
     case ControlKind::PushButton:
     case ControlKind::RadioButton:
@@ -203,7 +200,7 @@ void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
             QStringList added;
             added.reserve(static_cast<qsizetype>(items.size()) - combo.count());
             for (std::size_t i = static_cast<std::size_t>(combo.count()); i < items.size(); ++i)
-                added << qs(items[i]);
+                added << toQString(items[i]);
             combo.addItems(added);
         }
         if (combo.currentIndex() != c.curSel()) combo.setCurrentIndex(c.curSel());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/qt_text.h"
 
 #include "platform/qt/accessible_controls.h"
 #include "platform/qt/control_widgets.h"
@@ -19,10 +20,6 @@
 #include <utility>
 
 namespace {
-
-QString qs(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 Qt::WindowFlags flagsOf(const DialogTemplate& t) {
     Qt::WindowFlags f =
@@ -206,7 +203,7 @@ void DialogWindow::mirrorControl(Control& c) {
 
 void DialogWindow::mirrorDialog() {
     Mirroring guard(mirroring_);
-    const QString title = qs(dlg_.windowText());
+    const QString title = toQString(dlg_.windowText());
     if (windowTitle() != title) setWindowTitle(title);
     const Icon* big = dlg_.icon(true);
     const Icon* small = dlg_.icon(false);
@@ -340,7 +337,7 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(qs(item.text));
+        QAction* action = menu.addAction(toQString(item.text));
         action->setData(item.id);
     }
     const QAction* chosen = menu.exec(event->globalPos());

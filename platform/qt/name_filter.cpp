@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/name_filter.h"
 
-namespace {
-
-std::u16string trimmed(std::u16string_view s) {
-    const auto first = s.find_first_not_of(u" \t");
-    if (first == std::u16string_view::npos) return {};
-    return std::u16string(s.substr(first, s.find_last_not_of(u" \t") - first + 1));
-}
-
-} // namespace
+#include "system/text.h"
 
 std::u16string qtNameFilter(const FileFilter& filter) {
-    const std::u16string label = trimmed(filter.label);
-    const std::u16string pattern = trimmed(filter.pattern);
+    const std::u16string label(trimmed(filter.label));
+    const std::u16string pattern(trimmed(filter.pattern));
     const std::u16string own = u"(" + pattern + u")";
     if (label.size() >= own.size() && label.compare(label.size() - own.size(), own.size(), own) == 0)
         return label;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/plain_file_dialog.h"
+#include "platform/qt/qt_text.h"
 
 #include "platform/qt/name_filter.h"
 
@@ -8,17 +9,9 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 
-namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 QStringList qtPatterns(std::u16string_view pattern) {
     QStringList patterns;
-    for (const QString& part : qs(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString p = part.trimmed();
         if (p.isEmpty()) continue;
         patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
@@ -51,7 +44,7 @@ void PlainFileDialog::setFilters(const std::vector<FileFilter>& filters, int sel
     if (filters_.empty()) return;
     QStringList labels;
     for (const FileFilter& f : filters_)
-        labels << qs(qtNameFilter(f));
+        labels << toQString(qtNameFilter(f));
     setNameFilters(labels);
     selectNameFilter(labels.at(selected >= 0 && selected < labels.size() ? selected : 0));
     applyPatterns();

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/plain_file_dialog.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/qt_window_system_impl.h"
 
 #include <QUrl>
-
-namespace {
-
-QString qs(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 std::optional<std::string> QtWindowSystem::fileDialog(const FileDialogRequest& request) {
     PlainFileDialog dialog(ownerWindow(*impl_, request.owner), request.open);
@@ -26,7 +19,7 @@ std::optional<std::string> QtWindowSystem::fileDialog(const FileDialogRequest& r
     }
     if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
     // The default extension is the program's to add (to a name typed without one, in the save form).
-    if (!request.initialName.empty()) dialog.selectFile(qs(request.initialName));
+    if (!request.initialName.empty()) dialog.selectFile(toQString(request.initialName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;

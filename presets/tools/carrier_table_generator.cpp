@@ -4,39 +4,11 @@
 //   carrier_table_generator <carriers.csv> <output.cpp>
 #include "presets/tools/carrier_csv_check.h"
 #include "presets/tools/carrier_table_writer.h"
+#include "presets/tools/tool_files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <system_error>
-
-namespace {
-
-bool readFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = std::move(content).str();
-    return !in.bad();
-}
-
-// Writes beside the target and renames, so that a failed run never leaves half a table behind.
-bool writeFile(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -46,7 +18,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path input = argv[1];
     const std::filesystem::path output = argv[2];
     std::string text;
-    if (!readFile(input, text)) {
+    if (!readWholeFile(input, text)) {
         std::cerr << input.string() << ": error: cannot read the carrier table\n";
         return 1;
     }
@@ -57,7 +29,7 @@ int main(int argc, char** argv) {
         std::cerr << ": error: " << check.error << "\n";
         return 1;
     }
-    if (!writeFile(output, writeCarrierTable(check.rows))) {
+    if (!replaceWholeFile(output, writeCarrierTable(check.rows))) {
         std::cerr << output.string() << ": error: cannot write the generated carrier table\n";
         return 1;
     }

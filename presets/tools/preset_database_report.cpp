@@ -4,38 +4,11 @@
 //   preset_database_report <carriers.csv> <serviceproviders.xml> [<CARRIERS-SOURCES.md>]
 // Run by hand after carriers.csv or the shipped database changes; the build does not run it.
 #include "presets/tools/preset_database_markdown.h"
+#include "presets/tools/tool_files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-
-namespace {
-
-bool readFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = std::move(content).str();
-    return !in.bad();
-}
-
-// Beside the target, then renamed: a failed run leaves the document as it was.
-bool writeFile(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
@@ -45,7 +18,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path csvPath = argv[1];
     std::string csv;
-    if (!readFile(csvPath, csv)) {
+    if (!readWholeFile(csvPath, csv)) {
         std::cerr << csvPath.string() << ": error: cannot read the carrier table\n";
         return 1;
     }
@@ -66,11 +39,11 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path docPath = argv[3];
     std::string document;
-    if (!readFile(docPath, document)) {
+    if (!readWholeFile(docPath, document)) {
         std::cerr << docPath.string() << ": error: cannot read the document\n";
         return 1;
     }
-    if (!writeFile(docPath, withDatabaseReport(document, report))) {
+    if (!replaceWholeFile(docPath, withDatabaseReport(document, report))) {
         std::cerr << docPath.string() << ": error: cannot write the document\n";
         return 1;
     }

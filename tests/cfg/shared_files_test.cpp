@@ -5,6 +5,7 @@
 
 #include "cfg/field_elements.h"
 #include "cfg/field_view.h"
+#include "tests/support/other_process_holds.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,46 +16,6 @@
 namespace {
 
 using SharedFiles = CfgTest;
-
-// Another process that holds a file as another program would, until this object goes.
-class HeldElsewhere {
-  public:
-    explicit HeldElsewhere(const std::string& path) {
-        int ready[2], release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            const char ok = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-            if (::write(ready[1], &ok, 1) != 1) _exit(2);
-            char any;
-            while (::read(release[0], &any, 1) > 0) {
-            }
-            _exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char ok = 'n';
-        held_ = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
-        ::close(ready[0]);
-    }
-    ~HeldElsewhere() {
-        ::close(release_);
-        int status = 0;
-        if (pid_ > 0) waitpid(pid_, &status, 0);
-    }
-    HeldElsewhere(const HeldElsewhere&) = delete;
-    HeldElsewhere& operator=(const HeldElsewhere&) = delete;
-    bool held() const { return held_; }
-
-  private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool held_ = false;
-};
 
 // Writers of different settings at the same moment: each one's change is in the file afterwards. Without
 // the lock held from the read to the rename, a later rename drops an earlier writer's change.
@@ -111,7 +72,7 @@ TEST_F(SharedFiles, AFileAnotherProgramHoldsIsReportedInUse) {
     const std::string f = freshFile("menu.cfg");
     writeText(path("form.json"), "{\"fields\":{\"videoLength\":{\"value\":\"7\"}}}");
     const Bytes before = readBytes(f);
-    HeldElsewhere other(f);
+    OtherProcessHolds other(f);
     ASSERT_TRUE(other.held());
     const std::vector<std::vector<std::string>> commands = {
         {"--wait", "0", "show", f},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// A PNG file from 32-bit pixels, written without compression (stored zlib blocks): no library needed.
+// A window picture as a PNG file (resources/png_encoding.h), named in UTF-16 as Windows names files.
 #pragma once
 
 #include <cstdint>

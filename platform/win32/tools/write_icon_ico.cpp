@@ -3,6 +3,7 @@
 // the program file's icon resource. Usage: write_icon_ico <output.ico>
 #include "platform/win32/icon_scale.h"
 #include "resources/icon.h"
+#include "system/byte_order.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,13 +14,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Icon files hold their numbers little-endian.
 void put16(Bytes& b, unsigned v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+    appendLittleEndian(b, v, 2);
 }
 void put32(Bytes& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
+    appendLittleEndian(b, v, 4);
 }
 
 // One image: a DIB header of twice the height (colour, then mask), BGRA rows from the bottom, and an
