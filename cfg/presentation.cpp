@@ -32,7 +32,7 @@ Presentation presentationOf(const FieldElement& e) {
     if (isField(e, smtpType)) return {Shown::MailProvider, {}};
     if (isField(e, countryIndex)) return {Shown::Country, {}};
     if (isField(e, operatorIndex)) return {Shown::Operator, {}};
-    return {Shown::NotShown, {}}; // aux192, aux300, aux308, aux836
+    return {Shown::NotShown, {}}; // the aux fields, which no window edits
 }
 
 bool isSecret(const FieldElement& e) {

@@ -5,37 +5,74 @@
 #include "cfg/presentation.h"
 #include "cfg/value_parse.h"
 
+#include "app/main_window_rules.h"
+#include "cellular/mms_lists.h"
+
+#include <algorithm>
 #include <iomanip>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 // The settings a user sets, grouped and ordered as the windows show them (the main window column by
-// column, then the dialogs it opens); an array field by each of its entries. Fields no window edits
-// (aux192, aux300, aux308, aux836, shotNumberMirror) are left to the JSON form.
+// column, then the dialogs it opens); an array field by each of its entries. Fields no window edits are
+// left to the JSON form. A main-window list or a 4G text or list that no group names yet is listed at
+// the end of the group its table row puts it in, so that every setting a window edits has its line.
 struct HelpGroup {
     std::string_view title;
     std::initializer_list<std::string_view> names;
+    bool mainWindowLists = false;       // takes the main window's other lists
+    std::optional<MmsGroup> mmsGroup{}; // takes the other 4G texts and lists of this group
 };
 
 const HelpGroup HELP_GROUPS[] = {
     {"Main window",
      {"captureMode", "language", "imageSize", "videoSize", "videoLength", "shotNumber", "pirSensitivity",
-      "dateStamp", "recordAudio", "intervalCode", "passwordOff", "serialNoOff", "timeLapseOff",
-      "orgNameOff"}},
+      "dateStamp", "recordAudio", "intervalCode", "passwordOff", "serialNoOff", "timeLapseOff", "orgNameOff"},
+     true},
     {"Timer dialog", {"timer1..timer3", "timerOff", "timerStart", "timerStop"}},
     {"Password and serial-number dialogs", {"passwordDigits", "serialDigits"}},
     {"Time-lapse and organisation-name dialogs", {"timeLapse", "orgName"}},
     {"4G setup: Setup", {"apnMode", "operator", "countryIndex", "operatorIndex", "sendVia"}},
-    {"4G setup: MMS APN", {"mmsApn", "mmsAccount", "mmsPassword"}},
+    {"4G setup: MMS APN", {"mmsApn", "mmsAccount", "mmsPassword"}, false, MmsGroup::Mms},
     {"4G setup: Server for MMS", {"mmsUrl", "mmsProxyIp", "mmsProxyPort"}},
-    {"4G setup: Phone Number", {"phone"}},
-    {"4G setup: 4G Network Settings", {"netApn", "netAccount", "netPassword"}},
+    {"4G setup: Phone Number", {"phone"}, false, MmsGroup::Phone},
+    {"4G setup: 4G Network Settings", {"netApn", "netAccount", "netPassword"}, false, MmsGroup::Net},
     {"4G setup: Server for SMTP",
-     {"smtpType", "smtpEncrypt", "smtpServer", "smtpPort", "smtpEmail", "smtpPassword"}},
-    {"4G setup: Recipient Email", {"mailbox"}},
+     {"smtpType", "smtpEncrypt", "smtpServer", "smtpPort", "smtpEmail", "smtpPassword"},
+     false,
+     MmsGroup::Smtp},
+    {"4G setup: Recipient Email", {"mailbox"}, false, MmsGroup::Mailbox},
     {"4G setup: picture status", {"mmsStatus", "netStatus"}},
 };
+
+bool namedByAGroup(std::string_view name) {
+    for (const HelpGroup& group : HELP_GROUPS)
+        for (std::string_view named : group.names)
+            if (named == name) return true;
+    return false;
+}
+
+// The fields a group takes besides those it names, in their tables' order.
+std::vector<std::string_view> addedTo(const HelpGroup& group) {
+    std::vector<std::string_view> names;
+    const auto add = [&](std::string_view name) {
+        if (!namedByAGroup(name) && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    if (group.mainWindowLists)
+        for (const MainWindowList& list : MAIN_WINDOW_LISTS)
+            if (list.field) add(list.field->name);
+    if (group.mmsGroup) {
+        for (const MmsTextRow& row : MMS_TEXTS)
+            if (row.group == *group.mmsGroup) add(row.info->name);
+        for (const MmsListRow& row : MMS_LISTS)
+            if (row.group == group.mmsGroup) add(row.info->name);
+    }
+    return names;
+}
 
 std::string formOf(const FieldElement& e) {
     const Presentation p = presentationOf(e);
@@ -84,7 +121,10 @@ std::string settingsHelp() {
     };
     for (const HelpGroup& group : HELP_GROUPS) {
         out << group.title << "\n";
-        for (std::string_view name : group.names) {
+        std::vector<std::string_view> names(group.names);
+        for (std::string_view added : addedTo(group))
+            names.push_back(added);
+        for (std::string_view name : names) {
             if (name == "timer1..timer3") {
                 line("timer1..timer3", "\"07:30-18:00 on\", \"07:30-18:00\", on or off");
                 continue;
@@ -107,9 +147,14 @@ std::string settingsHelp() {
             }
         }
     }
+    // The fields no window edits, then those that follow another field.
+    std::string unedited;
+    for (const Shown kind : {Shown::NotShown, Shown::MirrorList})
+        for (const FieldElement& e : fieldElements())
+            if (presentationOf(e).shown == kind) unedited += (unedited.empty() ? "" : ", ") + e.name;
     out << "Positions count from 0: a list's first entry is 0, and so is the first entry of an array "
            "(timerOff[0] is timer1's).\n"
-           "Fields no window edits (aux192, aux300, aux308, aux836, shotNumberMirror) are given by their raw "
-           "values in a JSON form (apply).\n";
+           "Fields no window edits ("
+        << unedited << ") are given by their raw values in a JSON form (apply).\n";
     return out.str();
 }

@@ -178,10 +178,13 @@ std::set<std::size_t> mainWindowBytes() {
         for (std::size_t i = 0; i < n; ++i)
             owned.insert(offset + i);
     };
-    for (auto f : {fields::captureMode, fields::language, fields::imageSize, fields::videoSize,
-                   fields::shotNumber, fields::shotNumberMirror, fields::pirSensitivity, fields::dateStamp,
-                   fields::recordAudio, fields::videoLength, fields::intervalCode, fields::passwordOff,
-                   fields::serialNoOff, fields::timeLapseOff, fields::orgNameOff, fields::timeLapse})
+    // The lists' fields, the two number boxes and the switches, from the window's tables; the mirror of
+    // the shot number; and the values a switch that is off clears.
+    for (const MainWindowList& list : MAIN_WINDOW_LISTS)
+        if (list.field) add(list.field->offset, 4);
+    for (const SwitchPair& pair : SWITCH_PAIRS)
+        add(pair.offField->offset, 4);
+    for (auto f : {fields::shotNumberMirror, fields::videoLength, fields::intervalCode, fields::timeLapse})
         add(f.offset, 4);
     add(fields::passwordDigits.offset, 4);
     add(fields::serialDigits.offset, 4);

@@ -232,11 +232,12 @@ TEST_F(Commit, OkTouchesNoByteOutsideTheNetworkFields) {
         bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     const auto before = snapshot();
     confirm([](CMmsSetupDlg&) {});
-    const std::vector<std::string_view> written = {
-        "smtpEncrypt",  "smtpType",      "apnMode",      "sendVia",    "mmsStatus",    "netStatus",
-        "countryIndex", "operatorIndex", "mmsApn",       "netApn",     "mmsAccount",   "netAccount",
-        "mmsPassword",  "netPassword",   "mmsUrl",       "mmsProxyIp", "mmsProxyPort", "smtpServer",
-        "smtpPort",     "smtpEmail",     "smtpPassword", "phone",      "mailbox"};
+    // The setup's texts and lists, and the positions of the chosen mail provider, country and operator.
+    std::vector<std::string_view> written = {"smtpType", "countryIndex", "operatorIndex"};
+    for (const MmsTextRow& row : MMS_TEXTS)
+        written.push_back(row.info->name);
+    for (const MmsListRow& row : MMS_LISTS)
+        written.push_back(row.info->name);
     std::vector<bool> mayChange(SETTINGS_IMAGE_SIZE, false);
     for (const FieldInfo& f : fieldTable())
         if (std::find(written.begin(), written.end(), f.name) != written.end())

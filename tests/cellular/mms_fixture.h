@@ -105,6 +105,18 @@ template <std::size_t N> std::vector<int> all(const std::array<int, N>& ids) {
     return {ids.begin(), ids.end()};
 }
 
+// What a group's edits show when these have the given texts and the others are empty, in the group's
+// order.
+template <std::size_t N>
+std::vector<std::string> groupShowing(const std::array<int, N>& ids,
+                                      std::initializer_list<std::pair<int, std::string>> texts = {}) {
+    std::vector<std::string> out(N);
+    for (const auto& [id, text] : texts)
+        for (std::size_t i = 0; i < N; ++i)
+            if (ids[i] == id) out[i] = text;
+    return out;
+}
+
 // Columns 1 to 9 of a catalogue row, as the nine network edits show them.
 inline std::vector<std::string> presetTexts(int country, int op) {
     const OperatorPreset* p = operatorPreset(country, op);

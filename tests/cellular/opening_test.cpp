@@ -92,12 +92,12 @@ TEST_F(Opening, SendViaSmtpLosesTheStoredPhoneNumbers) {
     store(fields::phone, 1, "222");
     store(fields::mailbox, 0, "a@x.com");
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(shownTexts(d, PHONE_GROUP), groupShowing(PHONE_GROUP));
         EXPECT_TRUE(enabledOf(d, PHONE_GROUP).empty());
         EXPECT_EQ(shown(d, mms_ids::MAILBOX1), "a@x.com");
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
         EXPECT_EQ(enabledOf(d, PHONE_GROUP), all(PHONE_GROUP));
-        EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(shownTexts(d, PHONE_GROUP), groupShowing(PHONE_GROUP));
     });
 }
 
@@ -107,11 +107,11 @@ TEST_F(Opening, SendViaMmsLosesTheStoredMailboxes) {
     store(fields::mailbox, 2, "c@x.com");
     store(fields::phone, 0, "111");
     open([&](CMmsSetupDlg& d) {
-        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), groupShowing(MAILBOX_GROUP));
         EXPECT_TRUE(enabledOf(d, MAILBOX_GROUP).empty());
         EXPECT_EQ(shown(d, mms_ids::PHONE1), "111");
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
-        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), groupShowing(MAILBOX_GROUP));
     });
 }
 

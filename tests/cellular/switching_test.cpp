@@ -2,6 +2,8 @@
 // The 4G setup while it is open: Mode, Country, Operator, Send Via and Type under the user's hand.
 #include "mms_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using Switching = MmsTest;
@@ -91,10 +93,11 @@ TEST_F(Switching, EnablingFollowsModeAndSendViaWhateverTheRoute) {
                             d.userSelect(mms_ids::SEND_VIA, via);
                             if (!modeFirst) d.userSelect(mms_ids::MODE, mode);
                             const Expect e = expected(mode, via);
-                            EXPECT_EQ(enabledOf(d, MMS_GROUP).size(), e.mms ? 6u : 0u);
-                            EXPECT_EQ(enabledOf(d, NET_GROUP).size(), e.net ? 3u : 0u);
-                            EXPECT_EQ(enabledOf(d, PHONE_GROUP).size(), e.phone ? 3u : 0u);
-                            EXPECT_EQ(enabledOf(d, MAILBOX_GROUP).size(), e.mailbox ? 3u : 0u);
+                            const std::vector<int> none;
+                            EXPECT_EQ(enabledOf(d, MMS_GROUP), e.mms ? all(MMS_GROUP) : none);
+                            EXPECT_EQ(enabledOf(d, NET_GROUP), e.net ? all(NET_GROUP) : none);
+                            EXPECT_EQ(enabledOf(d, PHONE_GROUP), e.phone ? all(PHONE_GROUP) : none);
+                            EXPECT_EQ(enabledOf(d, MAILBOX_GROUP), e.mailbox ? all(MAILBOX_GROUP) : none);
                             // A group switched off is empty, whatever was typed into it before.
                             if (!e.phone) {
                                 EXPECT_EQ(shown(d, mms_ids::PHONE1), "");
@@ -110,6 +113,30 @@ TEST_F(Switching, EnablingFollowsModeAndSendViaWhateverTheRoute) {
                     }
 }
 
+// The controls the setup enables and disables together, as its boxes group them. A control added since
+// may join a group; these stay where they are.
+TEST(SwitchingGroups, EachControlIsSwitchedWithItsOwnBox) {
+    using namespace mms_ids;
+    const std::pair<std::vector<int>, std::vector<int>> groups[] = {
+        {all(MMS_GROUP), {MMS_APN, MMS_ACCOUNT, MMS_PASSWORD, MMS_URL, MMS_PROXY_IP, MMS_PROXY_PORT}},
+        {all(NET_GROUP), {NET_APN, NET_ACCOUNT, NET_PASSWORD}},
+        {all(PHONE_GROUP), {PHONE1, PHONE2, PHONE3}},
+        {all(MAILBOX_GROUP), {MAILBOX1, MAILBOX2, MAILBOX3}},
+        {all(SMTP_GROUP), {SMTP_SERVER, SMTP_PORT, SMTP_EMAIL, SMTP_PASSWORD, SMTP_ENCRYPT}},
+    };
+    for (const auto& [group, members] : groups) {
+        for (int id : members)
+            EXPECT_NE(std::find(group.begin(), group.end(), id), group.end()) << "control " << id;
+        for (const auto& other : groups) {
+            if (&other.first == &group) continue;
+            for (int id : members) {
+                EXPECT_EQ(std::find(other.first.begin(), other.first.end(), id), other.first.end())
+                    << "control " << id;
+            }
+        }
+    }
+}
+
 TEST_F(Switching, TypeOtherAloneEnablesTheSmtpGroup) {
     for (int from = 0; from < MAIL_PROVIDER_COUNT; ++from)
         for (int to = 0; to < MAIL_PROVIDER_COUNT; ++to) {
@@ -118,7 +145,7 @@ TEST_F(Switching, TypeOtherAloneEnablesTheSmtpGroup) {
             open([&](CMmsSetupDlg& d) {
                 d.userSelect(mms_ids::SMTP_TYPE, to);
                 const bool other = to == OTHER_PROVIDER_INDEX;
-                EXPECT_EQ(enabledOf(d, SMTP_GROUP).size(), other ? 5u : 0u);
+                EXPECT_EQ(enabledOf(d, SMTP_GROUP), other ? all(SMTP_GROUP) : std::vector<int>{});
                 EXPECT_EQ(shown(d, mms_ids::SMTP_PASSWORD) == "******", !other);
                 EXPECT_EQ(selection(d, mms_ids::SMTP_ENCRYPT), mailProvider(to)->encryption);
             });
@@ -149,9 +176,11 @@ TEST_F(Switching, TypedMailboxesSurviveBothToMmsAndBack) {
         d.userType(mms_ids::MAILBOX1, u"one@x.com");
         d.userType(mms_ids::MAILBOX3, u"three@x.com");
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_MMS);
-        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), std::vector<std::string>(3));
+        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), groupShowing(MAILBOX_GROUP));
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
-        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP), (std::vector<std::string>{"one@x.com", "", "three@x.com"}));
+        EXPECT_EQ(shownTexts(d, MAILBOX_GROUP),
+                  groupShowing(MAILBOX_GROUP,
+                               {{mms_ids::MAILBOX1, "one@x.com"}, {mms_ids::MAILBOX3, "three@x.com"}}));
     });
 }
 
@@ -164,7 +193,7 @@ TEST_F(Switching, SmtpTwiceLosesThePhoneTexts) {
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
-        EXPECT_EQ(shownTexts(d, PHONE_GROUP), std::vector<std::string>(3));
+        EXPECT_EQ(shownTexts(d, PHONE_GROUP), groupShowing(PHONE_GROUP));
     });
     // Once only, the numbers come back.
     open([&](CMmsSetupDlg& d) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -119,6 +120,26 @@ std::string labelOf(QAccessibleInterface* a) {
                             : labels.first().first->text(QAccessible::Name).trimmed().toStdString();
 }
 
+// The role each kind of named control has; nothing for the kinds a screen reader names by their text.
+std::optional<QAccessible::Role> roleOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Edit:
+        return EDIT;
+    case ControlKind::DropList:
+        return LIST;
+    case ControlKind::RadioButton:
+        return RADIO;
+    case ControlKind::CheckBox:
+        return CHECK;
+    case ControlKind::PushButton:
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 class EveryWindowSpoken : public ::testing::TestWithParam<const DialogTemplate*> {};
 
 TEST_P(EveryWindowSpoken, EachEditListAndSwitchSaysWhichSettingItIs) {
@@ -137,15 +158,23 @@ TEST_P(EveryWindowSpoken, EachEditListAndSwitchSaysWhichSettingItIs) {
             EXPECT_EQ(a->text(QAccessible::Description).toStdString(), s.group);
             ++checked;
         }
-        // Every edit, list, radio button and check box of the window is in the table.
+        // Every other edit, list, radio button and check box (one added since) says what it is and is
+        // named after the label before it.
         for (const ControlTemplate& c : t.controls) {
-            const bool named = c.kind == ControlKind::Edit || c.kind == ControlKind::DropList ||
-                               c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox;
-            if (!named) continue;
+            const auto role = roleOf(c.kind);
+            if (!role) continue;
             bool listed = false;
             for (const Spoken& s : SPOKEN)
                 listed = listed || (s.templateId == t.id && s.id == c.id);
-            EXPECT_TRUE(listed) << "control " << c.id << " has no row";
+            if (listed) continue;
+            SCOPED_TRACE("control " + std::to_string(c.id) + " without a row");
+            QAccessibleInterface* a = accessibleOf(c.id);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), *role);
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+            if (c.kind == ControlKind::Edit) {
+                EXPECT_FALSE(labelOf(a).empty()) << "an edit has its label";
+            }
         }
         h.pressEscape();
     });

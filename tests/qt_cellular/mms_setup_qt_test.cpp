@@ -4,12 +4,14 @@
 // file holds exactly the defaults plus what the dialog stored, every byte negated.
 #include "app/tarnwick_app.h"
 #include "cellular/mms_setup_dlg.h"
+#include "cellular/mms_texts.h"
 #include "platform/qt/qt_test_driver.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "settings/text_field.h"
 #include "system/text.h"
 #include "tests/support/test_image.h"
 
@@ -109,6 +111,9 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     // The defaults, then what the dialog stored, written out by hand.
     CameraSettings expected;
     applyDefaults(expected);
+    // OK stores every text of the setup; those that nothing below fills it stores empty.
+    for (const MmsTextRow& row : MMS_TEXTS)
+        writeTextField(u"", expected.bytes().data() + row.offset(), row.width());
     const TextField network[] = {fields::mmsApn, fields::mmsAccount, fields::mmsPassword,
                                  fields::netApn, fields::netAccount, fields::netPassword,
                                  fields::mmsUrl, fields::mmsProxyIp, fields::mmsProxyPort};

@@ -1,27 +1,67 @@
 // SPDX-License-Identifier: Apache-2.0
 // The layout: where the fields sit, how their values are laid out, and which bytes belong to none.
 #include "settings/camera_settings.h"
+#include "tests/support/camera_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
 
-TEST(FieldTable, CarriedBytesAreExactlyTheGapsBetweenTheFields) {
-    const std::vector<std::pair<std::size_t, std::size_t>> expected = {
-        {0, 3},     {8, 67},    {72, 91},   {96, 99},   {104, 139},  {144, 191},
-        {196, 203}, {208, 263}, {316, 499}, {504, 835}, {840, 1091}, {1657, 1659},
-    };
-    std::vector<std::pair<std::size_t, std::size_t>> actual;
-    std::size_t total = 0;
-    for (const ByteRange& r : carriedRanges()) {
-        actual.emplace_back(r.offset, r.end() - 1);
-        total += r.size;
+TEST(FieldTable, EveryFieldOfTheCameraSitsWhereTheCameraReadsIt) {
+    for (const KnownField& known : CAMERA_FIELDS) {
+        SCOPED_TRACE(std::string(known.name));
+        const FieldInfo* f = nullptr;
+        for (const FieldInfo& row : fieldTable())
+            if (row.name == known.name) f = &row;
+        ASSERT_NE(f, nullptr) << "missing from the table";
+        EXPECT_EQ(f->offset, known.offset);
+        EXPECT_EQ(f->width, known.width);
+        EXPECT_EQ(f->kind, known.kind);
+        EXPECT_EQ(f->count, known.count);
+        EXPECT_EQ(f->defaultValue, known.defaultValue);
     }
-    EXPECT_EQ(actual, expected);
-    EXPECT_EQ(total, 1007u);
-    EXPECT_EQ(fieldTable().size(), 49u);
+}
+
+// Carried: every byte that no field of the table takes. The camera's own fields are never carried;
+// a field the program adds may take only bytes the camera leaves alone.
+TEST(FieldTable, CarriedBytesAreExactlyTheBytesOfNoField) {
+    std::vector<const FieldInfo*> owner(SETTINGS_IMAGE_SIZE, nullptr);
+    for (const FieldInfo& f : fieldTable())
+        for (std::size_t i = f.offset; i < f.end(); ++i) {
+            ASSERT_LT(i, SETTINGS_IMAGE_SIZE) << f.name;
+            EXPECT_EQ(owner[i], nullptr) << "byte " << i << " in two fields";
+            owner[i] = &f;
+        }
+    std::vector<bool> carried(SETTINGS_IMAGE_SIZE, false);
+    const ByteRange* previous = nullptr;
+    for (const ByteRange& r : carriedRanges()) {
+        EXPECT_GT(r.size, 0u);
+        if (previous) {
+            EXPECT_GT(r.offset, previous->end()) << "ranges in order and apart";
+        }
+        previous = &r;
+        for (std::size_t i = r.offset; i < r.end(); ++i)
+            carried[i] = true;
+    }
+    for (std::size_t i = 0; i < SETTINGS_IMAGE_SIZE; ++i) {
+        EXPECT_EQ(carried[i], owner[i] == nullptr) << "byte " << i;
+        const KnownField* known = cameraFieldAt(i);
+        if (known) {
+            EXPECT_TRUE(owner[i] && owner[i]->name == known->name) << "byte " << i << " of " << known->name;
+        } else if (owner[i]) {
+            EXPECT_EQ(cameraField(owner[i]->name), nullptr)
+                << "byte " << i << " is not part of " << owner[i]->name;
+        }
+    }
+    // The camera leaves 1007 bytes alone: the table carries them, less what fields of its own take.
+    std::size_t ownBytes = 0;
+    for (const FieldInfo& f : fieldTable())
+        ownBytes += cameraField(f.name) ? 0 : f.size();
+    EXPECT_EQ(std::count(carried.begin(), carried.end(), true) + ownBytes, 1007);
 }
 
 TEST(FieldTable, ArrayElementsAndDigitsSitAtTheirOwnOffsets) {
