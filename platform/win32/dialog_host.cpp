@@ -95,6 +95,10 @@ void DialogHost::start(HWND hwnd) {
                     reinterpret_cast<WPARAM>(windows_.iconHandle(*icon, GetSystemMetrics(WIN32_SM_CXICON))),
                     0);
     }
+    std::vector<HWND> windows(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        windows[i] = entries_[i].hwnd;
+    annotated_ = windows_.annotation().annotate(dlg_.templ(), windows);
     windows_.attach(*this);
     {
         // The window is not shown yet: what the initialisation changes is mirrored once, after it, rather
@@ -134,6 +138,11 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return TRUE;
+    case WM_DESTROY:
+        // The controls still exist: the names given them go with them.
+        windows_.annotation().clear(annotated_);
+        annotated_.clear();
+        return FALSE;
     case WM_CLOSE:
         // The close box and Alt+F4: the dialog decides whether it ends.
         deliver([this] { dlg_.userCancel(); });

@@ -60,6 +60,7 @@ class DialogHost {
     HWND hwnd_ = nullptr;
     std::vector<Entry> entries_; // in template order
     std::map<HWND, int> positions_;
+    std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
     int mirroring_ = 0;
     bool deferred_ = false; // while the dialog initialises, before the window is shown
