@@ -3,16 +3,15 @@
 // built, shown and painted once; then the program ends. Only the harness ends it after the first paint:
 // the window program itself keeps no such switch.
 #include "app/tarnwick_dlg.h"
-#include "platform/qt/qt_main.h"
-#include "platform/window_system.h"
 #include "presets/mail_providers.h"
 #include "system/mail_providers_location.h"
+#include "platform/qt/qt_main.h"
+#include "platform/window_system.h"
 
 namespace {
 
 class EndsAfterFirstPaint : public CTarnwickDlg {
   public:
-    explicit EndsAfterFirstPaint(CameraSettings& image) : CTarnwickDlg(image) {}
     void OnPaint(CDC& dc) override {
         CTarnwickDlg::OnPaint(dc);
         EndDialog(IDCANCEL);
@@ -25,8 +24,7 @@ int main(int argc, char** argv) {
     setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
     loadMailProviderAccounts(defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr));
     return runWithQt(argc, argv, [] {
-        CameraSettings image;
-        EndsAfterFirstPaint dlg(image);
+        EndsAfterFirstPaint dlg;
         dlg.DoModal();
     });
 }
