@@ -4,7 +4,7 @@
 set -eu
 packages="cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-noto-cjk fonts-wqy-microhei \
 libcli11-dev nlohmann-json3-dev libpugixml-dev mobile-broadband-provider-info clang-14 libclang-rt-14-dev xvfb xauth dpkg-dev file \
-appstream desktop-file-utils lintian"
+appstream desktop-file-utils lintian dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,6 +2,7 @@
 #include "platform/qt/accessible_controls.h"
 
 #include "platform/control_names.h"
+#include "platform/qt/accessible_list.h"
 #include "platform/qt/dialog_window.h"
 #include "resources/spoken_names.h"
 
@@ -96,9 +97,10 @@ void nameControlsForScreenReaders(const DialogTemplate& t, const std::vector<QWi
     }
 }
 
-void installAccessibleButtons() {
+void installAccessibleControls() {
     static const bool installed = [] {
         QAccessible::installFactory(dialogButton);
+        QAccessible::installFactory(accessibleDialogList);
         return true;
     }();
     (void)installed;
