@@ -109,6 +109,15 @@ HANDLE holdTurnAgain(const std::string& path) {
     return takeTurn(path, mutex) == 0 ? mutex : nullptr;
 }
 
+HANDLE waitForTurn(const std::string& path, unsigned milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    for (;;) {
+        if (HANDLE mutex = holdTurnAgain(path)) return mutex;
+        if (GetTickCount64() >= deadline) return nullptr;
+        Sleep(10);
+    }
+}
+
 void letTurnGo(HANDLE mutex) {
     if (mutex != nullptr) giveTurn(mutex);
 }

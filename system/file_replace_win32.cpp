@@ -104,8 +104,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     } else {
         // A reader holds the file only while it reads it: its turn is waited for a moment, as a file
         // open elsewhere cannot have a new one moved over its name.
-        for (int attempt = 0; attempt < 100 && (turn.mutex = holdTurnAgain(path)) == nullptr; ++attempt)
-            Sleep(10);
+        turn.mutex = waitForTurn(path, 1000);
         if (turn.mutex == nullptr) return FileError{path, "The file is in use by another program"};
     }
     auto failure = [&](int err) { return FileError{path, fileErrorCause(err)}; };

@@ -4,6 +4,8 @@
 //
 //   holdTurnAgain(path)   the turn, taken now (once more, when this thread holds it); nullptr while
 //                         another process has it
+//   waitForTurn(path, ms) the same, asked again every 10 ms for at most ms milliseconds; nullptr when
+//                         another process still has it then
 //   letTurnGo(mutex)      gives it back
 #pragma once
 
@@ -12,4 +14,5 @@
 #include <string>
 
 HANDLE holdTurnAgain(const std::string& path);
+HANDLE waitForTurn(const std::string& path, unsigned milliseconds);
 void letTurnGo(HANDLE mutex);
