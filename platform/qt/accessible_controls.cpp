@@ -39,7 +39,10 @@ class AccessibleDialogButton : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? button()->text() : name;
+            // A caption's mnemonic marker is not said ("&Go" is "Go").
+            return name.isEmpty()
+                       ? QString::fromStdString(withoutMnemonic(button()->text().toUtf8().constData()))
+                       : name;
         }
         return QAccessibleWidget::text(t);
     }
