@@ -199,6 +199,11 @@ int FileOps::close(int fd) {
 }
 
 std::string fileErrorCause(int error) {
+    // What the file layer itself says with these, in the words the tool uses on every system: the
+    // system's own texts ("The directory name is invalid.", "Sharing violation.") mislead here.
+    if (error == ERROR_DIRECTORY) return "Is a directory";
+    if (error == ERROR_BAD_FILE_TYPE) return "Not a regular file";
+    if (errorIsLockHeld(error)) return "The file is in use by another program";
     wchar_t* text = nullptr;
     const DWORD n = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
