@@ -226,21 +226,21 @@ void DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
             // An automatic button checks itself, and a radio button clears the others of its group.
             for (Entry& other : entries_)
                 other.check.reset();
-            deliver([this, &c] { dlg_.userClick(c.id()); });
+            deliver([this, &c] { dlg_.userClick(c.id()); }, &c);
         }
         break;
     case ControlKind::Edit:
         if (code == EN_CHANGE) {
             e.text = windowText(control);
             std::u16string text = e.text;
-            deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); });
+            deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); }, &c);
         }
         break;
     case ControlKind::DropList:
         if (code == CBN_SELCHANGE) {
             const int selected = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
             e.curSel = selected;
-            deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); });
+            deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); }, &c);
         }
         break;
     case ControlKind::Label:
@@ -280,13 +280,46 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
     return reinterpret_cast<INT_PTR>(handle);
 }
 
-void DialogHost::deliver(const std::function<void()>& input) {
+void DialogHost::deliver(const std::function<void()>& input, const Control* about) {
     if (mirroring_ > 0 || dlg_.isEnded()) return;
     syncFocus();
+    takeUnreportedStates(about);
     input();
     // The dialog may have changed state that it did not report (a radio button clicked while checked
     // stays checked): mirror everything, so the controls show the dialog's truth.
     if (hwnd_) mirrorAll();
+}
+
+// Another program can pick a list's entry (CB_SETCURSEL) or check a button (BM_SETCHECK) without the
+// notification a user's pick sends. The control shows it, so the dialog takes it before any input is
+// handled, as a dialog that reads its controls would, and Save writes what the window shows. As on any
+// Windows dialog, no handler runs for such a change.
+void DialogHost::takeUnreportedStates(const Control* except) {
+    if (!hwnd_ || deferred_) return;
+    Mirroring guard(mirroring_);
+    for (Control* c : dlg_.controls()) {
+        if (c == except || c->index() < 0 || c->index() >= static_cast<int>(entries_.size())) continue;
+        Entry& e = entries_[static_cast<std::size_t>(c->index())];
+        if (!e.hwnd) continue;
+        switch (c->kind()) {
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox: {
+            const int shown =
+                SendMessageW(e.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+            e.check = shown;
+            if (c->check() != shown) c->setCheck(shown);
+            break;
+        }
+        case ControlKind::DropList: {
+            const int shown = static_cast<int>(SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0));
+            e.curSel = shown;
+            if (c->curSel() != shown) c->setCurSel(shown);
+            break;
+        }
+        default:
+            break; // an edit reports every change of its text (EN_CHANGE), whoever made it
+        }
+    }
 }
 
 void DialogHost::syncFocus() {

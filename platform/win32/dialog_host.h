@@ -59,8 +59,10 @@ class DialogHost {
     INT_PTR onCtlColor(UINT message, HDC hdc, HWND control);
     void paint(HDC hdc);
     bool onSysCommand(WPARAM wParam);
-    void deliver(const std::function<void()>& input);
+    // `about` is the control the input concerns: it has reported its own state.
+    void deliver(const std::function<void()>& input, const Control* about = nullptr);
     void syncFocus();
+    void takeUnreportedStates(const Control* except);
     void applyFocus();
     void applyIcons();
     void applySystemMenu();
