@@ -4,7 +4,8 @@
 
 For a table of controls it checks the role, the name, the text the control is labelled by and, for the
 lists and number boxes, the text shown; then that a Toggle and a Press action return while the dialog
-they start opens, and that the dialog opens. Run by on_accessibility_bus.sh:
+they start opens, and that the dialog opens; in the 4G setup opened so, the same for a table of its
+controls, told apart by the frame around them. Run by on_accessibility_bus.sh:
     read_main_window.py <program>
 Nothing here is timed: the deadline only stops a wait that would otherwise never end.
 """
@@ -46,6 +47,23 @@ CONTROLS = [
     ("push button", "4G Setup", None, None),
     ("push button", "Save Config File", None, None),
     ("push button", "Exit", None, None),
+]
+# The 4G setup, opened with Press: role, name, the titled frame around it (its description), label.
+# Names repeat between frames ("APN", "Port"); the frame tells them apart.
+SETUP_4G = [
+    ("combo box", "Mode", "Setup", "Mode"),
+    ("combo box", "Country", "Setup", "Country"),
+    ("combo box", "Operator", "Setup", "Operator"),
+    ("combo box", "Send Via", "Setup", "Send Via"),
+    ("combo box", "4G Status", "Setup", "4G Status"),
+    ("combo box", "Type", "Server for SMTP", "Type"),
+    ("combo box", "Encrypt", "Server for SMTP", "Encrypt"),
+    ("text", "APN", "MMS APN", "APN"),
+    ("text", "APN", "4G Network Settings", "APN"),
+    ("text", "Port", "Server for MMS", "Port"),
+    ("text", "Port", "Server for SMTP", "Port"),
+    ("text", "Url", "Server for MMS", "Url"),
+    ("text", "Phone 1", "Phone Number", "Phone 1"),
 ]
 # Roles whose every control must have a row above.
 NAMED_ROLES = {"combo box", "text", "radio button", "check box", "push button"}
@@ -142,6 +160,15 @@ def check_controls(window):
             fail("%s %r is not in the table" % (obj.getRoleName(), obj.name))
 
 
+def check_setup_4g(window):
+    for role, name, group, label in SETUP_4G:
+        found = [c for c in named(window, role, name) if c.description == group]
+        if len(found) != 1:
+            fail("4G setup: %s %r in %r: %d found" % (role, name, group, len(found)))
+        elif labels_of(found[0]) != [label]:
+            fail("4G setup: %s %r in %r: labelled by %r" % (role, name, group, labels_of(found[0])))
+
+
 def act(obj, action):
     """Runs the action from another thread, so that a call that never returns is seen as one."""
     interface = obj.queryAction()
@@ -166,13 +193,15 @@ def act(obj, action):
     return True
 
 
-def opens_and_cancels(app, window, role, name, action, title):
+def opens_and_cancels(app, window, role, name, action, title, check=None):
     """The action returns, then its dialog opens; Cancel (pressed the same way) closes it."""
     control = named(window, role, name)[0]
     if not act(control, action):
         return
     child = wait_for("dialog %r after %s on %r" % (title, action, name),
                      lambda: dialog(app, lambda d: d.name == title))
+    if check:
+        check(child)
     cancel = wait_for("Cancel of %r" % title, lambda: named(child, "push button", "Cancel"))[0]
     if act(cancel, "press"):
         wait_for("%r closed" % title, lambda: dialog(app, lambda d: d.name == title) is None)
@@ -190,6 +219,7 @@ def main():
             opens_and_cancels(app, window, "radio button", "Org. Name: On", "toggle",
                               "Organization Name Setting")
             opens_and_cancels(app, window, "push button", "Timer", "press", "Timer Setting")
+            opens_and_cancels(app, window, "push button", "4G Setup", "press", "4G Setup", check_setup_4g)
             if act(named(window, "push button", "Exit")[0], "press"):
                 process.wait(DEADLINE)
         except Exception as error:
@@ -203,7 +233,7 @@ def main():
                 sys.stderr.write("--- the program's output ---\n" + log.read())
     if failures:
         return 1
-    print("%d controls read, 3 actions returned" % len(CONTROLS))
+    print("%d controls read, 4 actions returned" % (len(CONTROLS) + len(SETUP_4G)))
     return 0
 
 
