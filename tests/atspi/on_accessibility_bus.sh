@@ -57,7 +57,10 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
 # The session bus starts the accessibility bus (at-spi-bus-launcher) when its address is first asked
-# for, as Qt and the reader do; asked here first, so that a bus that cannot start is a skip.
+# for, as Qt and the reader do; asked here first, so that a bus that cannot start is a skip. What it
+# starts must know the display: the registry types the reader's keys there.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR >/dev/null 2>&1 ||
+    skip "the session bus took no activation environment"
 tries=0
 until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >"$work/bus.log" 2>&1; do

@@ -3,9 +3,9 @@
 """Reads the main window of the real program through the accessibility bus, as a screen reader does.
 
 For a table of controls it checks the role, the name, the text the control is labelled by and, for the
-lists and number boxes, the text shown; then that a Toggle and a Press action return while the dialog
-they start opens, and that the dialog opens; in the 4G setup opened so, the same for a table of its
-controls, told apart by the frame around them. Run by on_accessibility_bus.sh:
+lists and number boxes, the text shown; that an entry picked with Down is told as the list's new text;
+then that a Toggle and a Press action return while the dialog they start opens, and that the dialog
+opens; in the 4G setup opened so, the same for a table of its controls, told apart by their frames. Run by on_accessibility_bus.sh:
     read_main_window.py <program>
 Nothing here is timed: the deadline only stops a wait that would otherwise never end.
 """
@@ -17,6 +17,7 @@ import threading
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = 60  # seconds
 
@@ -160,6 +161,42 @@ def check_controls(window):
             fail("%s %r is not in the table" % (obj.getRoleName(), obj.name))
 
 
+def pump_until(what, done):
+    """Lets the events of the bus in until done() holds."""
+    end = time.monotonic() + DEADLINE
+    context = GLib.MainContext.default()
+    while not done():
+        if time.monotonic() > end:
+            raise RuntimeError("%s: not seen within %d s" % (what, DEADLINE))
+        if not context.iteration(False):
+            time.sleep(0.05)
+
+
+def check_arrow_on_list(window):
+    """An entry picked with the arrow keys is told as the list's new, selected text."""
+    language = named(window, "combo box", "Language")[0]
+    inserted = []
+
+    def on_insert(event):
+        if event.source == language:
+            inserted.append(event.any_data)
+
+    pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
+    try:
+        language.queryComponent().grabFocus()
+        pump_until("the focus on the Language list",
+                   lambda: language.getState().contains(pyatspi.STATE_FOCUSED))
+        text = language.queryText()
+        if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (0, len("English")):
+            fail("the focused list's entry is not its selected text")
+        pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+        pump_until("the new entry told", lambda: inserted)
+        if inserted != ["French"] or shown_text(language) != "French":
+            fail("Down on the Language list told %r and shows %r" % (inserted, shown_text(language)))
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
+
+
 def check_setup_4g(window):
     for role, name, group, label in SETUP_4G:
         found = [c for c in named(window, role, name) if c.description == group]
@@ -216,6 +253,7 @@ def main():
             window = wait_for("the main window",
                               lambda: dialog(app, lambda d: named(d, "push button", "Load Config File")))
             check_controls(window)
+            check_arrow_on_list(window)
             opens_and_cancels(app, window, "radio button", "Org. Name: On", "toggle",
                               "Organization Name Setting")
             opens_and_cancels(app, window, "push button", "Timer", "press", "Timer Setting")
