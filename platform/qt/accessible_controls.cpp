@@ -2,6 +2,7 @@
 #include "platform/qt/accessible_controls.h"
 
 #include "platform/control_names.h"
+#include "platform/qt/accessible_edit.h"
 #include "platform/qt/accessible_list.h"
 #include "platform/qt/dialog_window.h"
 #include "resources/spoken_names.h"
@@ -104,6 +105,7 @@ void installAccessibleControls() {
     static const bool installed = [] {
         QAccessible::installFactory(dialogButton);
         QAccessible::installFactory(accessibleDialogList);
+        QAccessible::installFactory(accessibleDialogEdit);
         return true;
     }();
     (void)installed;
