@@ -5,19 +5,6 @@
 
 namespace {
 
-// A caption as the system reads it: "&&" is an ampersand, any other "&" only marks the mnemonic.
-std::string withoutMnemonic(const char* text) {
-    std::string out;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '&') {
-            if (p[1] == '\0') break;
-            ++p;
-        }
-        out.push_back(*p);
-    }
-    return out;
-}
-
 bool isNamedByTemplate(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::DropList || kind == ControlKind::RadioButton ||
            kind == ControlKind::CheckBox;

@@ -2,6 +2,7 @@
 #include "platform/qt/accessible_controls.h"
 
 #include "platform/control_names.h"
+#include "platform/qt/accessible_edit.h"
 #include "platform/qt/accessible_list.h"
 #include "platform/qt/dialog_window.h"
 #include "resources/spoken_names.h"
@@ -39,7 +40,10 @@ class AccessibleDialogButton : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? button()->text() : name;
+            // A caption's mnemonic marker is not said ("&Go" is "Go").
+            return name.isEmpty()
+                       ? QString::fromStdString(withoutMnemonic(button()->text().toUtf8().constData()))
+                       : name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -101,6 +105,7 @@ void installAccessibleControls() {
     static const bool installed = [] {
         QAccessible::installFactory(dialogButton);
         QAccessible::installFactory(accessibleDialogList);
+        QAccessible::installFactory(accessibleDialogEdit);
         return true;
     }();
     (void)installed;

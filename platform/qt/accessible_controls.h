@@ -14,5 +14,5 @@ class QWidget;
 // say it, ties edits and lists to their labels (the labelled-by relation) and tells a control's group.
 void nameControlsForScreenReaders(const DialogTemplate& t, const std::vector<QWidget*>& widgets);
 
-// Installs, once, the accessibility interfaces of the dialogs' buttons and lists.
+// Installs, once, the accessibility interfaces of the dialogs' buttons, lists and edits.
 void installAccessibleControls();

@@ -69,18 +69,20 @@ class AccessibleDialogList : public QAccessibleWidget, public QAccessibleTextInt
             combo()->showPopup();
     }
 
-    // The current entry as a text that cannot be edited or selected.
+    // The current entry as a text that cannot be edited.
     QString text(int startOffset, int endOffset) const override {
         return entry().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(entry().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override {
+    // While the list has the focus its entry is shown selected, as the original platform draws it; a
+    // reader then says a new entry as the selection it is.
+    void selection(int index, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
-        *endOffset = 0;
+        *endOffset = index == 0 && selectionCount() == 1 ? characterCount() : 0;
     }
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override { return widget()->hasFocus() && !entry().isEmpty() ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -103,5 +105,15 @@ class AccessibleDialogList : public QAccessibleWidget, public QAccessibleTextInt
 QAccessibleInterface* accessibleDialogList(const QString&, QObject* object) {
     auto* combo = qobject_cast<QComboBox*>(object);
     if (!combo || !combo->property(CONTROL_INDEX_PROPERTY).isValid()) return nullptr;
+    // The entry shown is the list's text. A new one is told as inserted before the old one, which is then
+    // removed: the new entry, selected, is what a reader hears, not the old one going.
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo, shown = combo->currentText()](const QString& text) mutable {
+                         QAccessibleTextInsertEvent inserted(combo, 0, text);
+                         QAccessible::updateAccessibility(&inserted);
+                         QAccessibleTextRemoveEvent removed(combo, static_cast<int>(text.size()), shown);
+                         QAccessible::updateAccessibility(&removed);
+                         shown = text;
+                     });
     return new AccessibleDialogList(combo);
 }

@@ -25,15 +25,22 @@ if [ "${1:-}" != "--inside" ]; then
     python=python3
     [ -x /usr/bin/python3 ] && python=/usr/bin/python3 # the distribution's, which has its pyatspi
     "$python" -c 'import pyatspi' >/dev/null 2>&1 || skip "no pyatspi for $python (Debian package python3-pyatspi)"
-    exec dbus-run-session -- sh "$0" --inside "$1" "$2" "$launcher" "$python"
+    # A runtime folder of its own: the accessibility bus puts its socket there, and runs at the same time
+    # (ctest -j) would otherwise share one.
+    work=$(mktemp -d)
+    mkdir -m 700 "$work/runtime"
+    XDG_RUNTIME_DIR=$work/runtime
+    export XDG_RUNTIME_DIR
+    status=0
+    dbus-run-session -- sh "$0" --inside "$1" "$2" "$launcher" "$python" "$work" || status=$?
+    rm -rf "$work"
+    exit $status
 fi
 
-program=$2 reader=$3 launcher=$4 python=$5
-work=$(mktemp -d)
+program=$2 reader=$3 launcher=$4 python=$5 work=$6
 pids=""
 cleanup() {
     for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
@@ -50,7 +57,10 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
 # The session bus starts the accessibility bus (at-spi-bus-launcher) when its address is first asked
-# for, as Qt and the reader do; asked here first, so that a bus that cannot start is a skip.
+# for, as Qt and the reader do; asked here first, so that a bus that cannot start is a skip. What it
+# starts must know the display: the registry types the reader's keys there.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR >/dev/null 2>&1 ||
+    skip "the session bus took no activation environment"
 tries=0
 until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >"$work/bus.log" 2>&1; do

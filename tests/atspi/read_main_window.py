@@ -3,8 +3,9 @@
 """Reads the main window of the real program through the accessibility bus, as a screen reader does.
 
 For a table of controls it checks the role, the name, the text the control is labelled by and, for the
-lists and number boxes, the text shown; then that a Toggle and a Press action return while the dialog
-they start opens, and that the dialog opens. Run by on_accessibility_bus.sh:
+lists and number boxes, the text shown; that an entry picked with Down is told as the list's new text;
+then that a Toggle and a Press action return while the dialog they start opens, and that the dialog
+opens; in the 4G setup opened so, the same for a table of its controls, told apart by their frames. Run by on_accessibility_bus.sh:
     read_main_window.py <program>
 Nothing here is timed: the deadline only stops a wait that would otherwise never end.
 """
@@ -16,6 +17,7 @@ import threading
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = 60  # seconds
 
@@ -46,6 +48,23 @@ CONTROLS = [
     ("push button", "4G Setup", None, None),
     ("push button", "Save Config File", None, None),
     ("push button", "Exit", None, None),
+]
+# The 4G setup, opened with Press: role, name, the titled frame around it (its description), label.
+# Names repeat between frames ("APN", "Port"); the frame tells them apart.
+SETUP_4G = [
+    ("combo box", "Mode", "Setup", "Mode"),
+    ("combo box", "Country", "Setup", "Country"),
+    ("combo box", "Operator", "Setup", "Operator"),
+    ("combo box", "Send Via", "Setup", "Send Via"),
+    ("combo box", "4G Status", "Setup", "4G Status"),
+    ("combo box", "Type", "Server for SMTP", "Type"),
+    ("combo box", "Encrypt", "Server for SMTP", "Encrypt"),
+    ("text", "APN", "MMS APN", "APN"),
+    ("text", "APN", "4G Network Settings", "APN"),
+    ("text", "Port", "Server for MMS", "Port"),
+    ("text", "Port", "Server for SMTP", "Port"),
+    ("text", "Url", "Server for MMS", "Url"),
+    ("text", "Phone 1", "Phone Number", "Phone 1"),
 ]
 # Roles whose every control must have a row above.
 NAMED_ROLES = {"combo box", "text", "radio button", "check box", "push button"}
@@ -142,6 +161,51 @@ def check_controls(window):
             fail("%s %r is not in the table" % (obj.getRoleName(), obj.name))
 
 
+def pump_until(what, done):
+    """Lets the events of the bus in until done() holds."""
+    end = time.monotonic() + DEADLINE
+    context = GLib.MainContext.default()
+    while not done():
+        if time.monotonic() > end:
+            raise RuntimeError("%s: not seen within %d s" % (what, DEADLINE))
+        if not context.iteration(False):
+            time.sleep(0.05)
+
+
+def check_arrow_on_list(window):
+    """An entry picked with the arrow keys is told as the list's new, selected text."""
+    language = named(window, "combo box", "Language")[0]
+    inserted = []
+
+    def on_insert(event):
+        if event.source == language:
+            inserted.append(event.any_data)
+
+    pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
+    try:
+        language.queryComponent().grabFocus()
+        pump_until("the focus on the Language list",
+                   lambda: language.getState().contains(pyatspi.STATE_FOCUSED))
+        text = language.queryText()
+        if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (0, len("English")):
+            fail("the focused list's entry is not its selected text")
+        pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+        pump_until("the new entry told", lambda: inserted)
+        if inserted != ["French"] or shown_text(language) != "French":
+            fail("Down on the Language list told %r and shows %r" % (inserted, shown_text(language)))
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
+
+
+def check_setup_4g(window):
+    for role, name, group, label in SETUP_4G:
+        found = [c for c in named(window, role, name) if c.description == group]
+        if len(found) != 1:
+            fail("4G setup: %s %r in %r: %d found" % (role, name, group, len(found)))
+        elif labels_of(found[0]) != [label]:
+            fail("4G setup: %s %r in %r: labelled by %r" % (role, name, group, labels_of(found[0])))
+
+
 def act(obj, action):
     """Runs the action from another thread, so that a call that never returns is seen as one."""
     interface = obj.queryAction()
@@ -166,13 +230,15 @@ def act(obj, action):
     return True
 
 
-def opens_and_cancels(app, window, role, name, action, title):
+def opens_and_cancels(app, window, role, name, action, title, check=None):
     """The action returns, then its dialog opens; Cancel (pressed the same way) closes it."""
     control = named(window, role, name)[0]
     if not act(control, action):
         return
     child = wait_for("dialog %r after %s on %r" % (title, action, name),
                      lambda: dialog(app, lambda d: d.name == title))
+    if check:
+        check(child)
     cancel = wait_for("Cancel of %r" % title, lambda: named(child, "push button", "Cancel"))[0]
     if act(cancel, "press"):
         wait_for("%r closed" % title, lambda: dialog(app, lambda d: d.name == title) is None)
@@ -187,9 +253,11 @@ def main():
             window = wait_for("the main window",
                               lambda: dialog(app, lambda d: named(d, "push button", "Load Config File")))
             check_controls(window)
+            check_arrow_on_list(window)
             opens_and_cancels(app, window, "radio button", "Org. Name: On", "toggle",
                               "Organization Name Setting")
             opens_and_cancels(app, window, "push button", "Timer", "press", "Timer Setting")
+            opens_and_cancels(app, window, "push button", "4G Setup", "press", "4G Setup", check_setup_4g)
             if act(named(window, "push button", "Exit")[0], "press"):
                 process.wait(DEADLINE)
         except Exception as error:
@@ -203,7 +271,7 @@ def main():
                 sys.stderr.write("--- the program's output ---\n" + log.read())
     if failures:
         return 1
-    print("%d controls read, 3 actions returned" % len(CONTROLS))
+    print("%d controls read, 4 actions returned" % (len(CONTROLS) + len(SETUP_4G)))
     return 0
 
 

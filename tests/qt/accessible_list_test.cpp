@@ -62,6 +62,14 @@ TEST_F(RealWindows, AListIsNamedByItsLabelAndSaysItsEntry) {
         text->attributes(2, &start, &end);
         EXPECT_EQ(start, 2);
         EXPECT_EQ(end, 5); // one run to the end: readers split the text at runs
+        // Focused, the list shows its entry selected, and says so; elsewhere nothing is selected.
+        ASSERT_EQ(h.focusedId(), kList);
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 5);
+        h.pressTab(true);
+        ASSERT_NE(h.focusedId(), kList);
         EXPECT_EQ(text->selectionCount(), 0);
         h.pressEscape();
     });
