@@ -51,6 +51,7 @@ HEADLESS(CMmsSetupDlg, "4g_setup");
 #ifdef TARNWICK_BENCH_QT
 template <class D> class EndsAfterFirstPaint : public D {
   public:
+    using D::D;
     void OnPaint(CDC& dc) override {
         D::OnPaint(dc);
         this->EndDialog(IDCANCEL);
@@ -63,7 +64,7 @@ template <class D> void openCloseQt(benchmark::State& state) {
     QtWindowSystem ws;
     ScopedWindowSystem use(ws);
     for (auto _ : state) {
-        EndsAfterFirstPaint<D> dlg;
+        EndsAfterFirstPaint<D> dlg(testImage());
         benchmark::DoNotOptimize(dlg.DoModal());
     }
 }

@@ -3,15 +3,16 @@
 // built, shown and painted once; then the program ends. Only the harness ends it after the first paint:
 // the window program itself keeps no such switch.
 #include "app/tarnwick_dlg.h"
-#include "presets/mail_providers.h"
-#include "system/mail_providers_location.h"
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
+#include "presets/mail_providers.h"
+#include "system/mail_providers_location.h"
 
 namespace {
 
 class EndsAfterFirstPaint : public CTarnwickDlg {
   public:
+    using CTarnwickDlg::CTarnwickDlg;
     void OnPaint(CDC& dc) override {
         CTarnwickDlg::OnPaint(dc);
         EndDialog(IDCANCEL);
@@ -23,8 +24,9 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 int main(int argc, char** argv) {
     setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
     loadMailProviderAccounts(defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr));
-    return runWithQt(argc, argv, [] {
-        EndsAfterFirstPaint dlg;
+    CameraSettings image;
+    return runWithQt(argc, argv, [&] {
+        EndsAfterFirstPaint dlg(image);
         dlg.DoModal();
     });
 }

@@ -14,6 +14,7 @@ bool painted = false;
 
 class EndsAfterFirstPaint : public CTarnwickDlg {
   public:
+    explicit EndsAfterFirstPaint(CameraSettings& image) : CTarnwickDlg(image) {}
     void OnPaint(CDC& dc) override {
         CTarnwickDlg::OnPaint(dc);
         painted = true;
@@ -27,7 +28,8 @@ int wmain(int, wchar_t**) {
     setProgramName(u"tarnwick");
     loadMailProviderAccounts(defaultMailProviderPresetPath());
     runWithWin32([] {
-        EndsAfterFirstPaint dlg;
+        CameraSettings image;
+        EndsAfterFirstPaint dlg(image);
         dlg.DoModal();
     });
     return painted ? 0 : 1; // a run without a window (no display) is no start-up

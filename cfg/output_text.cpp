@@ -69,6 +69,16 @@ template <class Json> std::string dumpEscaped(const Json& value, int indent) {
     return escapeControlsInJson(value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
+// A backslash is doubled only where what follows it would read as one of the escapes above: x, u, a
+// backslash, or a character shown escaped. So a Windows path ("C:\\Cards\\menu.cfg") is shown as it
+// was typed, and an escape is still never mistaken for a name's own characters.
+std::string_view shownBackslash(std::string_view text, std::size_t next) {
+    if (next >= text.size()) return "\\";
+    const auto [c, length] = decodeAt(text, next);
+    const bool readsAsEscape = length == 0 || c == 'x' || c == 'u' || c == '\\' || isControl(c);
+    return readsAsEscape ? "\\\\" : "\\";
+}
+
 } // namespace
 
 std::ostream& errorLine(std::ostream& err) {
@@ -86,7 +96,7 @@ std::string shownName(std::string_view text) {
             continue;
         }
         if (c == '\\')
-            out += "\\\\";
+            out += shownBackslash(text, i + 1);
         else if (c < 0x80 && isControl(c))
             appendCode(out, "\\x%02x", static_cast<unsigned>(c));
         else if (isControl(c))

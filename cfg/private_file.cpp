@@ -11,7 +11,8 @@ namespace {
 constexpr unsigned PRIVATE_FOLDER = 0700, PRIVATE_FILE = 0600;
 } // namespace
 
-std::optional<std::string> writePrivateFile(const std::filesystem::path& path, std::string_view text) {
+std::optional<std::string> writePrivateFile(const std::filesystem::path& path, std::string_view text,
+                                            LockPatience) {
     if (path.has_parent_path())
         if (const auto failed = makeFolders(path.parent_path().string(), PRIVATE_FOLDER))
             return "cannot make " + failed->fileName + ": " + failed->cause;

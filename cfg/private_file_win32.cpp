@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writing a file only its owner may read, on Windows: the file gets a protected ACL (nothing inherited
 // from its folder) that grants the current user alone full access, from the moment it is created.
+//
+// The new file is moved over the old one as the file layer's readers allow: they hold the file without
+// sharing, and Windows refuses to move anything over a name that is open ("Access denied."). So the
+// move takes the file's turn (system/file_turn_win32.h), which those readers hold while they read, and a
+// move still refused while another program holds the file is tried again; both as long as the caller's
+// patience lasts.
 #include "cfg/private_file.h"
 
 #include "system/file.h"
+#include "system/file_turn_win32.h"
 #include "system/wide_text.h"
 
 #include <windows.h>
@@ -76,9 +83,48 @@ std::optional<std::string> makeFolders(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
+// Whether another handle on the file keeps it from being deleted or replaced: the only refusal of a move
+// that goes away by waiting (an ACL or a read-only medium refuses the same way, for good).
+bool openElsewhere(const std::filesystem::path& path) {
+    const HANDLE h = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// 0 once the new file has the name, else the error of the last refusal.
+DWORD moveOver(const std::wstring& temp, const std::filesystem::path& path, LockPatience patience) {
+    const ULONGLONG deadline = GetTickCount64() + patience.milliseconds;
+    struct Turn {
+        HANDLE mutex;
+        ~Turn() { letTurnGo(mutex); }
+    } turn{waitForTurn(utf8FromWide(path.wstring()), patience.milliseconds)};
+    if (turn.mutex == nullptr) return ERROR_SHARING_VIOLATION;
+    // A holder may let go between a refused move and the look at the file: the move is then tried once
+    // more before its refusal counts.
+    for (bool lastTry = false;;) {
+        if (MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
+        const DWORD error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) return error;
+        if (!openElsewhere(path)) {
+            if (lastTry) return error;
+            lastTry = true;
+            continue;
+        }
+        lastTry = false;
+        if (GetTickCount64() >= deadline) return ERROR_SHARING_VIOLATION;
+        Sleep(10);
+    }
+}
+
 } // namespace
 
-std::optional<std::string> writePrivateFile(const std::filesystem::path& path, std::string_view text) {
+std::optional<std::string> writePrivateFile(const std::filesystem::path& path, std::string_view text,
+                                            LockPatience patience) {
     const std::string shown = utf8FromWide(path.wstring());
     if (auto failed = makeFolders(path.parent_path())) return failed;
     OwnerOnly security;
@@ -112,8 +158,7 @@ std::optional<std::string> writePrivateFile(const std::filesystem::path& path, s
         return cause("cannot write " + shown, error);
     }
     // A move keeps the new file's own ACL; the old file's goes with it.
-    if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
+    if (const DWORD error = moveOver(temp, path, patience)) {
         DeleteFileW(temp.c_str());
         return cause("cannot replace " + shown, error);
     }

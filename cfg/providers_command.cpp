@@ -163,7 +163,7 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
     if (written.status == SenderAccountsStatus::Malformed || written.accounts[*section].account != account ||
         written.accounts[*section].password != *password)
         return refuse("the file would not give back this account");
-    if (const auto failed = writePrivateFile(target, text)) return refuse(shownName(*failed));
+    if (const auto failed = writePrivateFile(target, text, io.wait)) return refuse(shownName(*failed));
     io.out << provider << ": " << account << " stored in " << location(target, 0) << "\n";
     if (!context.namedFile.empty())
         io.out << "note: --mail-providers names another file, which this command's other uses read instead\n";

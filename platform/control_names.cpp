@@ -107,8 +107,33 @@ std::size_t groupStart(const DialogTemplate& t, std::size_t index) {
 
 } // namespace
 
+std::string withoutMnemonic(const char* caption) {
+    std::string out;
+    for (const char* p = caption ? caption : ""; *p; ++p) {
+        if (*p == '&') {
+            if (p[1] != '&') continue; // the marker before the mnemonic: not shown, not said
+            ++p;                       // "&&" shows one '&'
+        }
+        out += *p;
+    }
+    return out;
+}
+
+char mnemonicOf(const char* caption) {
+    for (const char* p = caption ? caption : ""; *p; ++p) {
+        if (*p != '&') continue;
+        if (p[1] == '&') {
+            ++p;
+            continue;
+        }
+        const auto ch = static_cast<unsigned char>(p[1]);
+        return std::isalnum(ch) ? static_cast<char>(std::tolower(ch)) : '\0';
+    }
+    return '\0';
+}
+
 std::string spokenText(const char* text) {
-    const std::string s = text ? text : "";
+    const std::string s = withoutMnemonic(text);
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     const std::string trimmed = s.substr(first, s.find_last_not_of(' ') - first + 1);

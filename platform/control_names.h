@@ -24,5 +24,11 @@ SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index, const char* 
 // ("\"Account\" (4G Network Settings)"); the control's id when nothing names it.
 std::u16string fieldNameForMessages(const DialogTemplate& t, int controlId);
 
-// A static text's words without the blanks around them; empty when it says nothing (a bare ":").
+// A static text's words without the blanks around them and without its mnemonic's marker; empty when
+// it says nothing (a bare ":").
 std::string spokenText(const char* text);
+
+// A caption as shown: each '&' that marks a mnemonic removed, "&&" shown as one '&'.
+std::string withoutMnemonic(const char* caption);
+// The key a caption's '&' makes its mnemonic, in lower case ("About(&A)..." gives 'a'); 0 for none.
+char mnemonicOf(const char* caption);

@@ -30,5 +30,18 @@ if [ -z "${DISPLAY:-}" ]; then
 else
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 fi
+# The command-line tests of the Linux build (tests/cfg) against tarnwick-cfg.exe, each tool call under
+# Wine with the test's own %APPDATA% (tests/cfg/windows/); the cases of POSIX-only things are left out
+# (tests/cfg/windows/posix_only_cases.txt). The server of the prefix stays up meanwhile (until a minute
+# after the last call), so that each call starts in a fraction of a second.
+if [ -x build/tests/cfg_tests ]; then
+    cases=$(sed -n 's/^\([^#][^ ]*\).*/\1/p' tests/cfg/windows/posix_only_cases.txt | sed 's/[.]/\\./g' | paste -sd'|' -)
+    wineserver -p 60
+    TARNWICK_CFG="$(pwd)/tests/cfg/windows/tarnwick-cfg-wine.sh" TARNWICK_CFG_SYSTEM=windows \
+        TARNWICK_WINDOWS_BUILD="$(pwd)/$build" \
+        ctest --test-dir build --output-on-failure -j"$jobs" -R '^cfg[.]' -E "^cfg[.]($cases)\$"
+else
+    echo "No Linux build (build/tests/cfg_tests): the command-line tests are not run against tarnwick-cfg.exe"
+fi
 cmake --build "$build" --target windows_packages
 ls -l "$build"/packaging/windows/*.exe "$build"/packaging/windows/*.zip

@@ -20,9 +20,16 @@ class LockAttempts {
         for (;;) {
             const int err = fileOps().lock(fd);
             if (err == 0 || errorIsLockUnsupported(err)) return 0;
-            if (!errorIsLockHeld(err) || std::chrono::steady_clock::now() >= deadline_) return err;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!again(err)) return err;
         }
+    }
+    // Whether a step refused with err is worth trying again: another holder has the file and patience
+    // lasts (then after a pause). Where opening is itself the lock (Windows: no sharing), the open is
+    // refused so.
+    bool again(int err) const {
+        if (!errorIsLockHeld(err) || std::chrono::steady_clock::now() >= deadline_) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return true;
     }
 
   private:
@@ -45,9 +52,12 @@ std::optional<InputFile> InputFile::open(const std::string& path, int* error, Lo
         // Opening never waits (no FIFO writer, no terminal); what was opened is then held without
         // sharing: another program holding the file keeps it.
         int fd = -1;
-        if (int err = ops.openRead(path, fd)) return refuse(err);
+        int err = ops.openRead(path, fd);
+        while (err != 0 && attempts.again(err))
+            err = ops.openRead(path, fd);
+        if (err != 0) return refuse(err);
         InputFile file(path, fd);
-        if (int err = attempts.lock(fd)) return refuse(err);
+        if (err = attempts.lock(fd); err != 0) return refuse(err);
         // Only a regular file is a config file: a directory, a FIFO or a device is refused before
         // anything is read from it. The length comes with that check, so the file is asked only once.
         file.lengthError_ = ops.length(fd, file.length_);
@@ -135,10 +145,13 @@ std::optional<FileError> makeFolders(const std::string& path, unsigned permissio
 
 std::optional<FolderLock> FolderLock::take(const std::string& path, int* error, LockPatience patience) {
     int fd = -1;
+    LockAttempts attempts(patience);
     int err = fileOps().openRead(path, fd);
+    while (err != 0 && attempts.again(err))
+        err = fileOps().openRead(path, fd);
     if (err == 0) {
         FolderLock held(fd);
-        err = LockAttempts(patience).lock(fd);
+        err = attempts.lock(fd);
         if (err == 0) return held;
     }
     if (error != nullptr) *error = err;

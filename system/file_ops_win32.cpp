@@ -4,12 +4,15 @@
 // INVALID_HANDLE_VALUE is -1 like a missing descriptor. Error values are GetLastError's.
 #include "system/file.h"
 #include "system/file_replace_steps.h"
+#include "system/file_turn_win32.h"
 
 #include "system/wide_text.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <cwchar>
+#include <map>
 
 namespace {
 HANDLE handleOf(int fd) {
@@ -59,7 +62,66 @@ int open(const std::string& path, DWORD access, DWORD disposition, int& fd) {
 
 FileOps systemOps;
 FileOps* current = &systemOps;
+
+// Whose turn it is at a file, among the programs that read and replace it through this layer: a
+// named mutex per full path. A handle without sharing cannot be the turn by itself, as the file must
+// be let go before a new one is moved over its name; the turn is held from before the read until after
+// that move. Recursive in one thread, so that a replacement can hold it past the read handle's close.
+std::wstring turnName(const std::string& path) {
+    const std::wstring wide = wideFromUtf8(path);
+    std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr) + 1, L'\0');
+    const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    full.resize(n > 0 && n < full.size() ? n : 0);
+    if (full.empty()) full = wide;
+    CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a: a short name for any length of path
+    for (wchar_t c : full) {
+        hash ^= static_cast<std::uint16_t>(c);
+        hash *= 1099511628211ull;
+    }
+    wchar_t name[64];
+    swprintf(name, 64, L"Local\\Tarnwick-file-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+// The turns this process holds, by the descriptor they came with.
+std::map<int, HANDLE> turns;
+
+// 0 with the turn held (mutex set), ERROR_LOCK_VIOLATION while another process has it.
+int takeTurn(const std::string& path, HANDLE& mutex) {
+    mutex = CreateMutexW(nullptr, FALSE, turnName(path).c_str());
+    if (mutex == nullptr) return lastError();
+    const DWORD waited = WaitForSingleObject(mutex, 0);
+    // An abandoned turn (its program ended without giving it back) is this one's now.
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) return 0;
+    CloseHandle(mutex);
+    mutex = nullptr;
+    return ERROR_LOCK_VIOLATION;
+}
+
+void giveTurn(HANDLE mutex) {
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+}
 } // namespace
+
+HANDLE holdTurnAgain(const std::string& path) {
+    HANDLE mutex = nullptr;
+    return takeTurn(path, mutex) == 0 ? mutex : nullptr;
+}
+
+HANDLE waitForTurn(const std::string& path, unsigned milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    for (;;) {
+        if (HANDLE mutex = holdTurnAgain(path)) return mutex;
+        if (GetTickCount64() >= deadline) return nullptr;
+        Sleep(10);
+    }
+}
+
+void letTurnGo(HANDLE mutex) {
+    if (mutex != nullptr) giveTurn(mutex);
+}
 
 int FileOps::status(const std::string& path, FileStatus& out) {
     // Attributes only: a file another program holds without sharing can still be looked at.
@@ -101,8 +163,25 @@ int FileOps::resolve(const std::string& path, std::string& out) {
     return 0;
 }
 
+// The turn first, then the file: another reader or writer through this layer is refused as holding it
+// (and waited for as long as the caller's patience lasts) before it has opened anything. A folder is
+// opened sharing everything, as the turn alone is its lock and files must still be moved into it.
 int FileOps::openRead(const std::string& path, int& fd) {
-    return open(path, GENERIC_READ, OPEN_EXISTING, fd);
+    HANDLE mutex = nullptr;
+    if (int err = takeTurn(path, mutex)) return err;
+    const DWORD attributes = GetFileAttributesW(wideFromUtf8(path).c_str());
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ,
+                                 folder ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const int err = lastError();
+        giveTurn(mutex);
+        return err;
+    }
+    fd = descriptorOf(h);
+    turns[fd] = mutex;
+    return 0;
 }
 
 // Without sharing: another program's open handle refuses it (ERROR_SHARING_VIOLATION), and so do the
@@ -196,10 +275,20 @@ int FileOps::remove(const std::string& path) {
 }
 
 int FileOps::close(int fd) {
-    return result(CloseHandle(handleOf(fd)));
+    const int err = result(CloseHandle(handleOf(fd)));
+    if (const auto turn = turns.find(fd); turn != turns.end()) {
+        giveTurn(turn->second);
+        turns.erase(turn);
+    }
+    return err;
 }
 
 std::string fileErrorCause(int error) {
+    // What the file layer itself says with these, in the words the tool uses on every system: the
+    // system's own texts ("The directory name is invalid.", "Sharing violation.") mislead here.
+    if (error == ERROR_DIRECTORY) return "Is a directory";
+    if (error == ERROR_BAD_FILE_TYPE) return "Not a regular file";
+    if (errorIsLockHeld(error)) return "The file is in use by another program";
     wchar_t* text = nullptr;
     const DWORD n = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,

@@ -9,6 +9,7 @@
 // it. Where a new file cannot stand in for the old one, the old one is written in place.
 #include "system/file.h"
 #include "system/file_replace_steps.h"
+#include "system/file_turn_win32.h"
 
 #include <windows.h>
 
@@ -27,7 +28,21 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     FileOps& ops = fileOps();
     // A handle without sharing refuses this process's own opens as well: the file read is let go before
     // it is opened for writing. (Between the two another program may take it; it is then in use.)
-    if (options.held != nullptr) options.held->close();
+    // The turn at the file stays with this process until the new file has taken the name, so another
+    // writer waiting for it reads what this one wrote.
+    struct Turn {
+        HANDLE mutex = nullptr;
+        ~Turn() { letTurnGo(mutex); }
+    } turn;
+    if (options.held != nullptr) {
+        turn.mutex = holdTurnAgain(options.held->path());
+        options.held->close();
+    } else {
+        // A reader holds the file only while it reads it: its turn is waited for a moment, as a file
+        // open elsewhere cannot have a new one moved over its name.
+        turn.mutex = waitForTurn(path, 1000);
+        if (turn.mutex == nullptr) return FileError{path, "The file is in use by another program"};
+    }
     auto failure = [&](int err) { return FileError{path, fileErrorCause(err)}; };
     auto inUse = [&] { return FileError{path, "The file is in use by another program"}; };
 

@@ -2,6 +2,8 @@
 #include "platform/qt/accessible_controls.h"
 
 #include "platform/control_names.h"
+#include "platform/qt/accessible_edit.h"
+#include "platform/qt/accessible_list.h"
 #include "platform/qt/dialog_window.h"
 #include "resources/spoken_names.h"
 
@@ -38,7 +40,10 @@ class AccessibleDialogButton : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? button()->text() : name;
+            // A caption's mnemonic marker is not said ("&Go" is "Go").
+            return name.isEmpty()
+                       ? QString::fromStdString(withoutMnemonic(button()->text().toUtf8().constData()))
+                       : name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -96,9 +101,11 @@ void nameControlsForScreenReaders(const DialogTemplate& t, const std::vector<QWi
     }
 }
 
-void installAccessibleButtons() {
+void installAccessibleControls() {
     static const bool installed = [] {
         QAccessible::installFactory(dialogButton);
+        QAccessible::installFactory(accessibleDialogList);
+        QAccessible::installFactory(accessibleDialogEdit);
         return true;
     }();
     (void)installed;

@@ -2,6 +2,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/qt_text.h"
 
+#include "platform/control_names.h"
 #include "platform/qt/qt_paint.h"
 #include "resources/icon.h"
 #include "system/text.h"
@@ -158,7 +159,11 @@ void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
     }
     case ControlKind::Label: {
         auto& l = static_cast<QLabel&>(w);
-        if (l.text() != text) l.setText(text);
+        // A label that names a control makes its '&' that control's mnemonic; any other shows its text
+        // as the original platform does, the marker hidden and "&&" as one '&'.
+        const QString shown =
+            l.buddy() ? text : QString::fromStdString(withoutMnemonic(text.toUtf8().constData()));
+        if (l.text() != shown) l.setText(shown);
         break;
     }
     case ControlKind::GroupBox: {

@@ -63,6 +63,10 @@ DialogFont dialogFont(const DialogTemplate& t) {
     df.font = QFont(resolveFontFamily(name));
     df.font.setPixelSize(pixels);
     df.font.setWeight(QFont::Normal);
+    // Unhinted: hinting sets FreeType's auto-hinter to analyse the whole face (a CJK face of tens of
+    // thousands of glyphs) before the first text is drawn, a few milliseconds of every start; at the
+    // dialogs' sizes the advances and line height come out the same and the glyphs look alike.
+    df.font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetrics fm(df.font);
     const int alphabet =
         fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

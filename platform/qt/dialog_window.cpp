@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,7 +66,7 @@ DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
     setFixedSize(client.Width(), client.Height());
     setSizeGripEnabled(false);
     followAccessibleListSelection();
-    installAccessibleButtons();
+    installAccessibleControls();
     buildControls();
 }
 
@@ -346,10 +347,34 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     deliver([this, id] { dlg_.userSystemCommand(id); });
 }
 
+// An edit reached by Tab selects its whole text, as the original platform's does; Qt's does so while it
+// takes the focus, before the focus is announced to assistive technology, and a screen reader then reads
+// the selection of a box it has not named yet ("10 selected", then the box). The edit takes the focus
+// plainly here and selects right after, once the focus is known.
+bool DialogWindow::takeFocusBeforeSelecting(QObject* watched, QFocusEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const Qt::FocusReason reason = event->reason();
+    if (!edit || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+                  reason != Qt::ShortcutFocusReason))
+        return false;
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(edit, &plain); // through this filter again: the dialog learns the focus
+    QMetaObject::invokeMethod(
+        edit,
+        [edit] {
+            if (edit->hasFocus() && !edit->hasSelectedText()) edit->selectAll();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const int index = indexOf(watched);
     if (index < 0) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::FocusIn &&
+        takeFocusBeforeSelecting(watched, static_cast<QFocusEvent*>(event)))
+        return true;
     // The focus changes nothing any widget shows: the dialog only learns where it is.
     if (event->type() == QEvent::FocusIn && mirroring_ == 0 && !dlg_.isEnded())
         dlg_.userFocus(entries_[static_cast<std::size_t>(index)].control->id());

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QEventLoop;
+class QFocusEvent;
 
 class DialogWindow : public QDialog {
   public:
@@ -84,6 +85,7 @@ class DialogWindow : public QDialog {
     // Delivers one piece of user input, then mirrors what it changed.
     void deliver(const std::function<void()>& input);
     bool handleKey(QKeyEvent* event);
+    bool takeFocusBeforeSelecting(QObject* watched, QFocusEvent* event);
 
     CDialogEx& dlg_;
     DialogFont font_;

@@ -23,8 +23,10 @@ std::u16string windowText(HWND hwnd) {
     return text;
 }
 
-void setTextIfChanged(HWND hwnd, const std::u16string& text) {
-    if (windowText(hwnd) != text) SetWindowTextW(hwnd, wide(text));
+void setTextIfChanged(HWND hwnd, std::u16string& shown, const std::u16string& text) {
+    if (shown == text) return;
+    SetWindowTextW(hwnd, wide(text));
+    shown = text;
 }
 
 // Counts nested mirroring so that notifications raised by programmatic updates are not taken as input.
@@ -80,6 +82,7 @@ INT_PTR CALLBACK DialogHost::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 void DialogHost::start(HWND hwnd) {
     hwnd_ = hwnd;
+    shownCaption_ = fromUtf8(dlg_.templ().caption ? dlg_.templ().caption : "");
     // The controls were made in template order, which is the order of the children.
     const auto& controls = dlg_.controls();
     entries_.resize(controls.size());
@@ -88,6 +91,11 @@ void DialogHost::start(HWND hwnd) {
         entries_[i].hwnd = child;
         positions_[child] = static_cast<int>(i);
         const ControlTemplate& t = controls[i]->templ();
+        // The texts the template gave the windows (win32TemplateBytes): none for edits, lists and icons.
+        if (t.kind != ControlKind::Edit && t.kind != ControlKind::DropList && t.kind != ControlKind::Icon &&
+            t.text)
+            entries_[i].text = fromUtf8(t.text);
+        if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
         if (t.kind == ControlKind::Icon)
             if (const Icon* icon = findIcon(std::atoi(t.text ? t.text : "0")))
                 SendMessageW(
@@ -95,6 +103,10 @@ void DialogHost::start(HWND hwnd) {
                     reinterpret_cast<WPARAM>(windows_.iconHandle(*icon, GetSystemMetrics(WIN32_SM_CXICON))),
                     0);
     }
+    std::vector<HWND> windows(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        windows[i] = entries_[i].hwnd;
+    annotated_ = windows_.annotation().annotate(dlg_.templ(), windows);
     windows_.attach(*this);
     {
         // The window is not shown yet: what the initialisation changes is mirrored once, after it, rather
@@ -134,6 +146,11 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return TRUE;
+    case WM_DESTROY:
+        // The controls still exist: the names given them go with them.
+        windows_.annotation().clear(annotated_);
+        annotated_.clear();
+        return FALSE;
     case WM_CLOSE:
         // The close box and Alt+F4: the dialog decides whether it ends.
         deliver([this] { dlg_.userCancel(); });
@@ -199,23 +216,31 @@ void DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
         return;
     }
     Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
-    HWND control = entries_[static_cast<std::size_t>(index)].hwnd;
+    Entry& e = entries_[static_cast<std::size_t>(index)];
+    HWND control = e.hwnd;
     switch (c.kind()) {
     case ControlKind::PushButton:
     case ControlKind::RadioButton:
     case ControlKind::CheckBox:
-        if (code == BN_CLICKED) deliver([this, &c] { dlg_.userClick(c.id()); });
+        if (code == BN_CLICKED) {
+            // An automatic button checks itself, and a radio button clears the others of its group.
+            for (Entry& other : entries_)
+                other.check.reset();
+            deliver([this, &c] { dlg_.userClick(c.id()); }, &c);
+        }
         break;
     case ControlKind::Edit:
         if (code == EN_CHANGE) {
-            std::u16string text = windowText(control);
-            deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); });
+            e.text = windowText(control);
+            std::u16string text = e.text;
+            deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); }, &c);
         }
         break;
     case ControlKind::DropList:
         if (code == CBN_SELCHANGE) {
             const int selected = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
-            deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); });
+            e.curSel = selected;
+            deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); }, &c);
         }
         break;
     case ControlKind::Label:
@@ -255,13 +280,46 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
     return reinterpret_cast<INT_PTR>(handle);
 }
 
-void DialogHost::deliver(const std::function<void()>& input) {
+void DialogHost::deliver(const std::function<void()>& input, const Control* about) {
     if (mirroring_ > 0 || dlg_.isEnded()) return;
     syncFocus();
+    takeUnreportedStates(about);
     input();
     // The dialog may have changed state that it did not report (a radio button clicked while checked
     // stays checked): mirror everything, so the controls show the dialog's truth.
     if (hwnd_) mirrorAll();
+}
+
+// Another program can pick a list's entry (CB_SETCURSEL) or check a button (BM_SETCHECK) without the
+// notification a user's pick sends. The control shows it, so the dialog takes it before any input is
+// handled, as a dialog that reads its controls would, and Save writes what the window shows. As on any
+// Windows dialog, no handler runs for such a change.
+void DialogHost::takeUnreportedStates(const Control* except) {
+    if (!hwnd_ || deferred_) return;
+    Mirroring guard(mirroring_);
+    for (Control* c : dlg_.controls()) {
+        if (c == except || c->index() < 0 || c->index() >= static_cast<int>(entries_.size())) continue;
+        Entry& e = entries_[static_cast<std::size_t>(c->index())];
+        if (!e.hwnd) continue;
+        switch (c->kind()) {
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox: {
+            const int shown =
+                SendMessageW(e.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+            e.check = shown;
+            if (c->check() != shown) c->setCheck(shown);
+            break;
+        }
+        case ControlKind::DropList: {
+            const int shown = static_cast<int>(SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0));
+            e.curSel = shown;
+            if (c->curSel() != shown) c->setCurSel(shown);
+            break;
+        }
+        default:
+            break; // an edit reports every change of its text (EN_CHANGE), whoever made it
+        }
+    }
 }
 
 void DialogHost::syncFocus() {
@@ -293,24 +351,33 @@ void DialogHost::mirrorControl(const Control& c) {
     case ControlKind::PushButton:
     case ControlKind::Label:
     case ControlKind::GroupBox:
-        setTextIfChanged(e.hwnd, c.text());
+        setTextIfChanged(e.hwnd, e.text, c.text());
         break;
     case ControlKind::RadioButton:
     case ControlKind::CheckBox: {
-        setTextIfChanged(e.hwnd, c.text());
-        const WPARAM check = c.check() == BST_CHECKED ? 1 : 0;
-        if (static_cast<WPARAM>(SendMessageW(e.hwnd, BM_GETCHECK, 0, 0)) != check)
-            SendMessageW(e.hwnd, BM_SETCHECK, check, 0);
+        setTextIfChanged(e.hwnd, e.text, c.text());
+        const int check = c.check() == BST_CHECKED ? 1 : 0;
+        if (!e.check) e.check = static_cast<int>(SendMessageW(e.hwnd, BM_GETCHECK, 0, 0));
+        if (*e.check != check) {
+            SendMessageW(e.hwnd, BM_SETCHECK, static_cast<WPARAM>(check), 0);
+            e.check = check;
+        }
         break;
     }
     case ControlKind::Edit: {
         // A limit of 0 asks for the platform's largest; a programmatic text is never bound by it.
-        SendMessageW(e.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c.limitText()), 0);
-        if (static_cast<char16_t>(SendMessageW(e.hwnd, EM_GETPASSWORDCHAR, 0, 0)) != c.passwordChar()) {
+        if (e.limit != c.limitText()) {
+            SendMessageW(e.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c.limitText()), 0);
+            e.limit = c.limitText();
+        }
+        if (!e.passwordChar)
+            e.passwordChar = static_cast<char16_t>(SendMessageW(e.hwnd, EM_GETPASSWORDCHAR, 0, 0));
+        if (*e.passwordChar != c.passwordChar()) {
             SendMessageW(e.hwnd, EM_SETPASSWORDCHAR, c.passwordChar(), 0);
+            e.passwordChar = c.passwordChar();
             InvalidateRect(e.hwnd, nullptr, TRUE);
         }
-        setTextIfChanged(e.hwnd, c.text());
+        setTextIfChanged(e.hwnd, e.text, c.text());
         if (c.selStart() != e.selStart || c.selEnd() != e.selEnd) {
             e.selStart = c.selStart();
             e.selEnd = c.selEnd();
@@ -325,31 +392,37 @@ void DialogHost::mirrorControl(const Control& c) {
         // Lists grow an entry at a time while a dialog fills them: as long as the list was not reset
         // since the control was filled, only the new entries are added.
         const auto& items = c.items();
-        int count = static_cast<int>(SendMessageW(e.hwnd, CB_GETCOUNT, 0, 0));
-        if (!e.listFilled || e.listResets != c.resetCount() || count > static_cast<int>(items.size())) {
-            SendMessageW(e.hwnd, CB_RESETCONTENT, 0, 0);
+        if (!e.listFilled || e.listResets != c.resetCount() || e.listCount > static_cast<int>(items.size())) {
+            if (e.listFilled) SendMessageW(e.hwnd, CB_RESETCONTENT, 0, 0);
             e.listResets = c.resetCount();
             e.listFilled = true;
-            count = 0;
+            e.listCount = 0;
+            e.curSel = -1;
         }
-        for (std::size_t i = static_cast<std::size_t>(count); i < items.size(); ++i) {
+        for (std::size_t i = static_cast<std::size_t>(e.listCount); i < items.size(); ++i) {
             const std::u16string item(items[i]);
             SendMessageW(e.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item)));
         }
-        if (static_cast<int>(SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0)) != c.curSel())
+        e.listCount = static_cast<int>(items.size());
+        if (e.curSel != c.curSel()) {
             SendMessageW(e.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.curSel()), 0);
+            e.curSel = c.curSel();
+        }
         break;
     }
     case ControlKind::Icon:
         break;
     }
-    if ((IsWindowEnabled(e.hwnd) != FALSE) != c.isEnabled()) EnableWindow(e.hwnd, c.isEnabled());
+    if (e.enabled != c.isEnabled()) {
+        EnableWindow(e.hwnd, c.isEnabled());
+        e.enabled = c.isEnabled();
+    }
 }
 
 void DialogHost::mirrorDialog() {
     if (!hwnd_ || deferred_) return;
     Mirroring guard(mirroring_);
-    setTextIfChanged(hwnd_, dlg_.windowText());
+    setTextIfChanged(hwnd_, shownCaption_, dlg_.windowText());
     applyIcons();
     applySystemMenu();
     applyFocus();

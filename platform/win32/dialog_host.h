@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 class Win32WindowSystem;
@@ -33,12 +35,21 @@ class DialogHost {
     void mirrorDialog();
 
   private:
+    // A control's window and what it was last shown: a mirror sends only what changed. What the user
+    // changes (a text typed, an entry picked, a button clicked) is noted as it arrives.
     struct Entry {
         HWND hwnd = nullptr;
         unsigned listResets = 0;
         bool listFilled = false;
+        int listCount = 0;
         int selStart = 0;
         int selEnd = 0;
+        std::u16string text;          // as made from the template
+        std::optional<int> check = 0; // nullopt: unknown since a click
+        int curSel = -1;
+        bool enabled = true;
+        std::optional<int> limit;             // nullopt: not set yet
+        std::optional<char16_t> passwordChar; // nullopt: not read yet
     };
 
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,8 +59,10 @@ class DialogHost {
     INT_PTR onCtlColor(UINT message, HDC hdc, HWND control);
     void paint(HDC hdc);
     bool onSysCommand(WPARAM wParam);
-    void deliver(const std::function<void()>& input);
+    // `about` is the control the input concerns: it has reported its own state.
+    void deliver(const std::function<void()>& input, const Control* about = nullptr);
     void syncFocus();
+    void takeUnreportedStates(const Control* except);
     void applyFocus();
     void applyIcons();
     void applySystemMenu();
@@ -60,10 +73,12 @@ class DialogHost {
     HWND hwnd_ = nullptr;
     std::vector<Entry> entries_; // in template order
     std::map<HWND, int> positions_;
+    std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
     int mirroring_ = 0;
     bool deferred_ = false; // while the dialog initialises, before the window is shown
     int appliedFocus_ = 0;
+    std::u16string shownCaption_; // set in start() from the template
     std::size_t menuItemsShown_ = 0;
     const Icon* shownBig_ = nullptr;
     const Icon* shownSmall_ = nullptr;

@@ -14,6 +14,17 @@ std::u16string windowsPath(const std::string& utf8) {
     return path;
 }
 
+using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The common dialogs' library is loaded at the first file dialog, not with the program: it brings the
+// printing libraries with it, which every start would pay for.
+FileDialogFunction fileDialogFunction(bool open) {
+    static HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    if (!library) return nullptr;
+    return reinterpret_cast<FileDialogFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, open ? "GetOpenFileNameW" : "GetSaveFileNameW")));
+}
+
 } // namespace
 
 std::optional<std::string> Win32WindowSystem::fileDialog(const FileDialogRequest& request) {
@@ -44,8 +55,8 @@ std::optional<std::string> Win32WindowSystem::fileDialog(const FileDialogRequest
     // No options of the program's own: no question before replacing a file, no check that an opened
     // name exists (the load reports it). The working folder stays where it was.
     ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    const BOOL chosen = request.open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
-    if (!chosen) return std::nullopt;
+    const FileDialogFunction show = fileDialogFunction(request.open);
+    if (!show || !show(&ofn)) return std::nullopt;
     file.resize(std::char_traits<char16_t>::length(file.c_str()));
     if (file.empty()) return std::nullopt;
     return toUtf8(file);

@@ -6,6 +6,7 @@
 
 #include "platform/window_system.h"
 
+#include "platform/win32/accessible_annotation.h"
 #include "platform/win32/windows_api.h"
 
 #include <cstdint>
@@ -35,6 +36,8 @@ class Win32WindowSystem : public WindowSystem {
 
     // The icon at a size in pixels, made once and kept for the life of the window system.
     HICON iconHandle(const Icon& icon, int size);
+    // Screen-reader names for the controls of the windows.
+    AccessibleAnnotation& annotation() { return annotation_; }
     // The window of a dialog's modal run, or nullptr.
     HWND windowOf(const CDialogEx* dlg) const;
 
@@ -48,4 +51,5 @@ class Win32WindowSystem : public WindowSystem {
     std::vector<DialogHost*> hosts_; // the modal runs now open, innermost last
     std::map<const void*, std::vector<std::uint16_t>> templates_;
     std::map<std::pair<const Icon*, int>, HICON> icons_;
+    AccessibleAnnotation annotation_;
 };

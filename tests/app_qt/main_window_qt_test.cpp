@@ -118,10 +118,12 @@ TEST_F(MainWindowOnQt, ChangesMadeThroughTheAccessibilityInterfaceAreSaved) {
         EXPECT_TRUE(mode->child(0)->tableInterface()->selectRow(1)); // "Video"
         EXPECT_EQ(w.text(1000), "Video");
 
-        // A list says its entry and is labelled by its setting: "Language, English".
+        // A list is named and labelled by its setting and says its entry: "Language, English".
         QAccessibleInterface* language = accessible(1015);
-        ASSERT_TRUE(language);
-        EXPECT_EQ(language->text(QAccessible::Name).toStdString(), "English");
+        ASSERT_TRUE(language && language->textInterface());
+        EXPECT_EQ(language->text(QAccessible::Name).toStdString(), "Language");
+        EXPECT_EQ(language->text(QAccessible::Value).toStdString(), "English");
+        EXPECT_EQ(language->textInterface()->text(0, 7).toStdString(), "English");
         const auto labels = language->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.first().first->text(QAccessible::Name).toStdString(), "Language");

@@ -14,8 +14,12 @@ namespace {
 
 // A default file set up by `setup`, with random carried bytes and a few bytes after the image, so that
 // "unchanged" covers every byte of the file.
+struct RefusedSet;
+
 class BadInput : public CfgTest {
   protected:
+    // The assignment is refused, naming the setting and the reason, and the file keeps every byte.
+    void expectRefused(const RefusedSet& c);
     std::string prepared(const std::vector<std::string>& setup) {
         const std::string f = freshFile("menu.cfg");
         if (!setup.empty()) {
@@ -67,7 +71,6 @@ const RefusedSet REFUSED_SETS[] = {
     // Characters a text field does not hold.
     {{}, "orgName=日本", "U+65E5"},
     {{}, "orgName=A\tB", "U+0009"},
-    {{}, "orgName=\xC1\x81", "not valid UTF-8"},
     {MANUAL_BOTH, "mmsApn=caf\xC3\xA9", "U+00E9"},
     {{}, "orgName=Acme  ", "would store it as \"Acme\""},
     // Values the 4G setup's clean-up would change: refused with the form it would store.
@@ -83,8 +86,7 @@ const RefusedSet REFUSED_SETS[] = {
 
 class RefusedBadValue : public BadInput, public ::testing::WithParamInterface<RefusedSet> {};
 
-TEST_P(RefusedBadValue, IsRefusedAndLeavesEveryByte) {
-    const RefusedSet& c = GetParam();
+void BadInput::expectRefused(const RefusedSet& c) {
     const std::string f = prepared(c.setup);
     const Bytes before = readBytes(f);
     const RunResult r = run({"set", f, c.assignment});
@@ -95,7 +97,17 @@ TEST_P(RefusedBadValue, IsRefusedAndLeavesEveryByte) {
     EXPECT_EQ(readBytes(f), before);
 }
 
+TEST_P(RefusedBadValue, IsRefusedAndLeavesEveryByte) {
+    expectRefused(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Values, RefusedBadValue, ::testing::ValuesIn(REFUSED_SETS));
+
+// Bytes that are no UTF-8 at all: POSIX passes arguments as bytes (a Windows command line is UTF-16 and
+// cannot hold them).
+TEST_F(BadInput, AnArgumentThatIsNotUtf8IsRefused) {
+    expectRefused({{}, "orgName=\xC1\x81", "not valid UTF-8"});
+}
 
 TEST_F(BadInput, ValuesTheWindowsKeepAreStoredAsGiven) {
     const std::string f = prepared(MANUAL_BOTH);
@@ -131,8 +143,9 @@ TEST_F(BadInput, MessagesQuoteNoSecretNoFloodAndNoControlCharacter) {
         EXPECT_EQ(r.err.find(value), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("(value not shown)"), std::string::npos) << r.err;
     }
-    // A long value is cut to a short prefix, and control characters are escaped.
-    const std::string flood = "imageSize=\x1b[31m" + std::string(100000, 'x');
+    // A long value is cut to a short prefix, and control characters are escaped. (Long, but within the
+    // 32767 characters of a Windows command line.)
+    const std::string flood = "imageSize=\x1b[31m" + std::string(30000, 'x');
     const RunResult r = run({"set", f, flood});
     EXPECT_EQ(r.status, 1);
     EXPECT_LT(r.err.size(), 1000u);

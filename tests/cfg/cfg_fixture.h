@@ -6,6 +6,8 @@
 #include "settings/camera_settings.h"
 #include "settings/config_file.h"
 
+#include "cfg/output_text.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -42,10 +44,34 @@ class CfgTest : public ::testing::Test {
         // The tool reads the user's own mail-provider file first: each test gets an empty config folder,
         // so that the account of whoever runs the tests never enters them.
         ::setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
+        ::setenv("TARNWICK_TEST_APPDATA", path("config").c_str(), 1);
+        ::setenv("TARNWICK_TEST_PROGRAMDATA", path("programdata").c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // The tool under test: TARNWICK_CFG when set, else the one built beside these tests.
+    // TARNWICK_CFG_SYSTEM=windows says it is tarnwick-cfg.exe (run under Wine, paths under drive Z:).
+    static const char* tool() {
+        const char* named = std::getenv("TARNWICK_CFG");
+        return named != nullptr && *named != '\0' ? named : TARNWICK_CFG_PATH;
+    }
+    static bool windowsTool() {
+        const char* system = std::getenv("TARNWICK_CFG_SYSTEM");
+        return system != nullptr && std::string(system) == "windows";
+    }
+    // The user's own accounts file and its folder: $XDG_CONFIG_HOME/tarnwick on Linux,
+    // %APPDATA%\Tarnwick on Windows (both the test's "config" folder).
+    std::string userFolder() const { return path(windowsTool() ? "config/Tarnwick" : "config/tarnwick"); }
+    std::string userFile() const { return userFolder() + "/mail-providers.conf"; }
+    // The accounts file as the tool names it: on Windows the full path it made of %APPDATA%.
+    std::string shownUserFile() const {
+        if (!windowsTool()) return userFile();
+        std::string windows = "Z:" + userFile();
+        std::replace(windows.begin(), windows.end(), '/', '\\');
+        return shownName(windows);
+    }
 
     static std::string quote(const std::string& arg) {
         std::string q = "'";
@@ -56,7 +82,7 @@ class CfgTest : public ::testing::Test {
 
     // tarnwick-cfg with these arguments; stdin from a file when given.
     RunResult run(const std::vector<std::string>& args, const std::string& stdinFile = "/dev/null") const {
-        std::string cmd = quote(TARNWICK_CFG_PATH);
+        std::string cmd = quote(tool());
         for (const std::string& a : args)
             cmd += " " + quote(a);
         cmd += " <" + quote(stdinFile) + " >" + quote(path(".out")) + " 2>" + quote(path(".err"));
@@ -71,7 +97,7 @@ class CfgTest : public ::testing::Test {
     // A shell script run in the test's folder, with $TOOL naming tarnwick-cfg (for what a shell does to
     // a command: a limit, a umask, commands at once, a closed or full output).
     RunResult shell(const std::string& script) const {
-        ::setenv("TOOL", TARNWICK_CFG_PATH, 1);
+        ::setenv("TOOL", tool(), 1);
         const std::string cmd = "cd " + quote(dir_.string()) + " && ( " + script + " ) >" +
                                 quote(path(".out")) + " 2>" + quote(path(".err"));
         const int raw = std::system(("sh -c " + quote(cmd)).c_str());

@@ -61,14 +61,21 @@ TEST_F(CfgTest, AFileThatCannotBeReadExitsOne) {
 // The cause comes from the load itself, as the system gave it.
 TEST_F(CfgTest, AFileThatCannotBeOpenedIsReportedWithItsCause) {
     std::filesystem::create_directory(path("folder.cfg"));
-    const std::pair<std::string, std::string> cases[] = {
-        {path("missing.cfg"), "No such file or directory"},
-        {path("folder.cfg"), "Is a directory"},
+    // A missing file in the system's own words: Linux's, Windows' or Wine's.
+    const std::vector<std::string> missing =
+        windowsTool()
+            ? std::vector<std::string>{"The system cannot find the file specified.", "File not found."}
+            : std::vector<std::string>{"No such file or directory"};
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {path("missing.cfg"), missing},
+        {path("folder.cfg"), {"Is a directory"}},
     };
-    for (const auto& [file, cause] : cases) {
+    for (const auto& [file, causes] : cases) {
         const RunResult r = run({"show", file});
         EXPECT_EQ(r.status, 1) << file;
-        EXPECT_NE(r.err.find("cannot open " + file + ": " + cause), std::string::npos) << r.err;
+        EXPECT_TRUE(std::any_of(causes.begin(), causes.end(), [&](const std::string& cause) {
+            return r.err == "tarnwick-cfg: cannot open " + file + ": " + cause + "\n";
+        })) << r.err;
     }
 }
 

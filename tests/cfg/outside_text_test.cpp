@@ -29,7 +29,7 @@ class OutsideText : public CfgTest {
         }
         return std::string::npos;
     }
-    std::string userFile() const { return path("config/tarnwick/mail-providers.conf"); }
+    void refusesWhatNeedsIt(const std::function<void()>& make, const std::string& reason);
 };
 
 TEST_F(OutsideText, NothingPrintedHoldsARawControlCharacter) {
@@ -44,7 +44,7 @@ TEST_F(OutsideText, NothingPrintedHoldsARawControlCharacter) {
     std::copy(bytes.begin(), bytes.end(),
               s.bytes().begin() + static_cast<std::ptrdiff_t>(findElement("mmsApn")->offset));
     writeImage(path("texts.cfg"), s);
-    std::filesystem::create_directories(path("config/tarnwick"));
+    std::filesystem::create_directories(userFolder());
     writeText(userFile(), "[Gmail" + hostile + "]\naccount" + hostile + " = x\n");
     std::filesystem::create_directories(path("sys/sdb/sdb1"));
     writeText(path("sys/sdb/removable"), "1\n");
@@ -120,38 +120,36 @@ TEST_F(OutsideText, ARefusedFormOrPasswordShowsNoPartOfTheSecret) {
 }
 
 // An accounts file that cannot be used refuses what needs it, with the reason, instead of storing an
-// empty account and password.
-TEST_F(OutsideText, AnAccountsFileThatCannotBeReadRefusesWhatNeedsIt) {
+// empty account and password; the user's file is not started afresh either.
+void OutsideText::refusesWhatNeedsIt(const std::function<void()>& make, const std::string& reason) {
     const std::string f = freshFile("menu.cfg");
     const Bytes before = readBytes(f);
-    struct Case {
-        const char* what;
-        std::function<void()> make;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {"a folder", [&] { std::filesystem::create_directories(userFile()); }, "Is a directory"},
-        {"a FIFO", [&] { ASSERT_EQ(mkfifo(userFile().c_str(), 0600), 0); }, "Not a regular file"},
-        {"too long",
-         [&] { writeText(userFile(), "[Gmail]\naccount = a@b.c\n" + std::string(70 * 1024, '#') + "\n"); },
-         "larger than 65536 bytes"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(path("config"));
-        std::filesystem::create_directories(path("config/tarnwick"));
-        c.make();
-        RunResult r = run({"set", f, "smtpType=Gmail"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
-        EXPECT_EQ(readBytes(f), before);
-        r = run({"providers", "check"});
-        EXPECT_EQ(r.status, 1);
-        writeText(path("pw"), "pw\n");
-        r = run({"providers", "set", "Aol", "--account", "a@b.c"}, path("pw"));
-        EXPECT_EQ(r.status, 1) << "the user's file is not started afresh";
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
-    }
+    std::filesystem::create_directories(userFolder());
+    make();
+    RunResult r = run({"set", f, "smtpType=Gmail"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(f), before);
+    r = run({"providers", "check"});
+    EXPECT_EQ(r.status, 1);
+    writeText(path("pw"), "pw\n");
+    r = run({"providers", "set", "Aol", "--account", "a@b.c"}, path("pw"));
+    EXPECT_EQ(r.status, 1) << "the user's file is not started afresh";
+    EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+}
+
+TEST_F(OutsideText, AnAccountsFileThatIsAFolderRefusesWhatNeedsIt) {
+    refusesWhatNeedsIt([&] { std::filesystem::create_directories(userFile()); }, "Is a directory");
+}
+
+TEST_F(OutsideText, AnAccountsFileTooLongRefusesWhatNeedsIt) {
+    refusesWhatNeedsIt(
+        [&] { writeText(userFile(), "[Gmail]\naccount = a@b.c\n" + std::string(70 * 1024, '#') + "\n"); },
+        "larger than 65536 bytes");
+}
+
+TEST_F(OutsideText, AnAccountsFileThatIsAFifoRefusesWhatNeedsIt) {
+    refusesWhatNeedsIt([&] { ASSERT_EQ(mkfifo(userFile().c_str(), 0600), 0); }, "Not a regular file");
 }
 
 // The accounts folder and file are the user's alone, whatever the umask, also after a refused write.
@@ -163,7 +161,7 @@ TEST_F(OutsideText, TheAccountsFolderIsUsableWhateverTheUmask) {
     r = shell("umask 0777; \"$TOOL\" providers set Gmail --account g@example.com <pw");
     ASSERT_EQ(r.status, 0) << r.err;
     struct stat st {};
-    ASSERT_EQ(stat(path("config/tarnwick").c_str(), &st), 0);
+    ASSERT_EQ(stat(userFolder().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
     ASSERT_EQ(stat(userFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);

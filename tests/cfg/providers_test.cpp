@@ -10,7 +10,6 @@ namespace {
 
 class Providers : public CfgTest {
   protected:
-    std::string userFile() const { return path("config/tarnwick/mail-providers.conf"); }
     // The password on the standard input, as a script gives it.
     RunResult setAccount(const std::string& provider, const std::string& account,
                          const std::string& password) {
@@ -24,14 +23,17 @@ TEST_F(Providers, SetWritesTheUsersFilePrivatelyAndTheToolUsesIt) {
     ASSERT_EQ(r.status, 0) << r.err;
     struct stat st {};
     ASSERT_EQ(::stat(userFile().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Windows keeps it private by its ACL instead (tests/windows checks that).
+    if (!windowsTool()) {
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
     const std::string text = readText(userFile());
     EXPECT_NE(text.find("[Gmail]\naccount = cam@example.com\npassword = app-pass-1234\n"), std::string::npos);
     EXPECT_NE(text.find("[Yahoo]"), std::string::npos) << "made from the shipped example, comments and all";
 
     const RunResult list = run({"providers"});
     ASSERT_EQ(list.status, 0) << list.err;
-    EXPECT_NE(list.out.find("file: " + userFile() + " (your own)"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("file: " + shownUserFile() + " (your own)"), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("cam@example.com  password set"), std::string::npos) << list.out;
     EXPECT_EQ(list.out.find("app-pass-1234"), std::string::npos) << "passwords are never shown";
 
@@ -84,7 +86,7 @@ TEST_F(Providers, ValuesThatCannotBeStoredWholeAreRefusedAndNothingIsWritten) {
 }
 
 TEST_F(Providers, CheckNamesEachBadLineWithItsNumber) {
-    std::filesystem::create_directories(path("config/tarnwick"));
+    std::filesystem::create_directories(userFolder());
     writeText(userFile(), "# mine\n"
                           "[Gmail]\n"
                           "account = g@example.com\n"
@@ -94,8 +96,8 @@ TEST_F(Providers, CheckNamesEachBadLineWithItsNumber) {
                               std::string(33, 'y') + "\n");
     RunResult r = run({"providers", "check"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find(userFile() + ":4: [Gmail] password holds a space"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(userFile() + ":6: [Yahoo] account is 33 characters long"), std::string::npos)
+    EXPECT_NE(r.out.find(shownUserFile() + ":4: [Gmail] password holds a space"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(shownUserFile() + ":6: [Yahoo] account is 33 characters long"), std::string::npos)
         << r.out;
 
     // Choosing the refused provider says why instead of storing an empty account.
@@ -112,7 +114,7 @@ TEST_F(Providers, CheckNamesEachBadLineWithItsNumber) {
     EXPECT_EQ(r.status, 1);
     for (const std::string line : {":3: unknown section [Other]", ":5: section [Gmail] a second time",
                                    ":6: neither a section, a comment nor key = value"})
-        EXPECT_NE(r.out.find(userFile() + line), std::string::npos) << line << "\n" << r.out;
+        EXPECT_NE(r.out.find(shownUserFile() + line), std::string::npos) << line << "\n" << r.out;
     EXPECT_NE(r.out.find("every provider is left without an account"), std::string::npos);
     // A broken file of the user's own is not written over.
     EXPECT_EQ(setAccount("Aol", "a@example.com", "pw").status, 1);
@@ -128,10 +130,10 @@ TEST_F(Providers, TheUsersFileComesFirstThenTheShippedExample) {
     EXPECT_NE(r.out.find("Gmail    no account"), std::string::npos) << r.out;
     EXPECT_EQ(run({"providers", "check"}).status, 0);
 
-    std::filesystem::create_directories(path("config/tarnwick"));
+    std::filesystem::create_directories(userFolder());
     writeText(userFile(), "[Aol]\naccount = mine@aol.com\npassword = x\n");
     r = run({"providers"});
-    EXPECT_NE(r.out.find("file: " + userFile() + " (your own)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("file: " + shownUserFile() + " (your own)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Aol      mine@aol.com  password set"), std::string::npos) << r.out;
 
     // A file named on the command line wins over all.

@@ -57,7 +57,7 @@ TEST_F(SharedFiles, AccountWritersAtTheSameMomentAllKeepTheirAccounts) {
                       " >&2 ) & ";
         const RunResult r = shell(script + "wait");
         EXPECT_EQ(r.err, "");
-        const std::string text = readText(path("config/tarnwick/mail-providers.conf"));
+        const std::string text = readText(userFile());
         for (const char* p : providers)
             EXPECT_NE(text.find(std::string("account = ") + p + std::to_string(round) + "@example.com"),
                       std::string::npos)

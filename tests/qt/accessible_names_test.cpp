@@ -20,7 +20,7 @@ struct Spoken {
     int templateId;
     int id;
     QAccessible::Role role;
-    const char* name;  // for a list: the name it has while it has no entry (else it says its entry)
+    const char* name;
     const char* label; // the text it is labelled by; "" for none
     const char* group; // the titled frame around it; "" for none
 };

@@ -71,11 +71,20 @@ void setAutoOperator(RunningProgram& program, HWND main) {
     ASSERT_NE(program.waitForDialog(SAVE_BUTTON), nullptr) << "the 4G setup stayed open";
 }
 
+// Changes another program makes with no notification: the window shows them, so the save has them.
+void setWithoutNotice(RunningProgram&, HWND main) {
+    ASSERT_TRUE(selectWithoutNotice(main, 1015, 1)); // Language
+    ASSERT_TRUE(selectWithoutNotice(main, 1022, 1)); // Date Stamp
+    checkWithoutNotice(main, 1106, false);           // Serial No.: On, with Off cleared
+    checkWithoutNotice(main, 1105, true);
+}
+
 const Steps STEPS[] = {
     {"defaults", [](RunningProgram&, HWND) {}},
     {"auto_operator", setAutoOperator},
     {"timer", setTimer1},
     {"password", setPassword},
+    {"without_notice", setWithoutNotice},
 };
 
 class SaveSteps : public ::testing::TestWithParam<Steps> {};

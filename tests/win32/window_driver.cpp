@@ -143,6 +143,15 @@ bool pickIndex(HWND dlg, int id, int index) {
     return true;
 }
 
+bool selectWithoutNotice(HWND dlg, int id, int index) {
+    HWND list = GetDlgItem(dlg, id);
+    return list && SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == index;
+}
+
+void checkWithoutNotice(HWND dlg, int id, bool checked) {
+    SendMessageW(GetDlgItem(dlg, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 bool pick(HWND dlg, int id, const std::wstring& entry) {
     const LRESULT index = SendMessageW(GetDlgItem(dlg, id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(entry.c_str()));

@@ -44,6 +44,10 @@ void setText(HWND dlg, int id, const std::wstring& text);
 // Picks the entry with this text: CB_SETCURSEL, then the notification the list sends for a user's pick.
 bool pick(HWND dlg, int id, const std::wstring& entry);
 bool pickIndex(HWND dlg, int id, int index);
+// Sets the selection alone, with no notification, as another program may (CB_SETCURSEL).
+bool selectWithoutNotice(HWND dlg, int id, int index);
+// Sets a button's check alone, with no notification (BM_SETCHECK).
+void checkWithoutNotice(HWND dlg, int id, bool checked);
 void click(HWND dlg, int id); // posted: the click may open a modal window
 void chooseSystemMenuItem(HWND dlg, unsigned command);
 // A key pressed and released where the program's keyboard focus is (posted, as the keyboard's input is).

@@ -62,6 +62,14 @@ const Case CASES[] = {
          });
          main.userClick(1103);
      }},
+    // Set by another program without notice on Windows: no handler runs there, and none runs here.
+    {"without_notice",
+     [](ScriptedWindowSystem&, CDialogEx& main) {
+         main.item(1015).setCurSel(1);
+         main.item(1022).setCurSel(1);
+         main.item(1106).setCheck(BST_UNCHECKED);
+         main.item(1105).setCheck(BST_CHECKED);
+     }},
 };
 
 } // namespace
