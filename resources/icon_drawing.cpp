@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kSize = APP_ICON_SIZE;
-constexpr int kSub = 4;
+constexpr int SIZE = APP_ICON_SIZE;
+constexpr int SUBSAMPLES = 4;
 
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 0; // premultiplied
@@ -59,13 +59,13 @@ Colour camo(float x, float y) {
     return {92, 110, 54};
 }
 
-constexpr float kBodyX0 = 10, kBodyY0 = 3, kBodyX1 = 54, kBodyY1 = 61, kBodyR = 9;
+constexpr float BODY_X0 = 10, BODY_Y0 = 3, BODY_X1 = 54, BODY_Y1 = 61, BODY_R = 9;
 
 Rgba sample(float x, float y) {
     Rgba px;
 
     // Soft shadow to the lower right, so the shape holds on light and dark backgrounds.
-    const float shadow = roundRect(x - 1.5f, y - 2.0f, kBodyX0, kBodyY0, kBodyX1, kBodyY1, kBodyR);
+    const float shadow = roundRect(x - 1.5f, y - 2.0f, BODY_X0, BODY_Y0, BODY_X1, BODY_Y1, BODY_R);
     if (shadow < 2.5f) paint(px, {0, 0, 0}, 0.28f * std::clamp((2.5f - shadow) / 3.0f, 0.0f, 1.0f));
 
     // Strap behind the body.
@@ -75,11 +75,11 @@ Rgba sample(float x, float y) {
         paint(px, edge ? Colour{44, 40, 32} : Colour{92, 84, 64});
     }
 
-    const float body = roundRect(x, y, kBodyX0, kBodyY0, kBodyX1, kBodyY1, kBodyR);
+    const float body = roundRect(x, y, BODY_X0, BODY_Y0, BODY_X1, BODY_Y1, BODY_R);
     if (body <= 0) {
         // Light from the upper left, a darker rim all round.
         const float light =
-            1.12f - 0.22f * ((x - kBodyX0) / (kBodyX1 - kBodyX0) + (y - kBodyY0) / (kBodyY1 - kBodyY0)) / 2;
+            1.12f - 0.22f * ((x - BODY_X0) / (BODY_X1 - BODY_X0) + (y - BODY_Y0) / (BODY_Y1 - BODY_Y0)) / 2;
         Colour c = scale(camo(x, y), light);
         if (body > -1.6f)
             c = {34, 42, 22};
@@ -136,19 +136,20 @@ std::uint32_t channel(float v) {
 
 Icon drawAppIconPixels() {
     Icon icon;
-    icon.width = kSize;
-    icon.height = kSize;
-    icon.argb.reserve(kSize * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
+    icon.width = SIZE;
+    icon.height = SIZE;
+    icon.argb.reserve(SIZE * SIZE);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
             Rgba sum;
-            for (int j = 0; j < kSub; ++j)
-                for (int i = 0; i < kSub; ++i) {
-                    const Rgba s = sample(static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSub,
-                                          static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSub);
+            for (int j = 0; j < SUBSAMPLES; ++j)
+                for (int i = 0; i < SUBSAMPLES; ++i) {
+                    const Rgba s =
+                        sample(static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / SUBSAMPLES,
+                               static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / SUBSAMPLES);
                     sum.r += s.r, sum.g += s.g, sum.b += s.b, sum.a += s.a;
                 }
-            const float n = kSub * kSub;
+            const float n = SUBSAMPLES * SUBSAMPLES;
             const float a = sum.a / n;
             std::uint32_t pixel = 0;
             if (a > 0) {

@@ -9,12 +9,12 @@ using enum ControlKind;
 using namespace template_styles;
 
 constexpr ControlTemplate controls[] = {
-    {-1, GroupBox, "", 7, 7, 166, 60, kGroupBox},     {1065, Label, "Password", 38, 24, 32, 8, kLabel},
-    {1064, Edit, "", 85, 22, 52, 14, kPassword},      {1, PushButton, "OK", 33, 74, 50, 14, kDefault},
-    {2, PushButton, "Cancel", 108, 74, 50, 14, kTab}, {1151, CheckBox, "Show password", 56, 44, 61, 10, kTab},
+    {-1, GroupBox, "", 7, 7, 166, 60, GROUP_BOX},    {1065, Label, "Password", 38, 24, 32, 8, LABEL},
+    {1064, Edit, "", 85, 22, 52, 14, PASSWORD},      {1, PushButton, "OK", 33, 74, 50, 14, DEFAULT},
+    {2, PushButton, "Cancel", 108, 74, 50, 14, TAB}, {1151, CheckBox, "Show password", 56, 44, 61, 10, TAB},
 };
 
 } // namespace
 
 constinit const DialogTemplate passwordTemplate{
-    131, 182, 95, "Password Setting", kShellFont, 8, kSubDialogFrame, controls};
+    131, 182, 95, "Password Setting", SHELL_FONT, 8, SUB_DIALOG_FRAME, controls};

@@ -10,18 +10,18 @@ using enum ControlKind;
 using namespace template_styles;
 
 constexpr ControlTemplate controls[] = {
-    {1200, Label, "Country", 8, 10, 36, 8, kLabel},
-    {1201, DropList, "", 48, 8, 156, 150, kTab},
-    {1202, Label, "Operator", 8, 28, 36, 8, kLabel},
-    {1203, DropList, "", 48, 26, 156, 150, kTab},
-    {1204, Label, "Plan", 8, 46, 36, 8, kLabel},
-    {1205, DropList, "", 48, 44, 156, 100, kTab},
-    {1206, Label, "From the public provider database. OK fills the 4G setup's texts.", 8, 64, 196, 8, kLabel},
-    {1, PushButton, "OK", 48, 80, 60, 16, kDefault},
-    {2, PushButton, "Cancel", 144, 80, 60, 16, kTab},
+    {1200, Label, "Country", 8, 10, 36, 8, LABEL},
+    {1201, DropList, "", 48, 8, 156, 150, TAB},
+    {1202, Label, "Operator", 8, 28, 36, 8, LABEL},
+    {1203, DropList, "", 48, 26, 156, 150, TAB},
+    {1204, Label, "Plan", 8, 46, 36, 8, LABEL},
+    {1205, DropList, "", 48, 44, 156, 100, TAB},
+    {1206, Label, "From the public provider database. OK fills the 4G setup's texts.", 8, 64, 196, 8, LABEL},
+    {1, PushButton, "OK", 48, 80, 60, 16, DEFAULT},
+    {2, PushButton, "Cancel", 144, 80, 60, 16, TAB},
 };
 
 } // namespace
 
-constinit const DialogTemplate findApnTemplate{136,     212, 104, "Find APN", kShellFont, 8, kSubDialogFrame,
+constinit const DialogTemplate findApnTemplate{136,     212, 104, "Find APN", SHELL_FONT, 8, SUB_DIALOG_FRAME,
                                                controls};

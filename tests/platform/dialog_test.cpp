@@ -15,7 +15,7 @@ namespace {
 
 // Two independent radio pairs, each started by its first button; the label between them starts a
 // group too, as static texts do.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate CONTROLS[] = {
     {1, ControlKind::PushButton, "OK", 0, 0, 50, 14, TabStop | Group},
     {20, ControlKind::Label, "First", 0, 20, 40, 8, Group},
     {21, ControlKind::RadioButton, "On", 40, 20, 25, 10, TabStop | Group},
@@ -26,12 +26,12 @@ constexpr ControlTemplate kControls[] = {
     {40, ControlKind::DropList, "", 0, 60, 60, 30, TabStop | Group},
     {50, ControlKind::CheckBox, "Box", 0, 80, 60, 10, TabStop},
 };
-constexpr DialogTemplate kTemplate = {
-    901, 120, 100, "Controls", "MS Shell Dlg", 8, CaptionBar | ModalFrame, kControls};
+constexpr DialogTemplate TEMPLATE = {
+    901, 120, 100, "Controls", "MS Shell Dlg", 8, CaptionBar | ModalFrame, CONTROLS};
 
 class ControlsDlg : public CDialogEx {
   public:
-    explicit ControlsDlg(CDialogEx* parent = nullptr) : CDialogEx(kTemplate, parent) {
+    explicit ControlsDlg(CDialogEx* parent = nullptr) : CDialogEx(TEMPLATE, parent) {
         onCommand(21, Notify::Clicked, &ControlsDlg::OnFirstOn);
         onCommand(40, Notify::SelChange, &ControlsDlg::OnListChange);
     }

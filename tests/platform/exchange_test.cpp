@@ -50,19 +50,19 @@ TEST(NumberFields, MaxCharsMessageNamesTheLimit) {
     EXPECT_EQ(ddxMaxCharsMessage(32), u"输入的字符请不要多于 32 个。");
 }
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate CONTROLS[] = {
     {10, ControlKind::Edit, "", 0, 0, 40, 14, TabStop | Group},
     {11, ControlKind::Edit, "", 0, 20, 40, 14, TabStop},
     {12, ControlKind::Edit, "", 0, 40, 40, 14, TabStop},
     {IDOK, ControlKind::PushButton, "OK", 0, 60, 50, 14, TabStop | DefaultButton},
     {IDCANCEL, ControlKind::PushButton, "Cancel", 60, 60, 50, 14, TabStop},
 };
-constexpr DialogTemplate kTemplate = {
-    900, 120, 80, "Exchange", "MS Shell Dlg", 8, CaptionBar | ModalFrame, kControls};
+constexpr DialogTemplate TEMPLATE = {900,     120, 80, "Exchange", "MS Shell Dlg", 8, CaptionBar | ModalFrame,
+                                     CONTROLS};
 
 class ExchangeDlg : public CDialogEx {
   public:
-    ExchangeDlg() : CDialogEx(kTemplate) {}
+    ExchangeDlg() : CDialogEx(TEMPLATE) {}
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Text(pDX, 10, small);
         DDX_Text(pDX, 11, large);

@@ -35,19 +35,19 @@ struct Shape {
     std::uint32_t frame;
 };
 
-constexpr std::uint32_t kSub = CaptionBar | SystemMenu | ModalFrame;
+constexpr std::uint32_t SUB = CaptionBar | SystemMenu | ModalFrame;
 
 TEST(DialogTemplates, ShapeOfEveryTemplate) {
     const Shape shapes[] = {
-        {IDD_ABOUTBOX, 179, 82, "About", "MS Shell Dlg", 9, kSub},
-        {IDD_TARNWICK_DIALOG, 389, 173, "", "微软雅黑", 9, kSub | MinimizeBox | ShownInTaskbar},
-        {IDD_TIMER, 251, 191, "Timer Setting", "MS Shell Dlg", 8, kSub},
-        {IDD_PASSWORD, 182, 95, "Password Setting", "MS Shell Dlg", 8, kSub},
-        {IDD_SERIAL_NO, 205, 90, "Serial Number Setting", "MS Shell Dlg", 8, kSub},
-        {IDD_TIME_LAPSE, 245, 128, "Time-lapse Setting", "MS Shell Dlg", 8, kSub},
-        {IDD_ORG_NAME, 223, 111, "Organization Name Setting", "MS Shell Dlg", 8, kSub},
-        {IDD_MMS_SETUP, 589, 279, "4G Setup", "MS Shell Dlg", 8, kSub},
-        {IDD_FIND_APN, 212, 104, "Find APN", "MS Shell Dlg", 8, kSub},
+        {IDD_ABOUTBOX, 179, 82, "About", "MS Shell Dlg", 9, SUB},
+        {IDD_TARNWICK_DIALOG, 389, 173, "", "微软雅黑", 9, SUB | MinimizeBox | ShownInTaskbar},
+        {IDD_TIMER, 251, 191, "Timer Setting", "MS Shell Dlg", 8, SUB},
+        {IDD_PASSWORD, 182, 95, "Password Setting", "MS Shell Dlg", 8, SUB},
+        {IDD_SERIAL_NO, 205, 90, "Serial Number Setting", "MS Shell Dlg", 8, SUB},
+        {IDD_TIME_LAPSE, 245, 128, "Time-lapse Setting", "MS Shell Dlg", 8, SUB},
+        {IDD_ORG_NAME, 223, 111, "Organization Name Setting", "MS Shell Dlg", 8, SUB},
+        {IDD_MMS_SETUP, 589, 279, "4G Setup", "MS Shell Dlg", 8, SUB},
+        {IDD_FIND_APN, 212, 104, "Find APN", "MS Shell Dlg", 8, SUB},
     };
     ASSERT_EQ(allDialogTemplates().size(), std::size(shapes));
     for (const Shape& s : shapes) {

@@ -15,23 +15,17 @@ using namespace qt_fixture;
 
 namespace {
 
-QAccessibleInterface* accessibleOf(int id) {
-    QWidget* window = QApplication::activeModalWidget();
-    QWidget* w = window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
-    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
-}
-
 void fill(FixtureDlg& d) {
-    d.SetDlgItemText(kEdit, u"2048");
-    d.SetDlgItemText(kSecondEdit, u"secret");
-    d.item(kEdit).setLimitText(6);
+    d.SetDlgItemText(EDIT, u"2048");
+    d.SetDlgItemText(SECOND_EDIT, u"secret");
+    d.item(EDIT).setLimitText(6);
 }
 
 TEST_F(RealWindows, AnEditsTextIsOneRunWithItsSelectionAndCaret) {
     FixtureDlg dlg;
     dlg.init = fill;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        QAccessibleInterface* a = accessibleOf(kEdit);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        QAccessibleInterface* a = accessibleOf(EDIT);
         ASSERT_TRUE(a && a->textInterface());
         QAccessibleTextInterface* text = a->textInterface();
         EXPECT_EQ(a->role(), QAccessible::EditableText);
@@ -49,7 +43,7 @@ TEST_F(RealWindows, AnEditsTextIsOneRunWithItsSelectionAndCaret) {
         }
 
         text->setSelection(0, 1, 3);
-        EXPECT_EQ(h.selectedText(kEdit), "04");
+        EXPECT_EQ(h.selectedText(EDIT), "04");
         ASSERT_EQ(text->selectionCount(), 1);
         int start = -1, end = -1;
         text->selection(0, &start, &end);
@@ -74,8 +68,8 @@ TEST_F(RealWindows, AnEditsTextIsOneRunWithItsSelectionAndCaret) {
 TEST_F(RealWindows, AMaskedTextIsNeverGivenOut) {
     FixtureDlg dlg;
     dlg.init = fill;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        QAccessibleInterface* a = accessibleOf(kSecondEdit);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        QAccessibleInterface* a = accessibleOf(SECOND_EDIT);
         ASSERT_TRUE(a && a->textInterface());
         EXPECT_TRUE(a->state().passwordEdit);
         const std::string value = a->text(QAccessible::Value).toStdString();
@@ -83,7 +77,7 @@ TEST_F(RealWindows, AMaskedTextIsNeverGivenOut) {
             a->textInterface()->text(0, a->textInterface()->characterCount()).toStdString();
         EXPECT_EQ(value.find("secret"), std::string::npos);
         EXPECT_EQ(all.find("secret"), std::string::npos);
-        EXPECT_EQ(all, h.shownText(kSecondEdit)); // what is drawn: the mask
+        EXPECT_EQ(all, h.shownText(SECOND_EDIT)); // what is drawn: the mask
         h.pressEscape();
     });
     dlg.DoModal();
@@ -92,21 +86,21 @@ TEST_F(RealWindows, AMaskedTextIsNeverGivenOut) {
 TEST_F(RealWindows, EditsThroughTheInterfaceReachTheDialogWithinTheLimit) {
     FixtureDlg dlg;
     dlg.init = fill;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        QAccessibleInterface* a = accessibleOf(kEdit);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        QAccessibleInterface* a = accessibleOf(EDIT);
         ASSERT_TRUE(a && a->editableTextInterface());
         QAccessibleEditableTextInterface* edit = a->editableTextInterface();
         edit->insertText(4, QStringLiteral("0"));
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"20480");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"20480");
         edit->replaceText(0, 2, QStringLiteral("99"));
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"99480");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"99480");
         edit->deleteText(1, 3);
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"980");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"980");
         edit->insertText(0, QStringLiteral("1234567"));
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"123456"); // the limit is six
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"123456"); // the limit is six
         a->setText(QAccessible::Value, QStringLiteral("77"));
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"77");
-        EXPECT_EQ(h.text(kEdit), "77");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"77");
+        EXPECT_EQ(h.text(EDIT), "77");
         h.pressEscape();
     });
     dlg.DoModal();

@@ -13,19 +13,13 @@ using namespace qt_fixture;
 
 namespace {
 
-QAccessibleInterface* accessibleOf(int id) {
-    QWidget* window = QApplication::activeModalWidget();
-    QWidget* w = window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
-    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
-}
-
 std::string entryText(QAccessibleInterface* a) {
     QAccessibleTextInterface* text = a->textInterface();
     return text ? text->text(0, text->characterCount()).toStdString() : std::string("<no text>");
 }
 
 void fillList(FixtureDlg& dlg) {
-    CComboBox list(&dlg.item(kList));
+    CComboBox list(&dlg.item(LIST));
     list.AddString(u"First");
     list.AddString(u"Second entry");
     list.SetCurSel(1);
@@ -34,8 +28,8 @@ void fillList(FixtureDlg& dlg) {
 TEST_F(RealWindows, AListIsNamedByItsLabelAndSaysItsEntry) {
     FixtureDlg dlg;
     dlg.init = fillList;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        QAccessibleInterface* a = accessibleOf(kList);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        QAccessibleInterface* a = accessibleOf(LIST);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->role(), QAccessible::ComboBox);
         EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Kind");
@@ -53,7 +47,7 @@ TEST_F(RealWindows, AListIsNamedByItsLabelAndSaysItsEntry) {
         EXPECT_EQ(entries->child(0)->text(QAccessible::Name).toStdString(), "First");
         EXPECT_EQ(entries->child(1)->text(QAccessible::Name).toStdString(), "Second entry");
 
-        h.pick(kList, 0);
+        h.pick(LIST, 0);
         EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Kind");
         EXPECT_EQ(a->text(QAccessible::Value).toStdString(), "First");
         EXPECT_EQ(entryText(a), "First");
@@ -63,13 +57,13 @@ TEST_F(RealWindows, AListIsNamedByItsLabelAndSaysItsEntry) {
         EXPECT_EQ(start, 2);
         EXPECT_EQ(end, 5); // one run to the end: readers split the text at runs
         // Focused, the list shows its entry selected, and says so; elsewhere nothing is selected.
-        ASSERT_EQ(h.focusedId(), kList);
+        ASSERT_EQ(h.focusedId(), LIST);
         EXPECT_EQ(text->selectionCount(), 1);
         text->selection(0, &start, &end);
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, 5);
         h.pressTab(true);
-        ASSERT_NE(h.focusedId(), kList);
+        ASSERT_NE(h.focusedId(), LIST);
         EXPECT_EQ(text->selectionCount(), 0);
         h.pressEscape();
     });
@@ -81,8 +75,8 @@ TEST_F(RealWindows, AListIsNamedByItsLabelAndSaysItsEntry) {
 TEST_F(RealWindows, AListsActionDropsItDown) {
     FixtureDlg dlg;
     dlg.init = fillList;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        QAccessibleInterface* a = accessibleOf(kList);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        QAccessibleInterface* a = accessibleOf(LIST);
         ASSERT_TRUE(a && a->actionInterface());
         ASSERT_TRUE(
             a->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
@@ -99,7 +93,7 @@ TEST_F(RealWindows, AListsActionDropsItDown) {
 // A list without a label (the unit beside a number) says its entry, as nothing else names it.
 TEST_F(RealWindows, AListWithoutNameSaysItsEntry) {
     static constexpr ControlTemplate controls[] = {
-        {kList, ControlKind::DropList, "", 10, 10, 60, 40, TabStop | Group},
+        {LIST, ControlKind::DropList, "", 10, 10, 60, 40, TabStop | Group},
         {IDCANCEL, ControlKind::PushButton, "Cancel", 10, 40, 40, 14, TabStop},
     };
     static constexpr DialogTemplate t = {952,     100, 60, "Bare", "MS Shell Dlg", 8, CaptionBar | ModalFrame,
@@ -107,7 +101,7 @@ TEST_F(RealWindows, AListWithoutNameSaysItsEntry) {
     FixtureDlg dlg(t);
     dlg.init = fillList;
     driver_.expectDialog(t.id, [&](QtDialogHandle& h) {
-        QAccessibleInterface* a = accessibleOf(kList);
+        QAccessibleInterface* a = accessibleOf(LIST);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Second entry");
         h.pressEscape();

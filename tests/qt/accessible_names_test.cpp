@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // What a screen reader reads for each control of each window, through Qt's accessibility interface:
 // the control's role, its name, the label it is labelled by and the group it sits in.
+#include "window_fixture.h"
+
 #include "platform/dialog.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
@@ -15,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using qt_fixture::accessibleOf;
 
 struct Spoken {
     int templateId;
@@ -107,12 +111,6 @@ const Spoken SPOKEN[] = {
     {IDD_FIND_APN, 1205, LIST, "Plan",     "Plan",     ""},
 };
 // clang-format on
-
-QAccessibleInterface* accessibleOf(int id) {
-    QWidget* window = QApplication::activeModalWidget();
-    QWidget* w = window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
-    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
-}
 
 std::string labelOf(QAccessibleInterface* a) {
     const auto labels = a->relations(QAccessible::Label);

@@ -108,24 +108,24 @@ std::string shownState(QtDialogHandle& h, int id) {
 
 TEST_F(RealWindows, EveryKindOfChangeOfEveryKindOfControlReachesTheDialogOnce) {
     const std::vector<ChangeCase> cases = {
-        {"edit", "typing", kEdit, [](QtDialogHandle& h) { h.typeText(kEdit, "cd"); }, "abcd", 0},
-        {"edit", "paste", kEdit,
+        {"edit", "typing", EDIT, [](QtDialogHandle& h) { h.typeText(EDIT, "cd"); }, "abcd", 0},
+        {"edit", "paste", EDIT,
          [](QtDialogHandle&) {
              QApplication::clipboard()->setText(QStringLiteral("XY"));
-             editFocused(kEdit);
-             key(widgetOf(kEdit), Qt::Key_End);
-             key(widgetOf(kEdit), Qt::Key_V, Qt::ControlModifier);
+             editFocused(EDIT);
+             key(widgetOf(EDIT), Qt::Key_End);
+             key(widgetOf(EDIT), Qt::Key_V, Qt::ControlModifier);
          },
          "abXY", 0},
-        {"edit", "undo", kEdit,
+        {"edit", "undo", EDIT,
          [](QtDialogHandle& h) {
-             h.typeText(kEdit, "z");
-             key(widgetOf(kEdit), Qt::Key_Z, Qt::ControlModifier);
+             h.typeText(EDIT, "z");
+             key(widgetOf(EDIT), Qt::Key_Z, Qt::ControlModifier);
          },
          "ab", 0},
-        {"edit", "drag and drop", kEdit,
+        {"edit", "drag and drop", EDIT,
          [](QtDialogHandle&) {
-             QWidget* edit = widgetOf(kEdit);
+             QWidget* edit = widgetOf(EDIT);
              QMimeData dragged;
              dragged.setText(QStringLiteral("Z"));
              const QPointF end(edit->width() - 3, edit->height() / 2.0);
@@ -135,82 +135,82 @@ TEST_F(RealWindows, EveryKindOfChangeOfEveryKindOfControlReachesTheDialogOnce) {
              QApplication::sendEvent(edit, &drop);
          },
          "abZ", 0},
-        {"edit", "input method", kEdit,
+        {"edit", "input method", EDIT,
          [](QtDialogHandle&) {
-             editFocused(kEdit);
-             key(widgetOf(kEdit), Qt::Key_End);
+             editFocused(EDIT);
+             key(widgetOf(EDIT), Qt::Key_End);
              QInputMethodEvent compose(QStringLiteral("ni"), {});
-             QApplication::sendEvent(widgetOf(kEdit), &compose);
+             QApplication::sendEvent(widgetOf(EDIT), &compose);
              QInputMethodEvent commit;
              commit.setCommitString(QStringLiteral("你"));
-             QApplication::sendEvent(widgetOf(kEdit), &commit);
+             QApplication::sendEvent(widgetOf(EDIT), &commit);
          },
          "ab你", 0},
-        {"edit", "accessible text set", kEdit,
-         [](QtDialogHandle&) { accessibleOf(kEdit)->setText(QAccessible::Value, QStringLiteral("33")); },
-         "33", 0},
-        {"edit", "accessible insert", kEdit,
+        {"edit", "accessible text set", EDIT,
+         [](QtDialogHandle&) { accessibleOf(EDIT)->setText(QAccessible::Value, QStringLiteral("33")); }, "33",
+         0},
+        {"edit", "accessible insert", EDIT,
          [](QtDialogHandle&) {
-             accessibleOf(kEdit)->editableTextInterface()->insertText(1, QStringLiteral("-"));
+             accessibleOf(EDIT)->editableTextInterface()->insertText(1, QStringLiteral("-"));
          },
          "a-b", 0},
-        {"edit", "accessible replace", kEdit,
+        {"edit", "accessible replace", EDIT,
          [](QtDialogHandle&) {
-             accessibleOf(kEdit)->editableTextInterface()->replaceText(0, 2, QStringLiteral("60"));
+             accessibleOf(EDIT)->editableTextInterface()->replaceText(0, 2, QStringLiteral("60"));
          },
          "60", 0},
-        {"edit", "accessible delete", kEdit,
-         [](QtDialogHandle&) { accessibleOf(kEdit)->editableTextInterface()->deleteText(0, 1); }, "b", 0},
-        {"list", "pick", kList, [](QtDialogHandle& h) { h.pick(kList, 2); }, "2", 1},
-        {"list", "pick of the entry shown", kList, [](QtDialogHandle& h) { h.pick(kList, 0); }, "0", 1},
-        {"list", "arrow key", kList,
+        {"edit", "accessible delete", EDIT,
+         [](QtDialogHandle&) { accessibleOf(EDIT)->editableTextInterface()->deleteText(0, 1); }, "b", 0},
+        {"list", "pick", LIST, [](QtDialogHandle& h) { h.pick(LIST, 2); }, "2", 1},
+        {"list", "pick of the entry shown", LIST, [](QtDialogHandle& h) { h.pick(LIST, 0); }, "0", 1},
+        {"list", "arrow key", LIST,
          [](QtDialogHandle&) {
-             editFocused(kList);
-             key(widgetOf(kList), Qt::Key_Down);
+             editFocused(LIST);
+             key(widgetOf(LIST), Qt::Key_Down);
          },
          "1", 1},
-        {"list", "accessible row selected", kList,
+        {"list", "accessible row selected", LIST,
          [](QtDialogHandle&) {
-             QAccessibleInterface* rows = accessibleRows(kList);
+             QAccessibleInterface* rows = accessibleRows(LIST);
              ASSERT_TRUE(rows && rows->tableInterface());
              EXPECT_TRUE(rows->tableInterface()->selectRow(2));
          },
          "2", 1},
-        {"list", "accessible entry toggled", kList,
+        {"list", "accessible entry toggled", LIST,
          [](QtDialogHandle&) {
-             QAccessibleInterface* rows = accessibleRows(kList);
+             QAccessibleInterface* rows = accessibleRows(LIST);
              ASSERT_TRUE(rows && rows->childCount() == 3);
              QAccessibleInterface* entry = rows->child(1);
              ASSERT_TRUE(entry && entry->actionInterface());
              entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
          },
          "1", 1},
-        {"radio button", "click", kOn, [](QtDialogHandle& h) { h.click(kOn); }, "checked", 1},
-        {"radio button", "space bar", kOn,
+        {"radio button", "click", ON, [](QtDialogHandle& h) { h.click(ON); }, "checked", 1},
+        {"radio button", "space bar", ON,
          [](QtDialogHandle&) {
-             editFocused(kOn);
-             key(widgetOf(kOn), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+             editFocused(ON);
+             key(widgetOf(ON), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
          },
          "checked", 1},
-        {"radio button", "accessible toggle", kOn,
-         [](QtDialogHandle&) { accessibleAction(kOn, QAccessibleActionInterface::toggleAction()); },
-         "checked", 1},
-        {"radio button", "accessible press", kOn,
+        {"radio button", "accessible toggle", ON,
+         [](QtDialogHandle&) { accessibleAction(ON, QAccessibleActionInterface::toggleAction()); }, "checked",
+         1},
+        {"radio button", "accessible press", ON,
          [](QtDialogHandle&) {
-             QAccessibleInterface* a = accessibleOf(kOn);
+             QAccessibleInterface* a = accessibleOf(ON);
              a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
              settle();
          },
          "checked", 1},
-        {"check box", "click", kCheck, [](QtDialogHandle& h) { h.click(kCheck); }, "checked", 0},
-        {"check box", "space bar", kCheck,
+        {"check box", "click", CHECK, [](QtDialogHandle& h) { h.click(CHECK); }, "checked", 0},
+        {"check box", "space bar", CHECK,
          [](QtDialogHandle&) {
-             editFocused(kCheck);
-             key(widgetOf(kCheck), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+             editFocused(CHECK);
+             key(widgetOf(CHECK), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
          },
          "checked", 0},
-        {"check box", "accessible toggle", kCheck,
-         [](QtDialogHandle&) { accessibleAction(kCheck, QAccessibleActionInterface::toggleAction()); },
+        {"check box", "accessible toggle", CHECK,
+         [](QtDialogHandle&) { accessibleAction(CHECK, QAccessibleActionInterface::toggleAction()); },
          "checked", 0},
     };
     for (const ChangeCase& c : cases) {
@@ -218,23 +218,23 @@ TEST_F(RealWindows, EveryKindOfChangeOfEveryKindOfControlReachesTheDialogOnce) {
         FixtureDlg dlg;
         dlg.init = [](FixtureDlg& d) {
             for (const char16_t* s : {u"Picture", u"Video", u"Picture+Video"})
-                d.item(kList).addString(s);
-            d.item(kList).setCurSel(0);
-            d.SetDlgItemText(kEdit, u"ab");
-            d.CheckDlgButton(kOff, BST_CHECKED);
+                d.item(LIST).addString(s);
+            d.item(LIST).setCurSel(0);
+            d.SetDlgItemText(EDIT, u"ab");
+            d.CheckDlgButton(OFF, BST_CHECKED);
         };
-        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
             c.act(h);
             EXPECT_EQ(heldState(h.dialog(), c.id), c.held);
             EXPECT_EQ(shownState(h, c.id), c.held);
-            if (c.id == kOn) {
-                EXPECT_FALSE(h.checked(kOff));
-                EXPECT_EQ(h.dialog().IsDlgButtonChecked(kOff), BST_UNCHECKED);
+            if (c.id == ON) {
+                EXPECT_FALSE(h.checked(OFF));
+                EXPECT_EQ(h.dialog().IsDlgButtonChecked(OFF), BST_UNCHECKED);
             }
             h.pressEscape();
         });
         dlg.DoModal();
-        const int seen = c.id == kList ? static_cast<int>(dlg.selections.size()) : dlg.onClicks;
+        const int seen = c.id == LIST ? static_cast<int>(dlg.selections.size()) : dlg.onClicks;
         EXPECT_EQ(seen, c.notifications);
     }
 }
@@ -243,24 +243,24 @@ TEST_F(RealWindows, ChangesTheDialogMakesNeverComeBackAsInput) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) {
         for (const char16_t* s : {u"Picture", u"Video"})
-            d.item(kList).addString(s);
-        d.item(kList).setCurSel(0);
+            d.item(LIST).addString(s);
+        d.item(LIST).setCurSel(0);
     };
     dlg.action = [](FixtureDlg& d) {
-        d.item(kList).setCurSel(1);
-        d.CheckDlgButton(kOn, BST_CHECKED);
-        d.CheckDlgButton(kCheck, BST_CHECKED);
-        d.SetDlgItemText(kEdit, u"set by the dialog");
-        d.item(kList).resetContent();
-        d.item(kList).addString(u"Other");
-        d.item(kList).setCurSel(0);
+        d.item(LIST).setCurSel(1);
+        d.CheckDlgButton(ON, BST_CHECKED);
+        d.CheckDlgButton(CHECK, BST_CHECKED);
+        d.SetDlgItemText(EDIT, u"set by the dialog");
+        d.item(LIST).resetContent();
+        d.item(LIST).addString(u"Other");
+        d.item(LIST).setCurSel(0);
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        h.click(kAction);
-        EXPECT_EQ(h.text(kEdit), "set by the dialog");
-        EXPECT_EQ(h.items(kList), std::vector<std::string>{"Other"});
-        EXPECT_TRUE(h.checked(kOn));
-        EXPECT_TRUE(h.checked(kCheck));
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        h.click(ACTION);
+        EXPECT_EQ(h.text(EDIT), "set by the dialog");
+        EXPECT_EQ(h.items(LIST), std::vector<std::string>{"Other"});
+        EXPECT_TRUE(h.checked(ON));
+        EXPECT_TRUE(h.checked(CHECK));
         h.pressEscape();
     });
     dlg.DoModal();
@@ -274,11 +274,11 @@ TEST_F(RealWindows, AListWhoseHandlerMovesItsSelectionReportsThePickOnce) {
         std::function<void(QtDialogHandle&)> act;
     };
     const std::vector<Case> cases = {
-        {"a pick in the open list", [](QtDialogHandle& h) { h.pick(kList, 2); }},
+        {"a pick in the open list", [](QtDialogHandle& h) { h.pick(LIST, 2); }},
         {"the arrow key",
          [](QtDialogHandle&) {
-             editFocused(kList);
-             key(widgetOf(kList), Qt::Key_End);
+             editFocused(LIST);
+             key(widgetOf(LIST), Qt::Key_End);
          }},
     };
     for (const Case& c : cases) {
@@ -286,13 +286,13 @@ TEST_F(RealWindows, AListWhoseHandlerMovesItsSelectionReportsThePickOnce) {
         FixtureDlg dlg;
         dlg.init = [](FixtureDlg& d) {
             for (const char16_t* s : {u"Picture", u"Video", u"Picture+Video"})
-                d.item(kList).addString(s);
-            d.item(kList).setCurSel(0);
+                d.item(LIST).addString(s);
+            d.item(LIST).setCurSel(0);
         };
-        dlg.onList = [](FixtureDlg& d) { d.item(kList).setCurSel(1); }; // the dialog corrects the pick
-        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        dlg.onList = [](FixtureDlg& d) { d.item(LIST).setCurSel(1); }; // the dialog corrects the pick
+        driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
             c.act(h);
-            EXPECT_EQ(h.currentIndex(kList), 1);
+            EXPECT_EQ(h.currentIndex(LIST), 1);
             h.pressEscape();
         });
         dlg.DoModal();
@@ -306,22 +306,22 @@ TEST_F(RealWindows, AClickedOnStaysShownCheckedWhileItsHandlerRunsAndOffNeverSho
         std::function<void(QtDialogHandle&)> act;
     };
     const std::vector<Case> cases = {
-        {"a click", [](QtDialogHandle& h) { h.click(kOn); }},
+        {"a click", [](QtDialogHandle& h) { h.click(ON); }},
         {"the accessible toggle",
-         [](QtDialogHandle&) { accessibleAction(kOn, QAccessibleActionInterface::toggleAction()); }},
+         [](QtDialogHandle&) { accessibleAction(ON, QAccessibleActionInterface::toggleAction()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FixtureDlg dlg;
-        dlg.init = [](FixtureDlg& d) { d.CheckDlgButton(kOn, BST_CHECKED); };
+        dlg.init = [](FixtureDlg& d) { d.CheckDlgButton(ON, BST_CHECKED); };
         std::vector<std::pair<bool, bool>> shownDuringHandler; // On, Off
         dlg.onOn = [&](FixtureDlg&) {
-            shownDuringHandler.emplace_back(widgetOf(kOn)->property("checked").toBool(),
-                                            widgetOf(kOff)->property("checked").toBool());
+            shownDuringHandler.emplace_back(widgetOf(ON)->property("checked").toBool(),
+                                            widgetOf(OFF)->property("checked").toBool());
         };
-        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
             c.act(h);
-            EXPECT_TRUE(h.checked(kOn));
+            EXPECT_TRUE(h.checked(ON));
             h.pressEscape();
         });
         dlg.DoModal();
@@ -330,14 +330,14 @@ TEST_F(RealWindows, AClickedOnStaysShownCheckedWhileItsHandlerRunsAndOffNeverSho
     // A disabled "Off" moved through the accessibility interface shows what the dialog holds.
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) {
-        d.CheckDlgButton(kOn, BST_CHECKED);
-        d.EnableDlgItem(kOff, false);
+        d.CheckDlgButton(ON, BST_CHECKED);
+        d.EnableDlgItem(OFF, false);
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        widgetOf(kOff)->setProperty("checked", true);
-        EXPECT_FALSE(h.checked(kOff));
-        EXPECT_TRUE(h.checked(kOn));
-        EXPECT_EQ(h.dialog().IsDlgButtonChecked(kOff), BST_UNCHECKED);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        widgetOf(OFF)->setProperty("checked", true);
+        EXPECT_FALSE(h.checked(OFF));
+        EXPECT_TRUE(h.checked(ON));
+        EXPECT_EQ(h.dialog().IsDlgButtonChecked(OFF), BST_UNCHECKED);
         h.pressEscape();
     });
     dlg.DoModal();

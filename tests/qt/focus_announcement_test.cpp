@@ -22,18 +22,18 @@ class TabIntoAnEdit : public RealWindows, public ::testing::WithParamInterface<T
 TEST_P(TabIntoAnEdit, SelectsTheWholeTextOnceTheFocusHasArrived) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) {
-        d.SetDlgItemText(kEdit, u"300");
-        d.SetDlgItemText(kSecondEdit, u"42");
+        d.SetDlgItemText(EDIT, u"300");
+        d.SetDlgItemText(SECOND_EDIT, u"42");
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
         // The first edit has the focus at the start; the second is four tab stops further. Backwards: from
         // the list after the first edit.
         const bool backwards = GetParam().backwards;
-        const int to = backwards ? kEdit : kSecondEdit;
+        const int to = backwards ? EDIT : SECOND_EDIT;
         for (int i = 0; i < (backwards ? 1 : 3); ++i)
             h.pressTab();
         QCoreApplication::processEvents();
-        ASSERT_EQ(h.focusedId(), backwards ? kList : kCheck);
+        ASSERT_EQ(h.focusedId(), backwards ? LIST : CHECK);
         h.pressTab(backwards);
         ASSERT_EQ(h.focusedId(), to);
         EXPECT_EQ(h.dialog().focusId(), to); // the dialog knows where the focus is

@@ -23,8 +23,8 @@ TEST_F(RealWindows, MessageBoxesAreAnsweredOnTheirButtonsAndRecorded) {
     driver_.answerMessageBox(IDOK);
     driver_.answerMessageBox(IDYES);
     driver_.answerMessageBox(IDNO);
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        h.click(kAction);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        h.click(ACTION);
         h.pressEscape();
     });
     dlg.DoModal();
@@ -38,7 +38,7 @@ TEST_F(RealWindows, MessageBoxesAreAnsweredOnTheirButtonsAndRecorded) {
     EXPECT_EQ(first.ownerTemplate, 0);
     EXPECT_EQ(driver_.messageBoxes[1].icon, MbIcon::Question);
     EXPECT_EQ(driver_.messageBoxes[1].buttons, MbButtons::YesNo);
-    EXPECT_EQ(driver_.messageBoxes[2].ownerTemplate, kTemplate.id);
+    EXPECT_EQ(driver_.messageBoxes[2].ownerTemplate, TEMPLATE.id);
     EXPECT_EQ(driver_.messageBoxes[3].icon, MbIcon::Stop);
 }
 
@@ -53,8 +53,8 @@ TEST_F(RealWindows, FileDialogsTakeTheQueuedAnswer) {
     };
     driver_.answerFileDialog("/tmp/camera/menu");
     driver_.answerFileDialog(std::nullopt);
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        h.click(kAction);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        h.click(ACTION);
         h.pressEscape();
     });
     dlg.DoModal();

@@ -16,24 +16,24 @@ using namespace qt_fixture;
 
 namespace {
 
-constexpr int kNameLabel = 30, kName = 31, kTick = 32, kGo = 33, kAmpersand = 34;
+constexpr int NAME_LABEL = 30, NAME = 31, TICK = 32, GO = 33, AMPERSAND = 34;
 
-constexpr ControlTemplate kMnemonicControls[] = {
-    {kNameLabel, ControlKind::Label, "&Name", 10, 12, 40, 8, Group},
-    {kName, ControlKind::Edit, "", 60, 10, 80, 14, TabStop | Group},
-    {kTick, ControlKind::CheckBox, "&Tick", 10, 30, 60, 10, TabStop | Group},
-    {kAmpersand, ControlKind::Label, "Salt && Pepper", 10, 46, 80, 8, Group},
-    {kGo, ControlKind::PushButton, "&Go", 10, 60, 40, 14, TabStop | Group},
+constexpr ControlTemplate MNEMONIC_CONTROLS[] = {
+    {NAME_LABEL, ControlKind::Label, "&Name", 10, 12, 40, 8, Group},
+    {NAME, ControlKind::Edit, "", 60, 10, 80, 14, TabStop | Group},
+    {TICK, ControlKind::CheckBox, "&Tick", 10, 30, 60, 10, TabStop | Group},
+    {AMPERSAND, ControlKind::Label, "Salt && Pepper", 10, 46, 80, 8, Group},
+    {GO, ControlKind::PushButton, "&Go", 10, 60, 40, 14, TabStop | Group},
     {IDCANCEL, ControlKind::PushButton, "Cancel", 60, 60, 40, 14, TabStop},
 };
-constexpr DialogTemplate kMnemonicTemplate = {
-    953, 160, 80, "Mnemonics", "MS Shell Dlg", 8, CaptionBar | SystemMenu | ModalFrame, kMnemonicControls};
+constexpr DialogTemplate MNEMONIC_TEMPLATE = {
+    953, 160, 80, "Mnemonics", "MS Shell Dlg", 8, CaptionBar | SystemMenu | ModalFrame, MNEMONIC_CONTROLS};
 
 class MnemonicDlg : public FixtureDlg {
   public:
-    MnemonicDlg() : FixtureDlg(kMnemonicTemplate) {
-        onCommand(kGo, Notify::Clicked, &MnemonicDlg::OnGo);
-        onCommand(kTick, Notify::Clicked, &MnemonicDlg::OnTick);
+    MnemonicDlg() : FixtureDlg(MNEMONIC_TEMPLATE) {
+        onCommand(GO, Notify::Clicked, &MnemonicDlg::OnGo);
+        onCommand(TICK, Notify::Clicked, &MnemonicDlg::OnTick);
     }
     int goClicks = 0;
     int tickClicks = 0;
@@ -55,19 +55,19 @@ void pressAlt(Qt::Key key) {
 
 TEST_F(RealWindows, AltWithACaptionsMnemonicReachesItsControl) {
     MnemonicDlg dlg;
-    driver_.expectDialog(kMnemonicTemplate.id, [&](QtDialogHandle& h) {
-        ASSERT_EQ(h.focusedId(), kName);
+    driver_.expectDialog(MNEMONIC_TEMPLATE.id, [&](QtDialogHandle& h) {
+        ASSERT_EQ(h.focusedId(), NAME);
         h.pressTab();
-        ASSERT_EQ(h.focusedId(), kTick);
+        ASSERT_EQ(h.focusedId(), TICK);
         pressAlt(Qt::Key_N); // the label's: the edit it labels
-        EXPECT_EQ(h.focusedId(), kName);
-        EXPECT_EQ(h.dialog().focusId(), kName);
+        EXPECT_EQ(h.focusedId(), NAME);
+        EXPECT_EQ(h.dialog().focusId(), NAME);
         // A button's mnemonic clicks it as the platform's own buttons do, pressed and then released:
         // the release comes from the event loop.
         pressAlt(Qt::Key_T);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.tickClicks > 0; }, 10000));
         EXPECT_EQ(dlg.tickClicks, 1);
-        EXPECT_TRUE(h.checked(kTick));
+        EXPECT_TRUE(h.checked(TICK));
         pressAlt(Qt::Key_G);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.goClicks > 0; }, 10000));
         EXPECT_EQ(dlg.goClicks, 1);
@@ -78,9 +78,9 @@ TEST_F(RealWindows, AltWithACaptionsMnemonicReachesItsControl) {
 
 TEST_F(RealWindows, TheMarkerIsNeitherShownNorSaid) {
     MnemonicDlg dlg;
-    driver_.expectDialog(kMnemonicTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(MNEMONIC_TEMPLATE.id, [&](QtDialogHandle& h) {
         // Drawn without the marker: the label's and the button's text take the width of the bare word.
-        auto* label = qobject_cast<QLabel*>(widgetOf(kNameLabel));
+        auto* label = qobject_cast<QLabel*>(widgetOf(NAME_LABEL));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->sizeHint().width(),
                   QLabel(QStringLiteral("Name"), label->parentWidget()).sizeHint().width());
@@ -88,11 +88,11 @@ TEST_F(RealWindows, TheMarkerIsNeitherShownNorSaid) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widgetOf(id));
             return a ? a->text(QAccessible::Name).toStdString() : std::string("<none>");
         };
-        EXPECT_EQ(said(kName), "Name");
-        EXPECT_EQ(said(kTick), "Tick");
-        EXPECT_EQ(said(kGo), "Go");
-        EXPECT_EQ(said(kAmpersand), "Salt & Pepper");
-        EXPECT_EQ(h.text(kAmpersand), "Salt & Pepper"); // as shown
+        EXPECT_EQ(said(NAME), "Name");
+        EXPECT_EQ(said(TICK), "Tick");
+        EXPECT_EQ(said(GO), "Go");
+        EXPECT_EQ(said(AMPERSAND), "Salt & Pepper");
+        EXPECT_EQ(h.text(AMPERSAND), "Salt & Pepper"); // as shown
         h.pressEscape();
     });
     dlg.DoModal();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The real Qt file dialog, operated as a user operates it: the folder shown, a filter chosen in its
 // list, a name typed into its name box and Enter.
-#include "system/file.h"
 #include "platform/file_dialog.h"
+#include "system/file.h"
 #include "system/removable_volumes.h"
 #include "window_fixture.h"
 
@@ -32,7 +32,7 @@ namespace {
 
 using namespace qt_fixture;
 
-constexpr const char16_t* kFilter = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
+constexpr const char16_t* FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
 
 void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, k, mods, text);
@@ -128,7 +128,7 @@ class RealFileDialog : public RealWindows {
                 dialog->reject();
             }
         });
-        CFileDialog dialog(open, u"cfg", u"menu", kFilter, nullptr);
+        CFileDialog dialog(open, u"cfg", u"menu", FILTER, nullptr);
         return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
     }
 

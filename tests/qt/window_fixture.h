@@ -9,46 +9,57 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace qt_fixture {
 
-inline constexpr int kLabel = 10, kEdit = 11, kList = 12, kOn = 13, kOff = 14, kCheck = 15, kGroup = 16,
-                     kSecondEdit = 17, kAction = 20;
+// The accessibility interface of a control of the open modal window, as a screen reader reaches it.
+inline QAccessibleInterface* accessibleOf(int id) {
+    QWidget* window = QApplication::activeModalWidget();
+    QWidget* w = window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
 
-inline constexpr ControlTemplate kControls[] = {
-    {kGroup, ControlKind::GroupBox, "Frame", 4, 4, 150, 100, Group},
-    {kLabel, ControlKind::Label, "Name", 10, 18, 40, 8, Group},
-    {kEdit, ControlKind::Edit, "", 60, 16, 80, 14, TabStop | Group},
+inline constexpr int LABEL = 10, EDIT = 11, LIST = 12, ON = 13, OFF = 14, CHECK = 15, GROUP = 16,
+                     SECOND_EDIT = 17, ACTION = 20;
+
+inline constexpr ControlTemplate CONTROLS[] = {
+    {GROUP, ControlKind::GroupBox, "Frame", 4, 4, 150, 100, Group},
+    {LABEL, ControlKind::Label, "Name", 10, 18, 40, 8, Group},
+    {EDIT, ControlKind::Edit, "", 60, 16, 80, 14, TabStop | Group},
     {-1, ControlKind::Label, "Kind", 10, 36, 40, 8, Group},
-    {kList, ControlKind::DropList, "", 60, 34, 80, 40, TabStop | Group},
-    {kOn, ControlKind::RadioButton, "On", 10, 54, 30, 10, TabStop | Group},
-    {kOff, ControlKind::RadioButton, "Off", 60, 54, 30, 10, 0}, // reached by clicks, not by Tab
-    {kCheck, ControlKind::CheckBox, "Check", 10, 70, 60, 10, TabStop | Group},
-    {kSecondEdit, ControlKind::Edit, "", 60, 84, 80, 14, TabStop | Password},
-    {kAction, ControlKind::PushButton, "Action", 10, 110, 50, 14, TabStop | Group},
+    {LIST, ControlKind::DropList, "", 60, 34, 80, 40, TabStop | Group},
+    {ON, ControlKind::RadioButton, "On", 10, 54, 30, 10, TabStop | Group},
+    {OFF, ControlKind::RadioButton, "Off", 60, 54, 30, 10, 0}, // reached by clicks, not by Tab
+    {CHECK, ControlKind::CheckBox, "Check", 10, 70, 60, 10, TabStop | Group},
+    {SECOND_EDIT, ControlKind::Edit, "", 60, 84, 80, 14, TabStop | Password},
+    {ACTION, ControlKind::PushButton, "Action", 10, 110, 50, 14, TabStop | Group},
     {IDOK, ControlKind::PushButton, "OK", 70, 110, 40, 14, TabStop | DefaultButton},
     {IDCANCEL, ControlKind::PushButton, "Cancel", 114, 110, 40, 14, TabStop},
 };
-inline constexpr DialogTemplate kTemplate = {
-    950, 160, 130, "Fixture", "MS Shell Dlg", 8, CaptionBar | SystemMenu | ModalFrame, kControls};
+inline constexpr DialogTemplate TEMPLATE = {
+    950, 160, 130, "Fixture", "MS Shell Dlg", 8, CaptionBar | SystemMenu | ModalFrame, CONTROLS};
 
-inline constexpr ControlTemplate kChildControls[] = {
+inline constexpr ControlTemplate CHILD_CONTROLS[] = {
     {IDOK, ControlKind::PushButton, "OK", 10, 10, 40, 14, TabStop | DefaultButton},
 };
-inline constexpr DialogTemplate kChildTemplate = {
-    951, 60, 30, "Child", "MS Shell Dlg", 8, CaptionBar | ModalFrame, kChildControls};
+inline constexpr DialogTemplate CHILD_TEMPLATE = {
+    951, 60, 30, "Child", "MS Shell Dlg", 8, CaptionBar | ModalFrame, CHILD_CONTROLS};
 
 // A dialog whose behaviour each test sets through its members.
 class FixtureDlg : public CDialogEx {
   public:
-    explicit FixtureDlg(const DialogTemplate& t = kTemplate, CDialogEx* parent = nullptr)
+    explicit FixtureDlg(const DialogTemplate& t = TEMPLATE, CDialogEx* parent = nullptr)
         : CDialogEx(t, parent) {
-        onCommand(kAction, Notify::Clicked, &FixtureDlg::OnAction);
-        onCommand(kList, Notify::SelChange, &FixtureDlg::OnListChange);
-        onCommand(kOn, Notify::Clicked, &FixtureDlg::OnOnClicked);
+        onCommand(ACTION, Notify::Clicked, &FixtureDlg::OnAction);
+        onCommand(LIST, Notify::SelChange, &FixtureDlg::OnListChange);
+        onCommand(ON, Notify::Clicked, &FixtureDlg::OnOnClicked);
     }
 
     std::function<void(FixtureDlg&)> init;
@@ -85,7 +96,7 @@ class FixtureDlg : public CDialogEx {
         if (action) action(*this);
     }
     void OnListChange() {
-        selections.push_back(item(kList).curSel());
+        selections.push_back(item(LIST).curSel());
         if (onList) onList(*this);
     }
     void OnOnClicked() {

@@ -21,17 +21,17 @@ struct EndingCase {
 
 TEST_F(RealWindows, EnterEscapeAndTheCloseBoxEndTheDialogThroughItsCommands) {
     const std::vector<EndingCase> cases = {
-        {"Enter in an edit is OK", kEdit, [](QtDialogHandle& h) { h.pressEnter(); }, IDOK},
+        {"Enter in an edit is OK", EDIT, [](QtDialogHandle& h) { h.pressEnter(); }, IDOK},
         {"Enter on the Cancel button clicks it", IDCANCEL, [](QtDialogHandle& h) { h.pressEnter(); },
          IDCANCEL},
-        {"Enter on a check box is OK", kCheck, [](QtDialogHandle& h) { h.pressEnter(); }, IDOK},
-        {"Escape", kEdit, [](QtDialogHandle& h) { h.pressEscape(); }, IDCANCEL},
-        {"close box", kEdit, [](QtDialogHandle& h) { h.closeWindow(); }, IDCANCEL},
-        {"a click on OK", kEdit, [](QtDialogHandle& h) { h.click(IDOK); }, IDOK},
+        {"Enter on a check box is OK", CHECK, [](QtDialogHandle& h) { h.pressEnter(); }, IDOK},
+        {"Escape", EDIT, [](QtDialogHandle& h) { h.pressEscape(); }, IDCANCEL},
+        {"close box", EDIT, [](QtDialogHandle& h) { h.closeWindow(); }, IDCANCEL},
+        {"a click on OK", EDIT, [](QtDialogHandle& h) { h.click(IDOK); }, IDOK},
     };
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+        driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
             h.dialog().GotoDlgCtrl(c.focus);
             ASSERT_EQ(h.focusedId(), c.focus);
             c.act(h);
@@ -45,15 +45,15 @@ TEST_F(RealWindows, EnterEscapeAndTheCloseBoxEndTheDialogThroughItsCommands) {
 TEST_F(RealWindows, OkRefusedByTheExchangeKeepsTheWindowOpenWithTheFieldSelected) {
     std::uint8_t value = 0;
     FixtureDlg dlg;
-    dlg.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, kEdit, value); };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        h.replaceText(kEdit, "300");
+    dlg.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, EDIT, value); };
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        h.replaceText(EDIT, "300");
         h.pressTab(); // the focus leaves the field before OK
         h.click(IDOK);
         EXPECT_FALSE(h.dialog().isEnded());
-        EXPECT_EQ(h.focusedId(), kEdit);
-        EXPECT_EQ(h.selectedText(kEdit), "300");
-        h.replaceText(kEdit, "42");
+        EXPECT_EQ(h.focusedId(), EDIT);
+        EXPECT_EQ(h.selectedText(EDIT), "300");
+        h.replaceText(EDIT, "42");
         h.pressEnter();
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -61,21 +61,21 @@ TEST_F(RealWindows, OkRefusedByTheExchangeKeepsTheWindowOpenWithTheFieldSelected
     ASSERT_EQ(driver_.messageBoxes.size(), 1u);
     EXPECT_EQ(driver_.messageBoxes[0].text, DDX_MSG_BYTE);
     EXPECT_EQ(driver_.messageBoxes[0].icon, MbIcon::Warning);
-    EXPECT_EQ(driver_.messageBoxes[0].ownerTemplate, kTemplate.id);
+    EXPECT_EQ(driver_.messageBoxes[0].ownerTemplate, TEMPLATE.id);
 }
 
 TEST_F(RealWindows, TypingStopsAtTheEditsLimit) {
     FixtureDlg dlg;
-    dlg.init = [](FixtureDlg& d) { d.item(kEdit).setLimitText(4); };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        h.typeText(kEdit, "12");
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"12");
-        h.typeText(kEdit, "3456");
-        EXPECT_EQ(h.text(kEdit), "1234");
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"1234");
-        EXPECT_EQ(h.maxLength(kEdit), 4);
-        h.replaceText(kEdit, "");
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"");
+    dlg.init = [](FixtureDlg& d) { d.item(EDIT).setLimitText(4); };
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        h.typeText(EDIT, "12");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"12");
+        h.typeText(EDIT, "3456");
+        EXPECT_EQ(h.text(EDIT), "1234");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"1234");
+        EXPECT_EQ(h.maxLength(EDIT), 4);
+        h.replaceText(EDIT, "");
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"");
         h.pressEscape();
     });
     dlg.DoModal();
@@ -84,11 +84,11 @@ TEST_F(RealWindows, TypingStopsAtTheEditsLimit) {
 TEST_F(RealWindows, AProgramSetTextLongerThanTheLimitIsShownWhole) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) {
-        d.item(kEdit).setLimitText(4);
-        d.SetDlgItemText(kEdit, u"123456");
+        d.item(EDIT).setLimitText(4);
+        d.SetDlgItemText(EDIT, u"123456");
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_EQ(h.text(kEdit), "123456");
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_EQ(h.text(EDIT), "123456");
         h.pressEscape();
     });
     dlg.DoModal();
@@ -97,20 +97,20 @@ TEST_F(RealWindows, AProgramSetTextLongerThanTheLimitIsShownWhole) {
 TEST_F(RealWindows, APickInTheListReachesTheSelectionChangeHandlerButProgramChoicesDoNot) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) {
-        Control& list = d.item(kList);
+        Control& list = d.item(LIST);
         for (const char16_t* s : {u"Picture", u"Video", u"Picture+Video"})
             list.addString(s);
         list.setCurSel(0);
     };
-    dlg.action = [](FixtureDlg& d) { d.item(kList).setCurSel(1); };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_EQ(h.items(kList), (std::vector<std::string>{"Picture", "Video", "Picture+Video"}));
-        EXPECT_EQ(h.currentIndex(kList), 0);
-        h.pick(kList, 2);
-        EXPECT_EQ(h.currentIndex(kList), 2);
-        EXPECT_EQ(h.dialog().item(kList).curSel(), 2);
-        h.click(kAction);
-        EXPECT_EQ(h.text(kList), "Video");
+    dlg.action = [](FixtureDlg& d) { d.item(LIST).setCurSel(1); };
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_EQ(h.items(LIST), (std::vector<std::string>{"Picture", "Video", "Picture+Video"}));
+        EXPECT_EQ(h.currentIndex(LIST), 0);
+        h.pick(LIST, 2);
+        EXPECT_EQ(h.currentIndex(LIST), 2);
+        EXPECT_EQ(h.dialog().item(LIST).curSel(), 2);
+        h.click(ACTION);
+        EXPECT_EQ(h.text(LIST), "Video");
         h.pressEscape();
     });
     dlg.DoModal();
@@ -119,21 +119,21 @@ TEST_F(RealWindows, APickInTheListReachesTheSelectionChangeHandlerButProgramChoi
 
 TEST_F(RealWindows, RadioButtonsShowTheDialogsChecksEvenWhenAClickChangesNothing) {
     FixtureDlg dlg;
-    dlg.init = [](FixtureDlg& d) { d.CheckDlgButton(kOff, BST_CHECKED); };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_FALSE(h.checked(kOn));
-        EXPECT_TRUE(h.checked(kOff));
-        h.click(kOn);
-        EXPECT_TRUE(h.checked(kOn));
-        EXPECT_FALSE(h.checked(kOff));
-        h.click(kOn); // a checked radio button stays checked, and reports the click again
-        EXPECT_TRUE(h.checked(kOn));
-        EXPECT_EQ(h.dialog().IsDlgButtonChecked(kOn), BST_CHECKED);
-        h.click(kCheck);
-        h.click(kCheck);
-        h.click(kCheck);
-        EXPECT_TRUE(h.checked(kCheck));
-        EXPECT_EQ(h.dialog().IsDlgButtonChecked(kCheck), BST_CHECKED);
+    dlg.init = [](FixtureDlg& d) { d.CheckDlgButton(OFF, BST_CHECKED); };
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_FALSE(h.checked(ON));
+        EXPECT_TRUE(h.checked(OFF));
+        h.click(ON);
+        EXPECT_TRUE(h.checked(ON));
+        EXPECT_FALSE(h.checked(OFF));
+        h.click(ON); // a checked radio button stays checked, and reports the click again
+        EXPECT_TRUE(h.checked(ON));
+        EXPECT_EQ(h.dialog().IsDlgButtonChecked(ON), BST_CHECKED);
+        h.click(CHECK);
+        h.click(CHECK);
+        h.click(CHECK);
+        EXPECT_TRUE(h.checked(CHECK));
+        EXPECT_EQ(h.dialog().IsDlgButtonChecked(CHECK), BST_CHECKED);
         h.pressEscape();
     });
     dlg.DoModal();
@@ -142,17 +142,17 @@ TEST_F(RealWindows, RadioButtonsShowTheDialogsChecksEvenWhenAClickChangesNothing
 
 TEST_F(RealWindows, TabSkipsControlsWithoutATabStopWhichClicksStillFocus) {
     FixtureDlg dlg;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_EQ(h.focusedId(), kEdit);
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_EQ(h.focusedId(), EDIT);
         std::vector<int> walked;
         for (int i = 0; i < 3; ++i) {
             h.pressTab();
             walked.push_back(h.focusedId());
         }
-        EXPECT_EQ(walked, (std::vector<int>{kList, kOn, kCheck}));
-        h.click(kOff);
-        EXPECT_EQ(h.focusedId(), kOff);
-        EXPECT_EQ(h.dialog().focusId(), kOff);
+        EXPECT_EQ(walked, (std::vector<int>{LIST, ON, CHECK}));
+        h.click(OFF);
+        EXPECT_EQ(h.focusedId(), OFF);
+        EXPECT_EQ(h.dialog().focusId(), OFF);
         h.pressEscape();
     });
     dlg.DoModal();
@@ -161,19 +161,19 @@ TEST_F(RealWindows, TabSkipsControlsWithoutATabStopWhichClicksStillFocus) {
 TEST_F(RealWindows, DisabledControlsTakeNoInput) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) {
-        d.EnableDlgItem(kCheck, false);
-        d.EnableDlgItem(kEdit, false);
+        d.EnableDlgItem(CHECK, false);
+        d.EnableDlgItem(EDIT, false);
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_FALSE(h.enabled(kCheck));
-        h.click(kCheck);
-        h.typeText(kEdit, "x");
-        EXPECT_EQ(h.dialog().IsDlgButtonChecked(kCheck), BST_UNCHECKED);
-        EXPECT_EQ(h.dialog().GetDlgItemText(kEdit), u"");
-        h.dialog().EnableDlgItem(kCheck, true);
-        EXPECT_TRUE(h.enabled(kCheck));
-        h.click(kCheck);
-        EXPECT_TRUE(h.checked(kCheck));
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_FALSE(h.enabled(CHECK));
+        h.click(CHECK);
+        h.typeText(EDIT, "x");
+        EXPECT_EQ(h.dialog().IsDlgButtonChecked(CHECK), BST_UNCHECKED);
+        EXPECT_EQ(h.dialog().GetDlgItemText(EDIT), u"");
+        h.dialog().EnableDlgItem(CHECK, true);
+        EXPECT_TRUE(h.enabled(CHECK));
+        h.click(CHECK);
+        EXPECT_TRUE(h.checked(CHECK));
         h.pressEscape();
     });
     dlg.DoModal();
@@ -182,11 +182,11 @@ TEST_F(RealWindows, DisabledControlsTakeNoInput) {
 TEST_F(RealWindows, TitleAndTextsSetByTheDialogShow) {
     FixtureDlg dlg;
     dlg.init = [](FixtureDlg& d) { d.SetWindowText(u"Fernhollow-Pellador V2.10"); };
-    dlg.action = [](FixtureDlg& d) { d.SetDlgItemText(kLabel, u"Renamed"); };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    dlg.action = [](FixtureDlg& d) { d.SetDlgItemText(LABEL, u"Renamed"); };
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.title(), "Fernhollow-Pellador V2.10");
-        h.click(kAction);
-        EXPECT_EQ(h.text(kLabel), "Renamed");
+        h.click(ACTION);
+        EXPECT_EQ(h.text(LABEL), "Renamed");
         h.pressEscape();
     });
     dlg.DoModal();
@@ -198,7 +198,7 @@ TEST_F(RealWindows, SystemMenuItemsAreOfferedOnTheContextMenu) {
         d.GetSystemMenu()->AppendSeparator();
         d.GetSystemMenu()->AppendItem(16, u"About(&A)...");
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.systemMenuTexts(), (std::vector<std::string>{"", "About(&A)..."}));
         EXPECT_FALSE(h.chooseSystemMenuItem(17));
         EXPECT_TRUE(h.chooseSystemMenuItem(16));
@@ -212,22 +212,22 @@ TEST_F(RealWindows, NestedModalRunsChainAndReturnToTheirOwner) {
     FixtureDlg dlg;
     int childResult = 0;
     dlg.action = [&](FixtureDlg& d) {
-        FixtureDlg child(kChildTemplate, &d);
+        FixtureDlg child(CHILD_TEMPLATE, &d);
         childResult = child.DoModal();
-        d.SetDlgItemText(kEdit, u"back");
+        d.SetDlgItemText(EDIT, u"back");
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        h.click(kAction);
-        EXPECT_EQ(h.text(kEdit), "back");
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        h.click(ACTION);
+        EXPECT_EQ(h.text(EDIT), "back");
         h.pressEscape();
     });
-    driver_.expectDialog(kChildTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(CHILD_TEMPLATE.id, [&](QtDialogHandle& h) {
         EXPECT_EQ(h.dialog().parent(), &dlg);
         h.pressEnter();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(childResult, IDOK);
-    EXPECT_EQ(driver_.opened, (std::vector<int>{kTemplate.id, kChildTemplate.id}));
+    EXPECT_EQ(driver_.opened, (std::vector<int>{TEMPLATE.id, CHILD_TEMPLATE.id}));
 }
 
 TEST_F(RealWindows, ADialogNobodyExpectedIsCancelledAndNoted) {

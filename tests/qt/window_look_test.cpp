@@ -10,8 +10,8 @@ namespace {
 
 using namespace qt_fixture;
 
-constexpr COLORREF kPaint = RGB(215, 220, 245);
-constexpr COLORREF kBrushColour = RGB(195, 210, 235);
+constexpr COLORREF PAINT = RGB(215, 220, 245);
+constexpr COLORREF BRUSH_COLOUR = RGB(195, 210, 235);
 
 // A pixel inside a control but off its text and frame: near its bottom-right corner.
 COLORREF cornerOf(const QtDialogHandle& h, int id) {
@@ -32,39 +32,39 @@ BrushRef hollowForStatics(CtlColorDC& dc, Control&, CtlColor category) {
 
 TEST_F(RealWindows, HollowStaticsShowThePaintedColourAndEditableEditsStayWhite) {
     FixtureDlg dlg;
-    dlg.paintColour = kPaint;
+    dlg.paintColour = PAINT;
     dlg.colour = hollowForStatics;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
         const CSize size = h.clientSize();
-        EXPECT_EQ(h.pixel(size.cx - 1, size.cy - 1), kPaint); // the painter's rectangle is the whole window
-        for (int id : {kLabel, kOn, kOff, kCheck}) {
+        EXPECT_EQ(h.pixel(size.cx - 1, size.cy - 1), PAINT); // the painter's rectangle is the whole window
+        for (int id : {LABEL, ON, OFF, CHECK}) {
             SCOPED_TRACE(id);
-            EXPECT_EQ(cornerOf(h, id), kPaint);
+            EXPECT_EQ(cornerOf(h, id), PAINT);
         }
-        EXPECT_EQ(cornerOf(h, kEdit), RGB(255, 255, 255));
+        EXPECT_EQ(cornerOf(h, EDIT), RGB(255, 255, 255));
         // A disabled edit counts as static: the window's colour shows through it, until it is enabled again.
-        h.dialog().EnableDlgItem(kEdit, false);
-        EXPECT_EQ(cornerOf(h, kEdit), kPaint);
-        h.dialog().EnableDlgItem(kEdit, true);
-        EXPECT_EQ(cornerOf(h, kEdit), RGB(255, 255, 255));
+        h.dialog().EnableDlgItem(EDIT, false);
+        EXPECT_EQ(cornerOf(h, EDIT), PAINT);
+        h.dialog().EnableDlgItem(EDIT, true);
+        EXPECT_EQ(cornerOf(h, EDIT), RGB(255, 255, 255));
         h.pressEscape();
     });
     dlg.DoModal();
 }
 
 TEST_F(RealWindows, SolidAnswersFillTheControlWithTheBrushColour) {
-    const CBrush brush(kBrushColour);
+    const CBrush brush(BRUSH_COLOUR);
     FixtureDlg dlg;
-    dlg.paintColour = kPaint;
+    dlg.paintColour = PAINT;
     dlg.colour = [&](CtlColorDC& dc, Control&, CtlColor category) -> BrushRef {
         if (category != CtlColor::Static) return {};
         dc.SetTextColor(RGB(0, 0, 0));
         return solidBrush(brush);
     };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        for (int id : {kLabel, kOn, kCheck}) {
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        for (int id : {LABEL, ON, CHECK}) {
             SCOPED_TRACE(id);
-            EXPECT_EQ(cornerOf(h, id), kBrushColour);
+            EXPECT_EQ(cornerOf(h, id), BRUSH_COLOUR);
         }
         h.pressEscape();
     });
@@ -73,10 +73,10 @@ TEST_F(RealWindows, SolidAnswersFillTheControlWithTheBrushColour) {
 
 TEST_F(RealWindows, DefaultAnswersKeepThePlatformColourBehindStatics) {
     FixtureDlg dlg;
-    dlg.paintColour = kPaint;
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_NE(cornerOf(h, kLabel), kPaint);
-        EXPECT_EQ(cornerOf(h, kLabel), cornerOf(h, kOn));
+    dlg.paintColour = PAINT;
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_NE(cornerOf(h, LABEL), PAINT);
+        EXPECT_EQ(cornerOf(h, LABEL), cornerOf(h, ON));
         h.pressEscape();
     });
     dlg.DoModal();
@@ -84,14 +84,14 @@ TEST_F(RealWindows, DefaultAnswersKeepThePlatformColourBehindStatics) {
 
 TEST_F(RealWindows, PasswordEditsMaskWithTheDialogsCharacterUntilItIsCleared) {
     FixtureDlg dlg;
-    dlg.init = [](FixtureDlg& d) { d.SetDlgItemText(kSecondEdit, u"0012"); };
-    driver_.expectDialog(kTemplate.id, [&](QtDialogHandle& h) {
-        EXPECT_EQ(h.text(kSecondEdit), "0012");
-        EXPECT_EQ(h.shownText(kSecondEdit), "\u25CF\u25CF\u25CF\u25CF");
-        h.dialog().item(kSecondEdit).setPasswordChar(u'*');
-        EXPECT_EQ(h.shownText(kSecondEdit), "****");
-        h.dialog().item(kSecondEdit).setPasswordChar(0);
-        EXPECT_EQ(h.shownText(kSecondEdit), "0012");
+    dlg.init = [](FixtureDlg& d) { d.SetDlgItemText(SECOND_EDIT, u"0012"); };
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        EXPECT_EQ(h.text(SECOND_EDIT), "0012");
+        EXPECT_EQ(h.shownText(SECOND_EDIT), "\u25CF\u25CF\u25CF\u25CF");
+        h.dialog().item(SECOND_EDIT).setPasswordChar(u'*');
+        EXPECT_EQ(h.shownText(SECOND_EDIT), "****");
+        h.dialog().item(SECOND_EDIT).setPasswordChar(0);
+        EXPECT_EQ(h.shownText(SECOND_EDIT), "0012");
         h.pressEscape();
     });
     dlg.DoModal();
