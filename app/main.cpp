@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // The program: presets first, then the application object on real windows.
 #include "app/tarnwick_app.h"
+#include "platform/qt/qt_main.h"
+#include "platform/window_system.h"
 #include "presets/mail_providers.h"
 #include "system/mail_providers_location.h"
-#include "platform/qt/qt_main.h"
 #include "system/text.h"
-#include "platform/window_system.h"
 
 #include <iostream>
 
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     // A provider left without its account says why, where a user who started the program from a shell
     // sees it; `tarnwick-cfg providers check` names every line.
     for (int i = 0; i < OTHER_PROVIDER_INDEX; ++i)
-        if (const std::string_view why = mailProviderRefusal(i); !why.empty())
+        if (const std::optional<std::string> why = mailProviderRefusal(i))
             std::cerr << "tarnwick: " << presets.string() << ": " << toUtf8(mailProvider(i)->name) << ": "
-                      << why << "\n";
+                      << *why << "\n";
     return runWithQt(argc, argv, [&] { theApp.InitInstance(); });
 }

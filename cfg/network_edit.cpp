@@ -165,8 +165,8 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
     MmsTexts stored = readMmsTexts(s_);
     std::int32_t encryption = s_.get(fields::smtpEncrypt);
     // A provider whose account the preset file could not give whole says why, instead of storing it empty.
-    if (const std::string_view why = mailProviderRefusal(position); !why.empty())
-        return refuse(name, value, shownName(why)); // lines of the accounts file may hold anything
+    if (const std::optional<std::string> why = mailProviderRefusal(position))
+        return refuse(name, value, shownName(*why)); // lines of the accounts file may hold anything
     if (position != OTHER_PROVIDER_INDEX) {
         const MailProviderPreset& provider = *mailProvider(position);
         encryption = provider.encryption;

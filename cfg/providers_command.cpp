@@ -71,8 +71,8 @@ int runProvidersList(const ProvidersContext& context, CommandStreams io) {
     }
     for (std::size_t i = 0; i < SENDER_ACCOUNT_SECTIONS.size(); ++i) {
         io.out << std::left << std::setw(8) << SENDER_ACCOUNT_SECTIONS[i] << " ";
-        if (!file.refusals[i].empty()) {
-            io.out << "refused: " << shownName(file.refusals[i]) << "\n";
+        if (file.refusals[i]) {
+            io.out << "refused: " << shownName(*file.refusals[i]) << "\n";
             continue;
         }
         const SenderAccount& a = file.accounts[i];

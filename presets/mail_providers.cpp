@@ -46,8 +46,8 @@ bool MailProviderTable::loadSenderAccounts(const std::filesystem::path& presetFi
     return file.status == SenderAccountsStatus::Loaded;
 }
 
-std::string_view MailProviderTable::senderRefusal(int position) const {
-    if (position < 0 || position >= MAIL_PROVIDER_COUNT) return {};
+std::optional<std::string> MailProviderTable::senderRefusal(int position) const {
+    if (position < 0 || position >= MAIL_PROVIDER_COUNT) return std::nullopt;
     return refusals_[static_cast<std::size_t>(position)];
 }
 
@@ -63,7 +63,7 @@ bool loadMailProviderAccounts(const std::filesystem::path& presetFile) {
     return processTable().loadSenderAccounts(presetFile);
 }
 
-std::string_view mailProviderRefusal(int position) {
+std::optional<std::string> mailProviderRefusal(int position) {
     return processTable().senderRefusal(position);
 }
 

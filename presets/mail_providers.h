@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,12 +48,13 @@ class MailProviderTable {
     bool loadSenderAccounts(const std::filesystem::path& presetFile);
 
     // Why row 0 to 3 holds no account although the file meant to give it one ("the password holds a
-    // space, ... (line 7)"); empty when the row holds what the file gave, and for every other position.
-    std::string_view senderRefusal(int position) const;
+    // space, ... (line 7)"); nothing when the row holds what the file gave, and for every other position.
+    // (The shape of a refusal: mail_providers_file.h.)
+    std::optional<std::string> senderRefusal(int position) const;
 
   private:
     std::array<MailProviderPreset, MAIL_PROVIDER_COUNT> rows_;
-    std::array<std::string, MAIL_PROVIDER_COUNT> refusals_;
+    std::array<std::optional<std::string>, MAIL_PROVIDER_COUNT> refusals_;
 };
 
 // The process-wide table: built on first use, which start-up makes loadMailProviderAccounts before the
@@ -60,7 +62,7 @@ class MailProviderTable {
 const MailProviderTable& mailProviderTable();
 const MailProviderPreset* mailProvider(int position);
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile);
-std::string_view mailProviderRefusal(int position);
+std::optional<std::string> mailProviderRefusal(int position);
 
 // Row "Other" holding the user's own server: its name, and everything else as given (encryption kept as
 // given, also above the Encrypt list).

@@ -14,6 +14,9 @@
 // unknown section or key, a key before the first section or a repeated section or key makes the file
 // malformed: every provider then gets empty texts. A missing section or key leaves that text empty.
 // Every problem is kept with its line number.
+//
+// A refusal has one shape here and in mail_providers.h: std::optional<std::string>, nothing when the
+// value or provider is taken, else why, as a phrase that follows the provider's or value's name.
 #pragma once
 
 #include <array>
@@ -51,9 +54,9 @@ struct SenderAccountsProblem {
 
 struct SenderAccountsFile {
     SenderAccountsStatus status = SenderAccountsStatus::Absent;
-    std::array<SenderAccount, SENDER_ACCOUNT_SECTIONS.size()> accounts; // by section order
-    std::array<std::string, SENDER_ACCOUNT_SECTIONS.size()> refusals;   // why a provider was refused
-    std::vector<SenderAccountsProblem> problems;                        // in line order
+    std::array<SenderAccount, SENDER_ACCOUNT_SECTIONS.size()> accounts;              // by section order
+    std::array<std::optional<std::string>, SENDER_ACCOUNT_SECTIONS.size()> refusals; // why one was refused
+    std::vector<SenderAccountsProblem> problems;                                     // in line order
     std::string text; // the file as read by readSenderAccounts, for a change that keeps its other lines
 };
 

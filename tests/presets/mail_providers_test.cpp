@@ -241,7 +241,7 @@ TEST_F(MailProviderFiles, ProblemsAreNamedByLineAndRefusedProvidersSayWhy) {
     EXPECT_EQ(refused.problems[1].reason, "[Yahoo] account is 33 characters long; its field holds 32");
     EXPECT_EQ(refused.refusals[0],
               "the password holds a space, which the 4G setup's OK would remove (line 3)");
-    EXPECT_EQ(refused.refusals[1], "");
+    EXPECT_EQ(refused.refusals[1], std::nullopt);
     EXPECT_EQ(refused.refusals[3], "the account is 33 characters long; its field holds 32 (line 6)");
 
     MailProviderTable table;
@@ -249,12 +249,12 @@ TEST_F(MailProviderFiles, ProblemsAreNamedByLineAndRefusedProvidersSayWhy) {
     EXPECT_EQ(table.row(0)->account, u"");
     EXPECT_EQ(table.senderRefusal(0),
               "the password holds a space, which the 4G setup's OK would remove (line 3)");
-    EXPECT_EQ(table.senderRefusal(1), "");
-    EXPECT_EQ(table.senderRefusal(OTHER_PROVIDER_INDEX), "");
-    EXPECT_EQ(table.senderRefusal(9), "");
+    EXPECT_EQ(table.senderRefusal(1), std::nullopt);
+    EXPECT_EQ(table.senderRefusal(OTHER_PROVIDER_INDEX), std::nullopt);
+    EXPECT_EQ(table.senderRefusal(9), std::nullopt);
     // A good file clears the refusals of an earlier one.
     EXPECT_TRUE(table.loadSenderAccounts(write(FULL_FILE)));
-    EXPECT_EQ(table.senderRefusal(0), "");
+    EXPECT_EQ(table.senderRefusal(0), std::nullopt);
 
     const SenderAccountsFile malformed =
         parseSenderAccounts("[Gmail]\nuser = x\n[Other]\naccount = o@x.y\n[Gmail]\nno equals sign\n[Aol\n");
@@ -271,7 +271,7 @@ TEST_F(MailProviderFiles, ProblemsAreNamedByLineAndRefusedProvidersSayWhy) {
         EXPECT_EQ(malformed.problems[i].line, expected[i].first);
         EXPECT_EQ(malformed.problems[i].reason, expected[i].second);
     }
-    for (const std::string& why : malformed.refusals)
+    for (const std::optional<std::string>& why : malformed.refusals)
         EXPECT_EQ(
             why,
             "the file breaks its form at line 2: unknown key \"user\"; the keys are account and password");
