@@ -61,8 +61,8 @@ bool replaceConfigFile(ConfigFile& file, const CameraSettings& image, std::ostre
     std::vector<std::uint8_t> content(image.bytes().begin(), image.bytes().end());
     negateImage(std::span<std::uint8_t, SETTINGS_IMAGE_SIZE>(content.data(), SETTINGS_IMAGE_SIZE));
     content.insert(content.end(), file.tail.begin(), file.tail.end());
-    const auto error =
-        replaceFileContent(file.file.path(), content, {.held = &file.file, .permissions = std::nullopt});
+    const auto error = replaceFileContent(file.file.path(), content,
+                                          {.held = &file.file, .permissions = std::nullopt, .patience = {}});
     if (!error) return true;
     tellFailure(err, "cannot write", *error);
     return false;

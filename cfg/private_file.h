@@ -14,7 +14,7 @@
 // and then takes the name in one rename. A missing folder is created, for its owner alone. On POSIX
 // systems the file layer's replace writes it (mode 0600 and folders 0700, whatever the umask); Windows
 // has a file of its own (a protected ACL). Returns why it failed, naming the file, or nothing.
-// `patience`: how long a reader that holds the old file is waited for. Only Windows needs it, where a
-// file open elsewhere cannot have a new one moved over its name; a POSIX rename never waits.
+// `patience`: how long a reader that holds the old file is waited for (the accounts file is read by
+// every command at its start; on Windows a file open elsewhere cannot have a new one moved over it).
 std::optional<std::string> writePrivateFile(const std::filesystem::path& path, std::string_view text,
                                             LockPatience patience = {});

@@ -38,6 +38,10 @@ class LockAttempts {
 
 } // namespace
 
+int lockWithPatience(int fd, LockPatience patience) {
+    return LockAttempts(patience).lock(fd);
+}
+
 std::optional<InputFile> InputFile::open(const std::string& path, int* error, LockPatience patience) {
     FileOps& ops = fileOps();
     auto refuse = [&](int err) -> std::optional<InputFile> {

@@ -148,6 +148,10 @@ class InputFile {
     int lengthError_ = 0;
 };
 
+// Takes fd's lock without sharing, trying again while another opener holds it and patience lasts: 0
+// once held (or where the file system cannot lock at all), else the error.
+int lockWithPatience(int fd, LockPatience patience);
+
 // Every missing folder of the path, each with exactly these permission bits (0700 for the accounts
 // folder: a umask of 0777 must not leave it unusable); a folder that exists is left as it is.
 std::optional<FileError> makeFolders(const std::string& path, unsigned permissions);
@@ -178,6 +182,9 @@ struct ReplaceOptions {
     // file exists (0600 for a file only its owner may read); nothing: a new file gets 0666 less the
     // umask and an existing one keeps its own.
     std::optional<unsigned> permissions;
+    // How long an existing file another opener holds (a reader of it) is waited for; the window program
+    // never waits.
+    LockPatience patience;
 };
 
 // Creates the file, or replaces an existing one without asking, so that it holds exactly `content`.

@@ -87,7 +87,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         if (int err = ops.openWrite(path, held.fd)) return failure(err);
         // A held file is locked already, by this process; a second lock would conflict with it.
         if (options.held == nullptr) {
-            if (int err = ops.lock(held.fd); err != 0 && !errorIsLockUnsupported(err)) return failure(err);
+            if (int err = lockWithPatience(held.fd, options.patience)) return failure(err);
         }
         if (int err = ops.status(held.fd, old)) return failure(err);
         if (old.type != FileStatus::Type::Regular) return failure(ENXIO);
