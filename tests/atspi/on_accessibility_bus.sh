@@ -70,6 +70,12 @@ until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a1
 done
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# In a sanitizer build: the display's keyboard map (libxkbcommon-x11) hands strndup a buffer with no
+# NUL at its end, which AddressSanitizer's strict string checks take for an overflow. That system
+# library's lawful call is let be here; the program's own code is held to them by every other test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 status=0
 "$python" "$reader" "$program" || status=$?
 exit $status
