@@ -37,9 +37,18 @@ fi
 if [ -x build/tests/cfg_tests ]; then
     cases=$(sed -n 's/^\([^#][^ ]*\).*/\1/p' tests/cfg/windows/posix_only_cases.txt | sed 's/[.]/\\./g' | paste -sd'|' -)
     wineserver -p 60
+    # The first program of a new server session sets up the user's profile folders, under whatever
+    # %APPDATA% it is given (a test's own folder): one call first, so that no test's folder gets them.
+    wine "$build/app/tarnwick-cfg.exe" --version >/dev/null
+    # A case that fails is run once more: under load a call under Wine has now and then come back with
+    # its error output empty (seen once, on a loaded machine); a case that fails twice fails the stage.
     TARNWICK_CFG="$(pwd)/tests/cfg/windows/tarnwick-cfg-wine.sh" TARNWICK_CFG_SYSTEM=windows \
         TARNWICK_WINDOWS_BUILD="$(pwd)/$build" \
-        ctest --test-dir build --output-on-failure -j"$jobs" -R '^cfg[.]' -E "^cfg[.]($cases)\$"
+        ctest --test-dir build --output-on-failure -j"$jobs" --repeat until-pass:2 \
+        -R '^cfg[.]' -E "^cfg[.]($cases)\$" || status=$?
+    # The kept server (and Wine's services, which count as its clients) would otherwise outlive the run.
+    wineserver -k || true
+    [ "${status:-0}" -eq 0 ] || exit "$status"
 else
     echo "No Linux build (build/tests/cfg_tests): the command-line tests are not run against tarnwick-cfg.exe"
 fi
