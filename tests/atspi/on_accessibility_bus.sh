@@ -44,8 +44,10 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A display number the server picks itself: other tests may run a display at the same time.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# A display number the server picks itself: other tests may run a display at the same time. No reset:
+# the bus launcher's short connection would otherwise be the last client to leave, and the server's
+# reset after it refuses or breaks the connections the program and the registry make meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids="$pids $!"
 tries=0
 while [ ! -s "$work/display" ]; do

@@ -72,6 +72,10 @@ NAMED_ROLES = {"combo box", "text", "radio button", "check box", "push button"}
 failures = []
 
 
+class ProgramEnded(Exception):
+    pass
+
+
 def fail(message):
     failures.append(message)
     print("FAILED: " + message, file=sys.stderr)
@@ -82,6 +86,8 @@ def wait_for(what, find):
     while time.monotonic() < end:
         try:
             found = find()
+        except ProgramEnded:
+            raise
         except Exception:  # a window going away under the walk: look again
             found = None
         if found:
@@ -104,10 +110,12 @@ def descendants(obj):
     return out
 
 
-def application(pid):
+def application(process):
+    if process.poll() is not None:
+        raise ProgramEnded("the program ended with status %d before it was on the bus" % process.returncode)
     for app in children(pyatspi.Registry.getDesktop(0)):
         try:
-            if app.get_process_id() == pid:
+            if app.get_process_id() == process.pid:
                 return app
         except Exception:
             continue
@@ -249,7 +257,7 @@ def main():
     with tempfile.TemporaryFile(mode="w+") as log:
         process = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT)
         try:
-            app = wait_for("the program on the accessibility bus", lambda: application(process.pid))
+            app = wait_for("the program on the accessibility bus", lambda: application(process))
             window = wait_for("the main window",
                               lambda: dialog(app, lambda d: named(d, "push button", "Load Config File")))
             check_controls(window)
