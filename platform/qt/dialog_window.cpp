@@ -3,6 +3,7 @@
 #include "platform/qt/qt_text.h"
 
 #include "platform/qt/accessible_controls.h"
+#include "platform/qt/button_panel_style.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/list_selection.h"
 #include "platform/qt/qt_paint.h"
@@ -42,12 +43,13 @@ class Mirroring {
     int& depth_;
 };
 
-// Done once, by the first window (the main window): its face and the readable texts become the
-// application's. A new edit lays its text out in the application's font before the window's reaches it,
-// so another face would be loaded for nothing; and a palette of the window's own is copied into each
-// control, which then misses the style's cache of drawn lists and buttons at every paint.
+// Done once, by the first window (the main window): its face, the readable texts and the straight-lined
+// button panels become the application's. A new edit lays its text out in the application's font before the
+// window's reaches it, so another face would be loaded for nothing; and a palette of the window's own is
+// copied into each control, which then misses the style's cache of drawn lists and buttons at every paint.
 void adoptApplicationLook(const QFont& font) {
     static const bool adopted = [&font] {
+        useButtonPanelStyle();
         QApplication::setFont(font);
         QApplication::setPalette(withReadableTexts(QApplication::palette()));
         return true;

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "platform/qt/button_panel_style.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// Fusion's colours for a button panel, as its own drawing works them out from the palette.
+QColor buttonColour(const QPalette& pal) {
+    QColor c = pal.button().color();
+    const int grey = qGray(c.rgb());
+    c = c.lighter(100 + qMax(1, (180 - grey) / 6));
+    c.setHsv(c.hue(), static_cast<int>(c.saturation() * 0.75), c.value());
+    return c;
+}
+
+QColor outlineColour(const QPalette& pal) {
+    if (pal.window().style() == Qt::TexturePattern) return QColor(0, 0, 0, 160);
+    return pal.window().color().darker(140);
+}
+
+QColor highlightedOutline(const QPalette& pal) {
+    QColor c = pal.color(QPalette::Highlight).darker(125);
+    if (c.value() > 160) c.setHsl(c.hue(), c.saturation(), 160);
+    return c;
+}
+
+QColor merged(const QColor& a, const QColor& b, int percentOfA) {
+    QColor c = a;
+    c.setRed((a.red() * percentOfA) / 100 + (b.red() * (100 - percentOfA)) / 100);
+    c.setGreen((a.green() * percentOfA) / 100 + (b.green() * (100 - percentOfA)) / 100);
+    c.setBlue((a.blue() * percentOfA) / 100 + (b.blue() * (100 - percentOfA)) / 100);
+    return c;
+}
+
+bool isFusion(const QStyle* style) {
+    return style && style->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// The outline's colour at a share of its strength, for the pixels a rounded corner covers in part.
+QColor partly(QColor c, double share) {
+    c.setAlphaF(static_cast<float>(c.alphaF() * share));
+    return c;
+}
+
+// Lines and pixels as one-pixel rectangles: a rectangle fill is the painter's cheapest drawing, a
+// pen's line several times dearer.
+void hLine(QPainter& p, int x1, int x2, int y, const QColor& c) {
+    p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
+}
+void vLine(QPainter& p, int x, int y1, int y2, const QColor& c) {
+    p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), c);
+}
+void pixel(QPainter& p, int x, int y, const QColor& c) {
+    p.fillRect(QRect(x, y, 1, 1), c);
+}
+
+// A one-pixel outline along the edges of `r`, its corners rounded as an antialiased radius of two pixels
+// covers them: the corner pixel left out, its neighbours in part.
+void drawRoundedOutline(QPainter& p, const QRect& r, const QColor& outline) {
+    hLine(p, r.left() + 3, r.right() - 3, r.top(), outline);
+    hLine(p, r.left() + 3, r.right() - 3, r.bottom(), outline);
+    vLine(p, r.left(), r.top() + 3, r.bottom() - 3, outline);
+    vLine(p, r.right(), r.top() + 3, r.bottom() - 3, outline);
+    // The shares were read off the style's own drawing; its outline sits half a pixel high, so the lower
+    // corners are covered a little more.
+    struct Corner {
+        int x, y, dx, dy; // the corner pixel and the way into the panel
+        double beside, second, diagonal;
+    };
+    const Corner corners[] = {{r.left(), r.top(), 1, 1, 0.52, 0.72, 0.56},
+                              {r.right(), r.top(), -1, 1, 0.52, 0.72, 0.56},
+                              {r.left(), r.bottom(), 1, -1, 0.55, 0.76, 0.62},
+                              {r.right(), r.bottom(), -1, -1, 0.55, 0.76, 0.62}};
+    for (const Corner& c : corners) {
+        const QColor second = partly(outline, c.second), beside = partly(outline, c.beside);
+        pixel(p, c.x + 2 * c.dx, c.y, second);
+        pixel(p, c.x, c.y + 2 * c.dy, second);
+        pixel(p, c.x + c.dx, c.y, beside);
+        pixel(p, c.x, c.y + c.dy, beside);
+        pixel(p, c.x + c.dx, c.y + c.dy, partly(outline, c.diagonal));
+    }
+}
+
+} // namespace
+
+ButtonPanelStyle::ButtonPanelStyle(QStyle* base) : QProxyStyle(base) {}
+
+void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const bool isDown = (option->state & State_Sunken) || (option->state & State_On);
+    const bool isFlat = button && (button->features & QStyleOptionButton::Flat);
+    const QRect r = option->rect;
+    if (element != PE_PanelButtonCommand || !isFusion(baseStyle()) || (isFlat && !isDown) || r.width() < 6 ||
+        r.height() < 6) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const bool isEnabled = option->state & State_Enabled;
+    const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton) && isEnabled;
+    const bool hasFocus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    const QPalette& pal = option->palette;
+    QColor face = buttonColour(pal);
+    const QColor highlighted = highlightedOutline(pal);
+    if (isDefault) face = merged(face, highlighted.lighter(130), 90);
+    QColor outline = (hasFocus || isDefault) ? highlighted : outlineColour(pal);
+    if (!isEnabled) outline = outline.lighter(115);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // Inside the outline, but for its corner pixels, which the rounded outline covers instead.
+    const QRect inside = r.adjusted(1, 1, -1, -1);
+    QBrush fill;
+    if (isDown) {
+        fill = face.darker(110);
+    } else {
+        const QColor base = (isEnabled && (option->state & State_MouseOver)) ? face : face.darker(104);
+        QLinearGradient gradient(r.center().x(), r.top(), r.center().x(), r.bottom());
+        gradient.setColorAt(0, base.lighter(124));
+        gradient.setColorAt(1, base.lighter(102));
+        fill = gradient;
+    }
+    painter->fillRect(inside.adjusted(1, 0, -1, 0), fill);
+    painter->fillRect(inside.adjusted(0, 1, 0, -1), fill);
+    const QColor contrast(255, 255, 255, 30); // Fusion's inner contrast line
+    hLine(*painter, inside.left() + 1, inside.right() - 1, inside.top(), contrast);
+    hLine(*painter, inside.left() + 1, inside.right() - 1, inside.bottom(), contrast);
+    vLine(*painter, inside.left(), inside.top() + 1, inside.bottom() - 1, contrast);
+    vLine(*painter, inside.right(), inside.top() + 1, inside.bottom() - 1, contrast);
+    drawRoundedOutline(*painter, r, outline);
+    painter->restore();
+}
+
+void useButtonPanelStyle() {
+    if (dynamic_cast<ButtonPanelStyle*>(QApplication::style())) return;
+    // A base of its own, of the same kind: the application deletes the style it had.
+    QApplication::setStyle(new ButtonPanelStyle(QStyleFactory::create(QApplication::style()->name())));
+}

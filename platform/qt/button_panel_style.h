@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: Apache-2.0
+// The windows' style: the application's own, with the panels of push buttons and drop-down lists drawn
+// in straight lines.
+#pragma once
+
+#include <QProxyStyle>
+
+// Fusion draws each button panel as three antialiased rounded outlines; every panel of a new size or
+// state is stroked afresh, and at start-up that was a third of the main window's painting. This draws the
+// same panel, in the same colours, with straight lines and a few corner pixels: alike to the eye (the
+// corners differ by a fraction of a pixel's coverage), several times cheaper. Any other style than
+// Fusion is left as it is.
+class ButtonPanelStyle : public QProxyStyle {
+  public:
+    explicit ButtonPanelStyle(QStyle* base);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
+// Installs the style on the application once, over the style it has.
+void useButtonPanelStyle();
