@@ -3,6 +3,7 @@
 // built, shown and painted once; then the program ends. Only the harness ends it after the first paint:
 // the window program itself keeps no such switch.
 #include "app/tarnwick_dlg.h"
+#include "first_paint.h"
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
 #include "presets/mail_providers.h"
@@ -15,7 +16,7 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
     using CTarnwickDlg::CTarnwickDlg;
     void OnPaint(CDC& dc) override {
         CTarnwickDlg::OnPaint(dc);
-        EndDialog(IDCANCEL);
+        endAfterFirstPaint([this] { EndDialog(IDCANCEL); });
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The yardstick of the start-up: a bare Qt Widgets program that shows one empty dialog of about the
 // main window's size and ends after its first paint.
+#include "first_paint.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -10,7 +12,7 @@ class EndsAfterFirstPaint : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QDialog::paintEvent(event);
-        QCoreApplication::quit();
+        endAfterFirstPaint([] { QCoreApplication::quit(); });
     }
 };
 

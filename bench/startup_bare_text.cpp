@@ -2,6 +2,8 @@
 // The second yardstick of the start-up: the bare Qt program, its dialog showing one line of text in the
 // face that stands in for the main window's font ("WenQuanYi Micro Hei" at 9 points). Any text makes Qt
 // read the system's font list and load a face, which the empty dialog never does.
+#include "first_paint.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -12,7 +14,7 @@ class EndsAfterFirstPaint : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QDialog::paintEvent(event);
-        QCoreApplication::quit();
+        endAfterFirstPaint([] { QCoreApplication::quit(); });
     }
 };
 

@@ -2,8 +2,9 @@
 // Start-up and peak memory of whole processes, side by side: the window program's start-up to its main
 // window shown and painted once (bench_startup_app), against a bare Qt program that shows one empty
 // dialog (bench_startup_bare), and against the same showing one line of text in the main window's face
-// (bench_startup_bare_text). All run offscreen, in turn, timed from the start of the process to its end;
-// the peak memory is the kernel's own account of each finished child.
+// (bench_startup_bare_text). All run offscreen, in turn, timed from the start of the process to its end,
+// and to its first paint done (the moment the program writes to the descriptor it is given); the
+// processor time and the peak memory are the kernel's own account of each finished child.
 #include "paired.h"
 
 #include <cstdlib>
@@ -11,24 +12,42 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <ctime>
+
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
 namespace {
 
 struct Finished {
-    double seconds;
-    double peakMiB;
+    double seconds;         // the whole process, from before its start to its end
+    double cpuSeconds;      // the whole process's processor time, user and system
+    double peakMiB;         // the kernel's account of the largest resident set
+    double paintSeconds;    // from before its start to its first paint done
+    double paintCpuSeconds; // its processor time by then
 };
 
+double secondsOfTimespec(const timespec& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 Finished runProcess(const char* program) {
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    // The child keeps the writing end: a descriptor of its own, open across the program's start.
+    const int childEnd = fcntl(report[1], F_DUPFD, 10);
+    if (childEnd < 0) throw std::runtime_error("no descriptor");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*e);
     env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.emplace_back("TARNWICK_FIRST_PAINT_FD=" + std::to_string(childEnd));
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
@@ -39,18 +58,32 @@ Finished runProcess(const char* program) {
     pid_t pid = 0;
     rusage usage{};
     int status = 0;
+    timespec started{};
     const double seconds = secondsOf([&] {
+        clock_gettime(CLOCK_MONOTONIC, &started);
         if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0)
             throw std::runtime_error(std::string("cannot start ") + program);
         wait4(pid, &status, 0, &usage);
     });
+    close(childEnd);
+    close(report[1]);
+    char line[128] = {};
+    const ssize_t n = read(report[0], line, sizeof line - 1);
+    close(report[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(std::string(program) + " did not end cleanly");
-    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    long long paintedAt = 0, cpuAtPaint = 0;
+    if (n <= 0 || std::sscanf(line, "%lld %lld", &paintedAt, &cpuAtPaint) != 2)
+        throw std::runtime_error(std::string(program) + " told no first paint");
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    return {seconds, cpu, static_cast<double>(usage.ru_maxrss) / 1024.0,
+            static_cast<double>(paintedAt) * 1e-9 - secondsOfTimespec(started),
+            static_cast<double>(cpuAtPaint) * 1e-9};
 }
 
 void startupCompared(benchmark::State& state) {
-    Paired time, peak, textTime, textPeak;
+    Paired time, peak, textTime, textPeak, textCpu, textPaint, textPaintCpu;
     for (auto _ : state) {
         const Finished app = runProcess(TARNWICK_STARTUP_APP);
         const Finished bare = runProcess(TARNWICK_STARTUP_BARE);
@@ -59,6 +92,9 @@ void startupCompared(benchmark::State& state) {
         peak.add(app.peakMiB, bare.peakMiB);
         textTime.add(app.seconds, text.seconds);
         textPeak.add(app.peakMiB, text.peakMiB);
+        textCpu.add(app.cpuSeconds, text.cpuSeconds);
+        textPaint.add(app.paintSeconds, text.paintSeconds);
+        textPaintCpu.add(app.paintCpuSeconds, text.paintCpuSeconds);
     }
     time.report(state, "app", "bare_qt", 1e3, "ms");
     const Paired::Counters memory = peak.counters();
@@ -70,10 +106,17 @@ void startupCompared(benchmark::State& state) {
     state.counters["text_ratio"] = withText.ratio;
     state.counters["bare_text_peak_MiB"] = textPeak.counters().b;
     state.counters["text_peak_ratio"] = textPeak.counters().ratio;
+    state.counters["text_cpu_ratio"] = textCpu.counters().ratio;
+    // To the first paint, against the bare program with text: what a user waits for.
+    const Paired::Counters paint = textPaint.counters(), paintCpu = textPaintCpu.counters();
+    state.counters["app_paint_ms"] = paint.a * 1e3;
+    state.counters["text_paint_ms"] = paint.b * 1e3;
+    state.counters["paint_ratio"] = paint.ratio;
+    state.counters["paint_cpu_ratio"] = paintCpu.ratio;
 }
 
 } // namespace
 
-BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(40)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -74,7 +74,7 @@ class AccessibleDialogButton : public QAccessibleWidget {
 
 QAccessibleInterface* dialogButton(const QString&, QObject* object) {
     auto* b = qobject_cast<QAbstractButton*>(object);
-    if (!b || !b->property(CONTROL_INDEX_PROPERTY).isValid()) return nullptr;
+    if (!b || dialogControlIndex(b) < 0) return nullptr;
     const QAccessible::Role role = qobject_cast<QRadioButton*>(b) ? QAccessible::RadioButton
                                    : qobject_cast<QCheckBox*>(b)  ? QAccessible::CheckBox
                                                                   : QAccessible::Button;

@@ -110,6 +110,6 @@ class AccessibleDialogEdit : public QAccessibleWidget,
 
 QAccessibleInterface* accessibleDialogEdit(const QString&, QObject* object) {
     auto* edit = qobject_cast<QLineEdit*>(object);
-    if (!edit || !edit->property(CONTROL_INDEX_PROPERTY).isValid()) return nullptr;
+    if (!edit || dialogControlIndex(edit) < 0) return nullptr;
     return new AccessibleDialogEdit(edit);
 }

@@ -104,7 +104,7 @@ class AccessibleDialogList : public QAccessibleWidget, public QAccessibleTextInt
 
 QAccessibleInterface* accessibleDialogList(const QString&, QObject* object) {
     auto* combo = qobject_cast<QComboBox*>(object);
-    if (!combo || !combo->property(CONTROL_INDEX_PROPERTY).isValid()) return nullptr;
+    if (!combo || dialogControlIndex(combo) < 0) return nullptr;
     // The entry shown is the list's text. A new one is told as inserted before the old one, which is then
     // removed: the new entry, selected, is what a reader hears, not the old one going.
     QObject::connect(combo, &QComboBox::currentTextChanged, combo,

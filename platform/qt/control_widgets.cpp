@@ -161,8 +161,9 @@ void mirrorControlState(const Control& c, QWidget& w, MirroredState& mirrored) {
         auto& l = static_cast<QLabel&>(w);
         // A label that names a control makes its '&' that control's mnemonic; any other shows its text
         // as the original platform does, the marker hidden and "&&" as one '&'.
-        const QString shown =
-            l.buddy() ? text : QString::fromStdString(withoutMnemonic(text.toUtf8().constData()));
+        const QString shown = l.buddy() || !text.contains(QLatin1Char('&'))
+                                  ? text
+                                  : QString::fromStdString(withoutMnemonic(text.toUtf8().constData()));
         if (l.text() != shown) l.setText(shown);
         break;
     }

@@ -83,7 +83,6 @@ void DialogWindow::buildControls() {
         Entry e;
         e.control = &c;
         e.widget = createControlWidget(c, font_.base, this);
-        e.widget->setProperty(CONTROL_INDEX_PROPERTY, c.index());
         e.look = lookOf(*e.widget);
         positions_.insert(e.widget, static_cast<int>(entries_.size()));
         entries_.push_back(e);
@@ -185,6 +184,14 @@ QWidget* DialogWindow::widgetFor(int id) const {
 int DialogWindow::indexOf(const QObject* widget) const {
     // Asked for every event of every widget: a look-up, not a walk.
     return positions_.value(widget, -1);
+}
+
+int dialogControlIndex(const QObject* object) {
+    // Asked for every object that gets an accessibility interface. A window being taken down is no
+    // longer a DialogWindow by then, and its controls no longer count.
+    const auto* w = qobject_cast<const QWidget*>(object);
+    const auto* window = w ? dynamic_cast<const DialogWindow*>(w->parentWidget()) : nullptr;
+    return window ? window->indexOf(w) : -1;
 }
 
 void DialogWindow::mirrorAll() {

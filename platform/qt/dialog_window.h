@@ -97,5 +97,6 @@ class DialogWindow : public QDialog {
     const Icon* shownSmallIcon_ = nullptr;
 };
 
-// Marks a widget as one of ours: a QObject property holding the control's template position.
-inline constexpr const char* CONTROL_INDEX_PROPERTY = "tarnwickControlIndex";
+// The template position of a control's widget of any open window, or -1 for any other object: tells the
+// windows' controls from the widgets Qt makes for itself (a list's view, a dialog's own buttons).
+int dialogControlIndex(const QObject* object);

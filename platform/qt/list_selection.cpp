@@ -23,7 +23,7 @@ QComboBox* owningList(QObject* view) {
 QAccessibleInterface* followListView(const QString&, QObject* object) {
     auto* view = qobject_cast<QAbstractItemView*>(object);
     QComboBox* combo = view ? owningList(view) : nullptr;
-    if (!combo || !view->selectionModel() || !combo->property(CONTROL_INDEX_PROPERTY).isValid() ||
+    if (!combo || !view->selectionModel() || dialogControlIndex(combo) < 0 ||
         view->property(FOLLOWED_PROPERTY).toBool())
         return nullptr;
     view->setProperty(FOLLOWED_PROPERTY, true);

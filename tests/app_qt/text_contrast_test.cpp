@@ -162,13 +162,13 @@ TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
                 for (auto& c : h.dialog().controls())
                     c->enable(enabled);
                 for (QWidget* w : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    const QVariant index = w->property(CONTROL_INDEX_PROPERTY);
-                    if (!index.isValid() || !w->isVisible()) continue;
-                    const Control& c = *h.dialog().controls()[index.toUInt()];
+                    const int index = dialogControlIndex(w);
+                    if (index < 0 || !w->isVisible()) continue;
+                    const Control& c = *h.dialog().controls()[static_cast<std::size_t>(index)];
                     if (c.kind() == ControlKind::Icon) continue;
                     SCOPED_TRACE(std::string(enabled ? "enabled" : "disabled") + " control " +
-                                 std::to_string(c.id()) + " at position " + index.toString().toStdString() +
-                                 " (" + w->metaObject()->className() + ")");
+                                 std::to_string(c.id()) + " at position " + std::to_string(index) + " (" +
+                                 w->metaObject()->className() + ")");
                     const std::optional<double> ratio = textContrast(*shown, *w);
                     const bool hasText =
                         c.kind() == ControlKind::DropList ? c.curSel() >= 0 : !c.text().empty();
@@ -177,11 +177,11 @@ TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
                     ++measured;
                     if (enabled) {
                         EXPECT_GE(*ratio, 4.5);
-                        enabledContrast[index.toInt()] = *ratio;
+                        enabledContrast[index] = *ratio;
                         continue;
                     }
                     EXPECT_GE(*ratio, 3.0);
-                    const auto before = enabledContrast.find(index.toInt());
+                    const auto before = enabledContrast.find(index);
                     if (before != enabledContrast.end()) {
                         EXPECT_LE(*ratio * 1.5, before->second) << "disabled text looks enabled";
                     }
