@@ -378,6 +378,9 @@ bool DialogWindow::takeFocusBeforeSelecting(QObject* watched, QFocusEvent* event
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of every control passes here; only keys and focus are the window's business.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn)
+        return QDialog::eventFilter(watched, event);
     const int index = indexOf(watched);
     if (index < 0) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
