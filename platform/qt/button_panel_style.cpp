@@ -137,7 +137,9 @@ void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 }
 
 void useButtonPanelStyle() {
-    if (dynamic_cast<ButtonPanelStyle*>(QApplication::style())) return;
+    // Another style (a desktop's own) is left as the application has it.
+    QStyle* current = QApplication::style();
+    if (dynamic_cast<ButtonPanelStyle*>(current) || !isFusion(current)) return;
     // A base of its own, of the same kind: the application deletes the style it had.
-    QApplication::setStyle(new ButtonPanelStyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(new ButtonPanelStyle(QStyleFactory::create(current->name())));
 }

@@ -18,5 +18,5 @@ class ButtonPanelStyle : public QProxyStyle {
                        const QWidget* widget) const override;
 };
 
-// Installs the style on the application once, over the style it has.
+// Installs the style on the application once, over Fusion; any other style is left as it is.
 void useButtonPanelStyle();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // What the windows look like: the dialog's painting fills the window, static-category controls show it
 // behind their text when the dialog answers hollow, and password edits mask with the dialog's character.
+#include "platform/qt/button_panel_style.h"
 #include "platform/qt/name_filter.h"
 #include "window_fixture.h"
 
@@ -92,6 +93,21 @@ TEST_F(RealWindows, PasswordEditsMaskWithTheDialogsCharacterUntilItIsCleared) {
         EXPECT_EQ(h.shownText(SECOND_EDIT), "****");
         h.dialog().item(SECOND_EDIT).setPasswordChar(0);
         EXPECT_EQ(h.shownText(SECOND_EDIT), "0012");
+        h.pressEscape();
+    });
+    dlg.DoModal();
+}
+
+// Over Fusion, the windows' buttons and lists are drawn by the straight-lined panels (the only style
+// whose drawing they change).
+TEST_F(RealWindows, OverFusionTheWindowsDrawTheirPanelsInStraightLines) {
+    FixtureDlg dlg;
+    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+        const QStyle* style = QApplication::style();
+        ASSERT_NE(style, nullptr);
+        const auto* panels = dynamic_cast<const ButtonPanelStyle*>(style);
+        ASSERT_NE(panels, nullptr) << style->name().toStdString();
+        EXPECT_EQ(panels->baseStyle()->name().toLower().toStdString(), "fusion");
         h.pressEscape();
     });
     dlg.DoModal();
