@@ -49,23 +49,23 @@ QColor partly(QColor c, double share) {
 
 // Lines and pixels as one-pixel rectangles: a rectangle fill is the painter's cheapest drawing, a
 // pen's line several times dearer.
-void hLine(QPainter& p, int x1, int x2, int y, const QColor& c) {
-    p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
-}
-void vLine(QPainter& p, int x, int y1, int y2, const QColor& c) {
-    p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), c);
-}
 void pixel(QPainter& p, int x, int y, const QColor& c) {
     p.fillRect(QRect(x, y, 1, 1), c);
+}
+
+// The four one-pixel edges of `r`, each stopping `cornerGap` pixels short of the corners.
+void edges(QPainter& p, const QRect& r, int cornerGap, const QColor& c) {
+    const int across = r.width() - 2 * cornerGap, down = r.height() - 2 * cornerGap;
+    p.fillRect(QRect(r.left() + cornerGap, r.top(), across, 1), c);
+    p.fillRect(QRect(r.left() + cornerGap, r.bottom(), across, 1), c);
+    p.fillRect(QRect(r.left(), r.top() + cornerGap, 1, down), c);
+    p.fillRect(QRect(r.right(), r.top() + cornerGap, 1, down), c);
 }
 
 // A one-pixel outline along the edges of `r`, its corners rounded as an antialiased radius of two pixels
 // covers them: the corner pixel left out, its neighbours in part.
 void drawRoundedOutline(QPainter& p, const QRect& r, const QColor& outline) {
-    hLine(p, r.left() + 3, r.right() - 3, r.top(), outline);
-    hLine(p, r.left() + 3, r.right() - 3, r.bottom(), outline);
-    vLine(p, r.left(), r.top() + 3, r.bottom() - 3, outline);
-    vLine(p, r.right(), r.top() + 3, r.bottom() - 3, outline);
+    edges(p, r, 3, outline);
     // The shares were read off the style's own drawing; its outline sits half a pixel high, so the lower
     // corners are covered a little more.
     struct Corner {
@@ -88,7 +88,7 @@ void drawRoundedOutline(QPainter& p, const QRect& r, const QColor& outline) {
 
 } // namespace
 
-ButtonPanelStyle::ButtonPanelStyle(QStyle* base) : QProxyStyle(base) {}
+ButtonPanelStyle::ButtonPanelStyle(QStyle* base) : QProxyStyle(base), overFusion_(isFusion(baseStyle())) {}
 
 void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
@@ -96,7 +96,7 @@ void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     const bool isDown = (option->state & State_Sunken) || (option->state & State_On);
     const bool isFlat = button && (button->features & QStyleOptionButton::Flat);
     const QRect r = option->rect;
-    if (element != PE_PanelButtonCommand || !isFusion(baseStyle()) || (isFlat && !isDown) || r.width() < 6 ||
+    if (element != PE_PanelButtonCommand || !overFusion_ || (isFlat && !isDown) || r.width() < 6 ||
         r.height() < 6) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -128,10 +128,7 @@ void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->fillRect(inside.adjusted(1, 0, -1, 0), fill);
     painter->fillRect(inside.adjusted(0, 1, 0, -1), fill);
     const QColor contrast(255, 255, 255, 30); // Fusion's inner contrast line
-    hLine(*painter, inside.left() + 1, inside.right() - 1, inside.top(), contrast);
-    hLine(*painter, inside.left() + 1, inside.right() - 1, inside.bottom(), contrast);
-    vLine(*painter, inside.left(), inside.top() + 1, inside.bottom() - 1, contrast);
-    vLine(*painter, inside.right(), inside.top() + 1, inside.bottom() - 1, contrast);
+    edges(*painter, inside, 1, contrast);
     drawRoundedOutline(*painter, r, outline);
     painter->restore();
 }

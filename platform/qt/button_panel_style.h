@@ -16,6 +16,9 @@ class ButtonPanelStyle : public QProxyStyle {
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+
+  private:
+    const bool overFusion_; // the only base whose panels this draws
 };
 
 // Installs the style on the application once, over Fusion; any other style is left as it is.
