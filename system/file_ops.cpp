@@ -92,12 +92,9 @@ int FileOps::createThrough(const std::string& link, int& fd, unsigned permission
 
 int FileOps::makeFolder(const std::string& path, unsigned permissions) {
     if (::mkdir(path.c_str(), static_cast<mode_t>(permissions)) != 0) return errno;
-    // mkdir's mode is masked by the umask; the folder is opened as what was just made (no link) to set it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int err = result(::fchmod(fd, static_cast<mode_t>(permissions)));
-    ::close(fd);
-    return err;
+    // mkdir's mode is masked by the umask, so the mode is set again, on what was just made and never
+    // through a link. Not by opening the folder: under a strict umask it was made with no right to read.
+    return result(::fchmodat(AT_FDCWD, path.c_str(), static_cast<mode_t>(permissions), AT_SYMLINK_NOFOLLOW));
 }
 
 int FileOps::lock(int fd) {

@@ -4,6 +4,7 @@
 // is saved even where the folder takes no new file, and the file keeps its owner, group, permission
 // bits, other names and symbolic link. The permission cases run as an ordinary user (see as_user.h).
 #include "settings/config_file.h"
+#include "system/file.h"
 #include "tests/support/test_image.h"
 
 #include "fixture.h"
@@ -157,6 +158,26 @@ TEST_F(SaveRights, AFailedWriteInPlaceIsReported) {
         EXPECT_EQ(listing(), (std::set<std::string>{"menu.cfg", "other.cfg"}));
         EXPECT_EQ(identityOf(path("menu.cfg")), identityOf(path("other.cfg")));
     }
+}
+
+// Folders made for the user's own files take the mode asked for whatever the umask, and an ordinary
+// user can use them at once: under umask 0777 a folder is first made with no rights at all.
+TEST_F(SaveRights, FoldersTakeTheirModeWhateverTheUmask) {
+    ASSERT_EQ(chown(dir_.c_str(), ordinaryUserId(), ordinaryGroupId()), 0);
+    const std::string inner = path("outer/inner");
+    const std::optional<std::string> seen = runAsOrdinaryUser([&] {
+        umask(0777);
+        if (const auto failed = makeFolders(inner, 0700)) return failed->fileName + ": " + failed->cause;
+        std::string modes;
+        for (const std::string& folder : {path("outer"), inner}) {
+            struct stat st {};
+            if (stat(folder.c_str(), &st) != 0) return folder + ": missing";
+            modes += std::to_string(st.st_mode & 07777) + " ";
+        }
+        return modes;
+    });
+    ASSERT_TRUE(seen.has_value()) << "the child ran";
+    EXPECT_EQ(*seen, std::to_string(0700) + " " + std::to_string(0700) + " ");
 }
 
 } // namespace
