@@ -14,7 +14,14 @@ namespace {
 class EndsAfterFirstPaint : public CTarnwickDlg {
   public:
     using CTarnwickDlg::CTarnwickDlg;
+    bool OnInitDialog() override {
+        markStage("built"); // the window and its controls made
+        const bool focusDefault = CTarnwickDlg::OnInitDialog();
+        markStage("initialised");
+        return focusDefault;
+    }
     void OnPaint(CDC& dc) override {
+        markStage("painting"); // the window's own paint comes before its controls'
         CTarnwickDlg::OnPaint(dc);
         endAfterFirstPaint([this] { EndDialog(IDCANCEL); });
     }
@@ -23,10 +30,12 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 } // namespace
 
 int main(int argc, char** argv) {
+    markStage("main");
     setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
     loadMailProviderAccounts(defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr));
     CameraSettings image;
     return runWithQt(argc, argv, [&] {
+        markStage("qt"); // the presets read and the application object made
         EndsAfterFirstPaint dlg(image);
         dlg.DoModal();
     });

@@ -13,6 +13,7 @@ namespace {
 class EndsAfterFirstPaint : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override {
+        markStage("painting");
         QDialog::paintEvent(event);
         endAfterFirstPaint([] { QCoreApplication::quit(); });
     }
@@ -21,7 +22,9 @@ class EndsAfterFirstPaint : public QDialog {
 } // namespace
 
 int main(int argc, char** argv) {
+    markStage("main");
     QApplication app(argc, argv);
+    markStage("qt");
     EndsAfterFirstPaint dialog;
     dialog.resize(640, 320);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));

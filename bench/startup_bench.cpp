@@ -8,8 +8,11 @@
 #include "paired.h"
 
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cstdio>
@@ -31,7 +34,23 @@ struct Finished {
     double peakMiB;         // the kernel's account of the largest resident set
     double paintSeconds;    // from before its start to its first paint done
     double paintCpuSeconds; // its processor time by then
+    // The stages the program marked before then, in order: each name and the processor time at it.
+    std::vector<std::pair<std::string, double>> stages;
 };
+
+// "name=nanoseconds" words after the first two numbers of the program's line.
+std::vector<std::pair<std::string, double>> stagesOf(const char* line) {
+    std::vector<std::pair<std::string, double>> stages;
+    std::istringstream words(line);
+    std::string word;
+    words >> word >> word; // the clock and the processor time at the first paint
+    while (words >> word) {
+        const std::size_t eq = word.find('=');
+        if (eq == std::string::npos) continue;
+        stages.emplace_back(word.substr(0, eq), std::stod(word.substr(eq + 1)) * 1e-9);
+    }
+    return stages;
+}
 
 double secondsOfTimespec(const timespec& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
@@ -67,7 +86,7 @@ Finished runProcess(const char* program) {
     });
     close(childEnd);
     close(report[1]);
-    char line[128] = {};
+    char line[512] = {};
     const ssize_t n = read(report[0], line, sizeof line - 1);
     close(report[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -77,9 +96,12 @@ Finished runProcess(const char* program) {
         throw std::runtime_error(std::string(program) + " told no first paint");
     const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    return {seconds, cpu, static_cast<double>(usage.ru_maxrss) / 1024.0,
+    return {seconds,
+            cpu,
+            static_cast<double>(usage.ru_maxrss) / 1024.0,
             static_cast<double>(paintedAt) * 1e-9 - secondsOfTimespec(started),
-            static_cast<double>(cpuAtPaint) * 1e-9};
+            static_cast<double>(cpuAtPaint) * 1e-9,
+            stagesOf(line)};
 }
 
 void startupCompared(benchmark::State& state) {
@@ -115,8 +137,40 @@ void startupCompared(benchmark::State& state) {
     state.counters["paint_cpu_ratio"] = paintCpu.ratio;
 }
 
+// The processor time of each stage of a start-up, from the mark before it (the process's start for the
+// first) to its own mark; the last, "painted", ends at the first paint done.
+std::vector<std::pair<std::string, double>> stageTimes(const Finished& f) {
+    std::vector<std::pair<std::string, double>> times;
+    double before = 0;
+    for (const auto& [name, cpu] : f.stages) {
+        times.emplace_back(name, cpu - before);
+        before = cpu;
+    }
+    times.emplace_back("painted", f.paintCpuSeconds - before);
+    return times;
+}
+
+// Where the processor time goes before the first paint: the program and the bare program with text, in
+// turn, each stage's median in milliseconds ("app_to_qt_ms": from the mark before to the application
+// object made). The two mark different stages where their start-ups differ; both mark "main", "qt",
+// "painting" (the first paint begun) and end at "painted".
+void startupStages(benchmark::State& state) {
+    std::map<std::string, std::vector<double>> app, text;
+    for (auto _ : state) {
+        for (const auto& [name, seconds] : stageTimes(runProcess(TARNWICK_STARTUP_APP)))
+            app[name].push_back(seconds);
+        for (const auto& [name, seconds] : stageTimes(runProcess(TARNWICK_STARTUP_BARE_TEXT)))
+            text[name].push_back(seconds);
+    }
+    for (const auto& [name, seconds] : app)
+        state.counters["app_to_" + name + "_ms"] = median(seconds) * 1e3;
+    for (const auto& [name, seconds] : text)
+        state.counters["text_to_" + name + "_ms"] = median(seconds) * 1e3;
+}
+
 } // namespace
 
+BENCHMARK(startupStages)->Name("startup/stages")->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(40)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
