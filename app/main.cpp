@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The program: presets first, then the application object on real windows.
+// The program: the presets named, then the application object on real windows.
 #include "app/tarnwick_app.h"
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
@@ -10,15 +10,18 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
-    // The presets are read once, before any window can show them.
-    const std::filesystem::path presets = defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr);
-    loadMailProviderAccounts(presets);
-    // A provider left without its account says why, where a user who started the program from a shell
-    // sees it; `tarnwick-cfg providers check` names every line.
-    for (int i = 0; i < OTHER_PROVIDER_INDEX; ++i)
-        if (const std::optional<std::string> why = mailProviderRefusal(i))
-            std::cerr << "tarnwick: " << presets.string() << ": " << toUtf8(mailProvider(i)->name) << ": "
-                      << *why << "\n";
+    const char* argv0 = argc > 0 ? argv[0] : nullptr;
+    setProgramNameFromPath(argv0);
+    // The accounts file is read once, when a window first needs a provider: the main window shows without
+    // waiting for it. A provider left without its account then says why, where a user who started the
+    // program from a shell sees it; `tarnwick-cfg providers check` names every line.
+    readMailProviderAccountsOnFirstUse(
+        [argv0] { return defaultMailProviderPresetPath(argv0); },
+        [](const std::filesystem::path& presets) {
+            for (int i = 0; i < OTHER_PROVIDER_INDEX; ++i)
+                if (const std::optional<std::string> why = mailProviderRefusal(i))
+                    std::cerr << "tarnwick: " << presets.string() << ": " << toUtf8(mailProvider(i)->name)
+                              << ": " << *why << "\n";
+        });
     return runWithQt(argc, argv, [&] { theApp.InitInstance(); });
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The program on Windows: presets first, then the application object on the Win32 window system.
+// The program on Windows: the presets named, then the application object on the Win32 window system.
 // Built with -municode: the wide entry gives the program's path in full, whatever the code page.
 #include "app/tarnwick_app.h"
 #include "platform/win32/win32_main.h"
@@ -12,8 +12,9 @@
 int wmain(int argc, wchar_t** argv) {
     // The program file's name without its extension: the caption of the exchange's refusals.
     if (argc > 0 && argv[0]) setProgramName(std::filesystem::path(argv[0]).stem().u16string());
-    // The presets are read once, before any window can show them. A provider left without its account
-    // is shown without one; `tarnwick-cfg providers check` names the lines.
-    loadMailProviderAccounts(defaultMailProviderPresetPath());
+    // The accounts file is read once, when a window first needs a provider: the main window shows without
+    // waiting for it. A provider left without its account is shown without one; `tarnwick-cfg providers
+    // check` names the lines.
+    readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); });
     return runWithWin32([] { theApp.InitInstance(); });
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The program's start-up as a user waits for it: presets read, Qt started, the main settings window
-// built, shown and painted once; then the program ends. Only the harness ends it after the first paint:
-// the window program itself keeps no such switch.
+// The program's start-up as a user waits for it: the presets named (read when a window needs them), Qt
+// started, the main settings window built, shown and painted once; then the program ends. Only the
+// harness ends it after the first paint: the window program itself keeps no such switch.
 #include "app/tarnwick_dlg.h"
 #include "first_paint.h"
 #include "platform/qt/qt_main.h"
@@ -32,10 +32,11 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 int main(int argc, char** argv) {
     markStage("main");
     setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
-    loadMailProviderAccounts(defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr));
+    const char* argv0 = argc > 0 ? argv[0] : nullptr;
+    readMailProviderAccountsOnFirstUse([argv0] { return defaultMailProviderPresetPath(argv0); });
     CameraSettings image;
     return runWithQt(argc, argv, [&] {
-        markStage("qt"); // the presets read and the application object made
+        markStage("qt"); // the application object made
         EndsAfterFirstPaint dlg(image);
         dlg.DoModal();
     });

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The program's start-up on Windows as a user waits for it: presets read, the common controls started,
+// The program's start-up on Windows as a user waits for it: presets named, the common controls started,
 // the main settings window built from its template, shown and painted once; then the program ends. Only
 // the harness ends it after the first paint: tarnwick.exe keeps no such switch.
 #include "app/tarnwick_dlg.h"
@@ -26,7 +26,7 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 
 int wmain(int, wchar_t**) {
     setProgramName(u"tarnwick");
-    loadMailProviderAccounts(defaultMailProviderPresetPath());
+    readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); });
     runWithWin32([] {
         CameraSettings image;
         EndsAfterFirstPaint dlg(image);

@@ -13,8 +13,25 @@ std::u16string widen(std::string_view ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
+struct AccountsToRead {
+    std::function<std::filesystem::path()> locate;
+    std::function<void(const std::filesystem::path&)> whenRead;
+};
+
+AccountsToRead& accountsToRead() {
+    static AccountsToRead pending;
+    return pending;
+}
+
 MailProviderTable& processTable() {
     static MailProviderTable table;
+    if (AccountsToRead& pending = accountsToRead(); pending.locate) {
+        // Taken before it runs: what `whenRead` asks of the table must not read the file again.
+        const AccountsToRead now = std::exchange(pending, {});
+        const std::filesystem::path file = now.locate();
+        table.loadSenderAccounts(file);
+        if (now.whenRead) now.whenRead(file);
+    }
     return table;
 }
 
@@ -60,7 +77,13 @@ const MailProviderPreset* mailProvider(int position) {
 }
 
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile) {
+    accountsToRead() = {}; // the file named here replaces one left to be read on first use
     return processTable().loadSenderAccounts(presetFile);
+}
+
+void readMailProviderAccountsOnFirstUse(std::function<std::filesystem::path()> locate,
+                                        std::function<void(const std::filesystem::path&)> whenRead) {
+    accountsToRead() = {std::move(locate), std::move(whenRead)};
 }
 
 std::optional<std::string> mailProviderRefusal(int position) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,12 +58,20 @@ class MailProviderTable {
     std::array<std::optional<std::string>, MAIL_PROVIDER_COUNT> refusals_;
 };
 
-// The process-wide table: built on first use, which start-up makes loadMailProviderAccounts before the
-// application object runs. Read-only afterwards.
+// The process-wide table: built on first use. Its accounts come from the file loadMailProviderAccounts
+// names, or from the one readMailProviderAccountsOnFirstUse locates when anything first asks the table
+// for a provider. Read-only afterwards.
 const MailProviderTable& mailProviderTable();
 const MailProviderPreset* mailProvider(int position);
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile);
 std::optional<std::string> mailProviderRefusal(int position);
+
+// The window programs' start-up: the accounts file is found and read when a window first needs a
+// provider, not before the main window shows (finding it alone costs a tenth of a millisecond of every
+// start). `locate` names the file then; `whenRead`, if given, runs once after it was read, the table
+// filled. An explicit loadMailProviderAccounts before then replaces the file named here.
+void readMailProviderAccountsOnFirstUse(std::function<std::filesystem::path()> locate,
+                                        std::function<void(const std::filesystem::path&)> whenRead = {});
 
 // Row "Other" holding the user's own server: its name, and everything else as given (encryption kept as
 // given, also above the Encrypt list).

@@ -5,11 +5,14 @@
 For a table of controls it checks the role, the name, the text the control is labelled by and, for the
 lists and number boxes, the text shown; that an entry picked with Down is told as the list's new text;
 then that a Toggle and a Press action return while the dialog they start opens, and that the dialog
-opens; in the 4G setup opened so, the same for a table of its controls, told apart by their frames. Run by on_accessibility_bus.sh:
+opens; in the 4G setup opened so, the same for a table of its controls, told apart by their frames; and
+that the mail-provider accounts file, given with a refused value, is read only when the 4G setup first
+opens, its refusal written to the program's standard error then. Run by on_accessibility_bus.sh:
     read_main_window.py <program>
 Nothing here is timed: the deadline only stops a wait that would otherwise never end.
 """
 
+import os
 import subprocess
 import sys
 import tempfile
@@ -252,10 +255,25 @@ def opens_and_cancels(app, window, role, name, action, title, check=None):
         wait_for("%r closed" % title, lambda: dialog(app, lambda d: d.name == title) is None)
 
 
+# The user's accounts file: Gmail's password holds a space, which the camera's 4G setup would remove.
+ACCOUNTS = "[Gmail]\naccount = camera@gmail.com\npassword = two words\n"
+REFUSAL = "Gmail: the password holds a space"
+
+
+def output_of(log):
+    log.flush()
+    with open(log.name) as text:
+        return text.read()
+
+
 def main():
     program = sys.argv[1]
-    with tempfile.TemporaryFile(mode="w+") as log:
-        process = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT)
+    with tempfile.TemporaryDirectory() as config, tempfile.NamedTemporaryFile(mode="w+") as log:
+        os.makedirs(os.path.join(config, "tarnwick"))
+        with open(os.path.join(config, "tarnwick", "mail-providers.conf"), "w") as accounts:
+            accounts.write(ACCOUNTS)
+        process = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT,
+                                   env=dict(os.environ, XDG_CONFIG_HOME=config))
         try:
             app = wait_for("the program on the accessibility bus", lambda: application(process))
             window = wait_for("the main window",
@@ -265,7 +283,11 @@ def main():
             opens_and_cancels(app, window, "radio button", "Org. Name: On", "toggle",
                               "Organization Name Setting")
             opens_and_cancels(app, window, "push button", "Timer", "press", "Timer Setting")
+            if REFUSAL in output_of(log):
+                fail("the accounts file was read before a window needed a provider")
             opens_and_cancels(app, window, "push button", "4G Setup", "press", "4G Setup", check_setup_4g)
+            if REFUSAL not in output_of(log):
+                fail("the 4G setup opened without the accounts file's refusal on standard error")
             if act(named(window, "push button", "Exit")[0], "press"):
                 process.wait(DEADLINE)
         except Exception as error:
@@ -275,8 +297,7 @@ def main():
                 process.kill()
                 process.wait()
             if failures:
-                log.seek(0)
-                sys.stderr.write("--- the program's output ---\n" + log.read())
+                sys.stderr.write("--- the program's output ---\n" + output_of(log))
     if failures:
         return 1
     print("%d controls read, 4 actions returned" % (len(CONTROLS) + len(SETUP_4G)))

@@ -222,6 +222,42 @@ TEST_F(MailProviderFiles, ProcessTableIsLoadedThroughItsFunctions) {
     EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->account, u"");
 }
 
+// The window programs name the accounts file at start and read it when a window first asks for a
+// provider: not before, once, with the file as it is then; an explicit file named meanwhile wins.
+TEST_F(MailProviderFiles, AccountsNamedForFirstUseAreReadWhenFirstAskedFor) {
+    EXPECT_FALSE(loadMailProviderAccounts(folder_ / "missing.conf"));
+    int located = 0, read = 0;
+    std::filesystem::path reported;
+    const std::filesystem::path file = folder_ / "mail-providers.conf";
+    readMailProviderAccountsOnFirstUse(
+        [&] {
+            ++located;
+            return file;
+        },
+        [&](const std::filesystem::path& f) {
+            ++read;
+            reported = f;
+            // What the report asks of the table is what was just read, without reading again.
+            EXPECT_EQ(mailProvider(0)->account, u"camera@gmail.com");
+        });
+    EXPECT_EQ(located, 0);
+    write(FULL_FILE); // written after start-up named it, before a window asked
+    EXPECT_EQ(mailProvider(1)->account, u"cam@outlook.com");
+    EXPECT_EQ(mailProviderRefusal(0), std::nullopt);
+    EXPECT_EQ(mailProviderTable().row(2)->account, u"cam@aol.com");
+    EXPECT_EQ(located, 1);
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(reported, file);
+
+    readMailProviderAccountsOnFirstUse([&] {
+        ++located;
+        return file;
+    });
+    EXPECT_FALSE(loadMailProviderAccounts(folder_ / "missing.conf"));
+    EXPECT_EQ(mailProvider(0)->account, u"");
+    EXPECT_EQ(located, 1);
+}
+
 // Every problem is kept with its line and reason, for `tarnwick-cfg providers check`, and a refused
 // provider keeps why, so that choosing it can say so.
 TEST_F(MailProviderFiles, ProblemsAreNamedByLineAndRefusedProvidersSayWhy) {
