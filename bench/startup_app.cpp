@@ -31,8 +31,8 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 
 int main(int argc, char** argv) {
     markStage("main");
-    setProgramNameFromPath(argc > 0 ? argv[0] : nullptr);
     const char* argv0 = argc > 0 ? argv[0] : nullptr;
+    setProgramNameFromPath(argv0);
     readMailProviderAccountsOnFirstUse([argv0] { return defaultMailProviderPresetPath(argv0); });
     CameraSettings image;
     return runWithQt(argc, argv, [&] {
