@@ -45,7 +45,8 @@ std::optional<std::size_t> labelLeftOf(const DialogTemplate& t, std::size_t inde
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
         const ControlTemplate& l = t.controls[i];
         const Box b = boxOf(l);
-        if (i == index || !says(l) || b.right > c.left + 1 || !overlaps(b.top, b.bottom, c.top, c.bottom))
+        // Where it stands first: what a label says takes a copy of its text to find out.
+        if (i == index || b.right > c.left + 1 || !overlaps(b.top, b.bottom, c.top, c.bottom) || !says(l))
             continue;
         bool blocked = false;
         for (const ControlTemplate& m : t.controls) {
@@ -72,8 +73,8 @@ std::optional<std::size_t> labelAbove(const DialogTemplate& t, std::size_t index
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
         const Box b = boxOf(t.controls[i]);
-        if (!says(t.controls[i]) || b.bottom > c.top + 1 || b.bottom < c.top - LABEL_ABOVE_REACH ||
-            (b.left + b.right) / 2 < c.left || (b.left + b.right) / 2 > c.right)
+        if (b.bottom > c.top + 1 || b.bottom < c.top - LABEL_ABOVE_REACH || (b.left + b.right) / 2 < c.left ||
+            (b.left + b.right) / 2 > c.right || !says(t.controls[i]))
             continue;
         bool blocked = false;
         for (const ControlTemplate& m : t.controls) {

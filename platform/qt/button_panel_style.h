@@ -17,8 +17,15 @@ class ButtonPanelStyle : public QProxyStyle {
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 
+    // Fusion keeps each drop-down list it draws, keyed by the palette's identity rather than its colours:
+    // lists whose palettes hold the same colours are drawn with one palette, so that all but the first
+    // come from the kept drawing.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+
   private:
-    const bool overFusion_; // the only base whose panels this draws
+    mutable QPalette listPalette_; // the palette the last list was drawn with
+    const bool overFusion_;        // the only base whose panels this draws
 };
 
 // Installs the style on the application once, over Fusion; any other style is left as it is.

@@ -57,11 +57,18 @@ void adoptApplicationLook(const QFont& font) {
     (void)adopted;
 }
 
+// The look is adopted before the first window exists: a window made before it would take the change
+// as an event after its controls were built, and work out the palette of every control again.
+QWidget* adoptingApplicationLook(const DialogTemplate& t, QWidget* parent) {
+    adoptApplicationLook(dialogFont(t).font);
+    return parent;
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
-    : QDialog(parent, flagsOf(dlg.templ())), dlg_(dlg), font_(dialogFont(dlg.templ())) {
-    adoptApplicationLook(font_.font);
+    : QDialog(adoptingApplicationLook(dlg.templ(), parent), flagsOf(dlg.templ())), dlg_(dlg),
+      font_(dialogFont(dlg.templ())) {
     setFont(font_.font);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);

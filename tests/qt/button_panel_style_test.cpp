@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include <cstdlib>
 
@@ -19,11 +22,11 @@
 
 namespace {
 
-QImage panel(const QStyle& style, const QStyleOptionButton& option) {
+QImage drawn(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option) {
     QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(240, 240, 240));
     QPainter p(&image);
-    style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
+    style.drawPrimitive(element, &option, &p, nullptr);
     return image;
 }
 
@@ -31,6 +34,34 @@ QImage panel(const QStyle& style, const QStyleOptionButton& option) {
 bool isCorner(int x, int y, int w, int h) {
     const int dx = qMin(x, w - 1 - x), dy = qMin(y, h - 1 - y);
     return dx + dy < 3;
+}
+
+// Every pixel within 4 levels of Fusion's, within 12 at the rounded corners.
+void expectLikeFusion(QStyle::PrimitiveElement element, const QStyleOption& option) {
+    static const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    static ButtonPanelStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    const QImage theirs = drawn(*fusion, element, option), mine = drawn(ours, element, option);
+    const int w = option.rect.width(), h = option.rect.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = theirs.pixel(x, y), b = mine.pixel(x, y);
+            const int d = qMax(qMax(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))),
+                               std::abs(qBlue(a) - qBlue(b)));
+            ASSERT_LE(d, isCorner(x, y, w, h) ? 12 : 4) << "at " << x << "," << y;
+        }
+}
+
+QList<QPalette> palettes() {
+    return {QApplication::palette(), withReadableTexts(QApplication::palette())};
+}
+
+// A read-only edit in the 4G setup takes the window's blue, and its outline a darker blue.
+QPalette blue() {
+    QPalette p = withReadableTexts(QApplication::palette());
+    p.setColor(QPalette::Window, QColor(0, 128, 255));
+    p.setColor(QPalette::Base, QColor(0, 128, 255));
+    return p;
 }
 
 struct Case {
@@ -42,9 +73,6 @@ struct Case {
 
 TEST(ButtonPanelStyle, LooksLikeFusionOffTheCorners) {
     ensureQtApplication();
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    ASSERT_TRUE(fusion);
-    ButtonPanelStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
     using S = QStyle::StateFlag;
     const Case cases[] = {
         {"a button", S::State_Enabled | S::State_Raised, {}, 93, 36},
@@ -59,7 +87,7 @@ TEST(ButtonPanelStyle, LooksLikeFusionOffTheCorners) {
          25},
         {"disabled", S::State_None, {}, 74, 25},
     };
-    for (const QPalette& palette : {QApplication::palette(), withReadableTexts(QApplication::palette())})
+    for (const QPalette& palette : palettes())
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             QStyleOptionButton option;
@@ -67,14 +95,32 @@ TEST(ButtonPanelStyle, LooksLikeFusionOffTheCorners) {
             option.state = c.state;
             option.features = c.features;
             option.palette = palette;
-            const QImage theirs = panel(*fusion, option), mine = panel(ours, option);
-            for (int y = 0; y < c.h; ++y)
-                for (int x = 0; x < c.w; ++x) {
-                    const QRgb a = theirs.pixel(x, y), b = mine.pixel(x, y);
-                    const int d = qMax(qMax(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))),
-                                       std::abs(qBlue(a) - qBlue(b)));
-                    ASSERT_LE(d, isCorner(x, y, c.w, c.h) ? 12 : 4) << "at " << x << "," << y;
-                }
+            expectLikeFusion(QStyle::PE_PanelButtonCommand, option);
+        }
+}
+
+TEST(ButtonPanelStyle, EditFramesLookLikeFusionsOffTheCorners) {
+    ensureQtApplication();
+    using S = QStyle::StateFlag;
+    const Case cases[] = {
+        {"an edit", S::State_Enabled | S::State_Sunken, {}, 120, 22},
+        {"a small edit", S::State_Enabled, {}, 12, 9},
+        {"disabled", S::State_Sunken, {}, 60, 20},
+        {"read-only", S::State_Enabled | S::State_Sunken | S::State_ReadOnly, {}, 60, 20},
+        {"focused", S::State_Enabled | S::State_HasFocus, {}, 60, 20},
+    };
+    QList<QPalette> all = palettes();
+    all << blue();
+    for (const QPalette& palette : all)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QStyleOptionFrame option;
+            option.rect = QRect(0, 0, c.w, c.h);
+            option.state = c.state;
+            option.palette = palette;
+            option.lineWidth = 1;
+            expectLikeFusion(QStyle::PE_FrameLineEdit, option);
+            expectLikeFusion(QStyle::PE_PanelLineEdit, option);
         }
 }
 
@@ -97,6 +143,51 @@ TEST(ButtonPanelStyle, OtherElementsAreTheBaseStylesOwn) {
         pb.end();
         EXPECT_EQ(a, b) << element;
     }
+}
+
+QImage list(const QStyle& style, const QPalette& palette) {
+    QStyleOptionComboBox option;
+    option.rect = QRect(0, 0, 120, 22);
+    option.state = QStyle::State_Enabled;
+    option.palette = palette;
+    option.subControls = QStyle::SC_All;
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    style.drawComplexControl(QStyle::CC_ComboBox, &option, &p, nullptr);
+    return image;
+}
+
+// Lists drawn one after another with palettes of the same colours share one kept drawing; a list of
+// other colours, drawn between them, still shows its own colours.
+TEST(ButtonPanelStyle, ListsAreDrawnInTheirOwnPalettesColours) {
+    ensureQtApplication();
+    ButtonPanelStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette plain = withReadableTexts(QApplication::palette());
+    QPalette sameColours = plain;
+    sameColours.setColor(QPalette::Button, plain.color(QPalette::Button)); // detached: another identity
+    ASSERT_FALSE(sameColours.isCopyOf(plain));
+    QPalette red = plain;
+    red.setColor(QPalette::Button, QColor(200, 40, 40));
+    red.setColor(QPalette::Window, QColor(200, 40, 40));
+    const auto alone = [&](const QPalette& palette) {
+        QPixmapCache::clear(); // nothing kept from an earlier drawing
+        return list(ours, palette);
+    };
+    const QImage plainAlone = alone(plain), redAlone = alone(red);
+    ASSERT_NE(plainAlone, redAlone);
+    QPixmapCache::clear();
+    const struct {
+        const char* what;
+        const QPalette& palette;
+        const QImage& expected;
+    } order[] = {{"plain", plain, plainAlone},
+                 {"the same colours", sameColours, plainAlone},
+                 {"red", red, redAlone},
+                 {"plain again", plain, plainAlone},
+                 {"the same colours again", sameColours, plainAlone}};
+    for (const auto& step : order)
+        EXPECT_EQ(list(ours, step.palette), step.expected) << step.what;
 }
 
 } // namespace
