@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/button_panel_style.h"
+#include "platform/qt/fusion_colours.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -8,34 +9,6 @@
 #include <QStyleOption>
 
 namespace {
-
-// Fusion's colours for a button panel, as its own drawing works them out from the palette.
-QColor buttonColour(const QPalette& pal) {
-    QColor c = pal.button().color();
-    const int grey = qGray(c.rgb());
-    c = c.lighter(100 + qMax(1, (180 - grey) / 6));
-    c.setHsv(c.hue(), static_cast<int>(c.saturation() * 0.75), c.value());
-    return c;
-}
-
-QColor outlineColour(const QPalette& pal) {
-    if (pal.window().style() == Qt::TexturePattern) return QColor(0, 0, 0, 160);
-    return pal.window().color().darker(140);
-}
-
-QColor highlightedOutline(const QPalette& pal) {
-    QColor c = pal.color(QPalette::Highlight).darker(125);
-    if (c.value() > 160) c.setHsl(c.hue(), c.saturation(), 160);
-    return c;
-}
-
-QColor merged(const QColor& a, const QColor& b, int percentOfA) {
-    QColor c = a;
-    c.setRed((a.red() * percentOfA) / 100 + (b.red() * (100 - percentOfA)) / 100);
-    c.setGreen((a.green() * percentOfA) / 100 + (b.green() * (100 - percentOfA)) / 100);
-    c.setBlue((a.blue() * percentOfA) / 100 + (b.blue() * (100 - percentOfA)) / 100);
-    return c;
-}
 
 bool isFusion(const QStyle* style) {
     return style && style->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
@@ -164,6 +137,10 @@ void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     // A focused edit's frame has a second, soft outline inside: the style's own.
     if (overFusion_ && large && element == PE_FrameLineEdit && !(option->state & State_HasFocus)) {
         drawEditFrame(*painter, *option);
+        return;
+    }
+    if (overFusion_ && element == PE_IndicatorRadioButton) {
+        radios_.draw(*baseStyle(), *option, *painter, widget);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

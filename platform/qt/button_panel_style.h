@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
-// The windows' style: the application's own, with the panels of push buttons and drop-down lists drawn
-// in straight lines.
+// The windows' style: the application's own, with the panels of push buttons and drop-down lists and the
+// frames of edits drawn in straight lines, and radio button indicators drawn once for each look.
 #pragma once
+
+#include "platform/qt/radio_indicator.h"
 
 #include <QProxyStyle>
 
@@ -25,7 +27,8 @@ class ButtonPanelStyle : public QProxyStyle {
 
   private:
     mutable QPalette listPalette_; // the palette the last list was drawn with
-    const bool overFusion_;        // the only base whose panels this draws
+    mutable RadioIndicators radios_;
+    const bool overFusion_; // the only base whose panels this draws
 };
 
 // Installs the style on the application once, over Fusion; any other style is left as it is.

@@ -203,13 +203,14 @@ int dialogControlIndex(const QObject* object) {
 
 void DialogWindow::mirrorAll() {
     Mirroring guard(mirroring_);
+    mirrorsChanges_ = true;
     for (Entry& e : entries_)
         mirrorControl(*e.control);
     mirrorDialog();
 }
 
 void DialogWindow::mirrorControl(Control& c) {
-    if (c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
+    if (!mirrorsChanges_ || c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
     Entry& e = entries_[static_cast<std::size_t>(c.index())];
     if (e.control != &c) return;
     Mirroring guard(mirroring_);
@@ -219,6 +220,7 @@ void DialogWindow::mirrorControl(Control& c) {
 }
 
 void DialogWindow::mirrorDialog() {
+    if (!mirrorsChanges_) return;
     Mirroring guard(mirroring_);
     const QString title = toQString(dlg_.windowText());
     if (windowTitle() != title) setWindowTitle(title);

@@ -92,6 +92,8 @@ class DialogWindow : public QDialog {
     std::vector<Entry> entries_;           // in template order
     QHash<const QObject*, int> positions_; // template positions by widget
     int mirroring_ = 0;
+    // Off while the dialog initialises: the first mirroring of everything, right after, shows what it set.
+    bool mirrorsChanges_ = false;
     QEventLoop* loop_ = nullptr;
     const Icon* shownBigIcon_ = nullptr;
     const Icon* shownSmallIcon_ = nullptr;

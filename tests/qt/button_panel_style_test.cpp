@@ -124,6 +124,63 @@ TEST(ButtonPanelStyle, EditFramesLookLikeFusionsOffTheCorners) {
         }
 }
 
+// How far apart two drawings are: the largest difference of a colour channel over all pixels.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest =
+                qMax(largest, qMax(qMax(std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q))),
+                                   qMax(std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)))));
+        }
+    return largest;
+}
+
+// Each look is drawn once and copied after; the copies, whatever was drawn between, are Fusion's own
+// drawing but for rounding.
+TEST(ButtonPanelStyle, RadioIndicatorsLookLikeFusions) {
+    ensureQtApplication();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ButtonPanelStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    using S = QStyle::StateFlag;
+    const struct {
+        const char* what;
+        QStyle::State state;
+    } states[] = {
+        {"off", S::State_Enabled | S::State_Off},
+        {"on", S::State_Enabled | S::State_On},
+        {"pressed", S::State_Enabled | S::State_Sunken | S::State_Off},
+        {"focused from the keyboard",
+         S::State_Enabled | S::State_On | S::State_HasFocus | S::State_KeyboardFocusChange},
+        {"disabled", S::State_On},
+    };
+    QPalette coloured = withReadableTexts(QApplication::palette());
+    coloured.setColor(QPalette::Window, QColor(0, 128, 255));
+    coloured.setColor(QPalette::Text, QColor(200, 40, 40));
+    for (int round = 0; round < 2; ++round)
+        for (const QPalette& palette : {QApplication::palette(), coloured})
+            for (const int size : {14, 21})
+                for (const auto& s : states) {
+                    SCOPED_TRACE(std::string(s.what) + " at " + std::to_string(size) + " in round " +
+                                 std::to_string(round));
+                    QStyleOptionButton option;
+                    option.rect = QRect(3, 2, size, size);
+                    option.state = s.state;
+                    option.palette = palette;
+                    option.palette.setCurrentColorGroup((s.state & S::State_Enabled) ? QPalette::Active
+                                                                                     : QPalette::Disabled);
+                    QImage theirs(30, 30, QImage::Format_ARGB32_Premultiplied), mine = theirs;
+                    for (QImage* image : {&theirs, &mine}) {
+                        image->fill(QColor(240, 240, 240));
+                        QPainter p(image);
+                        (image == &theirs ? static_cast<const QStyle&>(*fusion) : ours)
+                            .drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, nullptr);
+                    }
+                    EXPECT_LE(largestDifference(theirs, mine), 2);
+                }
+}
+
 TEST(ButtonPanelStyle, OtherElementsAreTheBaseStylesOwn) {
     ensureQtApplication();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -132,7 +189,7 @@ TEST(ButtonPanelStyle, OtherElementsAreTheBaseStylesOwn) {
     option.rect = QRect(0, 0, 40, 20);
     option.state = QStyle::State_Enabled;
     option.palette = QApplication::palette();
-    for (const auto element : {QStyle::PE_FrameFocusRect, QStyle::PE_IndicatorRadioButton}) {
+    for (const auto element : {QStyle::PE_FrameFocusRect, QStyle::PE_IndicatorCheckBox}) {
         QImage a(option.rect.size(), QImage::Format_ARGB32_Premultiplied), b = a;
         a.fill(Qt::white);
         b.fill(Qt::white);
