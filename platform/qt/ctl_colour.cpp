@@ -19,13 +19,14 @@ WidgetLook lookOf(const QWidget& w) {
     return {w.palette(), w.autoFillBackground()};
 }
 
-void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, const BrushRef& brush,
-                       const CtlColorDC& dc) {
+void applyStaticColour(QWidget& w, bool paintsBase, bool isGroupBox, const WidgetLook& original,
+                       const BrushRef& brush, const CtlColorDC& dc) {
     QPalette p = original.palette;
     bool fill = false;
     switch (brush.kind) {
     case BrushRef::Kind::Hollow:
-        p.setBrush(QPalette::Base, Qt::transparent); // read-only or disabled edits
+        // A palette of its own for a widget that paints no face would be resolved and change nothing.
+        if (paintsBase) p.setBrush(QPalette::Base, Qt::transparent);
         break;
     case BrushRef::Kind::Solid: {
         const QColor c =

@@ -20,8 +20,11 @@ WidgetLook lookOf(const QWidget& w);
 // window's painted colour shows behind the text (editable-looking edits lose their base colour).
 // Solid: the brush's colour behind the text. Default: the platform's dialog colour behind the text.
 // A text colour set on the device context colours enabled text; disabled text keeps its grey.
-void applyStaticColour(QWidget& w, bool isGroupBox, const WidgetLook& original, const BrushRef& brush,
-                       const CtlColorDC& dc);
+// `paintsBase`: the widget paints a face of the base colour (an edit, a radio button's circle), which a
+// hollow answer clears; a text, an image or a frame alone shows the window behind it already.
+// `isGroupBox`: the inside is never filled.
+void applyStaticColour(QWidget& w, bool paintsBase, bool isGroupBox, const WidgetLook& original,
+                       const BrushRef& brush, const CtlColorDC& dc);
 
 // Back to the widget's own look (a control that left the static category, such as a re-enabled edit).
 void restoreLook(QWidget& w, const WidgetLook& original);

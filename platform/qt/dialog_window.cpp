@@ -31,6 +31,11 @@ Qt::WindowFlags flagsOf(const DialogTemplate& t) {
     return f;
 }
 
+// Whether the control's widget paints a face of the base colour: a text, an image or a frame does not.
+bool paintsBase(ControlKind kind) {
+    return kind != ControlKind::Label && kind != ControlKind::GroupBox && kind != ControlKind::Icon;
+}
+
 // Counts nested mirroring so that signals raised by programmatic updates are not taken as input.
 class Mirroring {
   public:
@@ -254,7 +259,8 @@ void DialogWindow::applyColour(Entry& e) {
     if (!answer.isStatic)
         restoreLook(*e.widget, e.look);
     else
-        applyStaticColour(*e.widget, c.kind() == ControlKind::GroupBox, e.look, brush, dc);
+        applyStaticColour(*e.widget, paintsBase(c.kind()), c.kind() == ControlKind::GroupBox, e.look, brush,
+                          dc);
 }
 
 void DialogWindow::applySelection(Entry& e, bool force) {
