@@ -7,6 +7,8 @@
 // processor time and the peak memory are the kernel's own account of each finished child.
 #include "paired.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -104,12 +106,32 @@ Finished runProcess(const char* program) {
             stagesOf(line)};
 }
 
+// A start-up right after another program's end runs measurably slower or faster for what ran before it
+// (the program started first in a fixed order of three took 1.115 of the bare program with text's time,
+// started last 1.093). Each round runs the three in the next of the six orders, so that each follows
+// each of the others equally often.
+template <std::size_t N>
+std::array<Finished, N> runInTurn(const std::array<const char*, N>& programs, int round) {
+    std::array<std::size_t, N> order{};
+    for (std::size_t i = 0; i < N; ++i)
+        order[i] = i;
+    std::size_t orders = 1;
+    for (std::size_t i = 2; i <= N; ++i)
+        orders *= i;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(round) % orders; ++r)
+        std::next_permutation(order.begin(), order.end());
+    std::array<Finished, N> finished{};
+    for (const std::size_t i : order)
+        finished[i] = runProcess(programs[i]);
+    return finished;
+}
+
 void startupCompared(benchmark::State& state) {
     Paired time, peak, textTime, textPeak, textCpu, textPaint, textPaintCpu;
+    int round = 0;
     for (auto _ : state) {
-        const Finished app = runProcess(TARNWICK_STARTUP_APP);
-        const Finished bare = runProcess(TARNWICK_STARTUP_BARE);
-        const Finished text = runProcess(TARNWICK_STARTUP_BARE_TEXT);
+        const auto [app, bare, text] =
+            runInTurn<3>({TARNWICK_STARTUP_APP, TARNWICK_STARTUP_BARE, TARNWICK_STARTUP_BARE_TEXT}, round++);
         time.add(app.seconds, bare.seconds);
         peak.add(app.peakMiB, bare.peakMiB);
         textTime.add(app.seconds, text.seconds);
@@ -156,10 +178,12 @@ std::vector<std::pair<std::string, double>> stageTimes(const Finished& f) {
 // "painting" (the first paint begun) and end at "painted".
 void startupStages(benchmark::State& state) {
     std::map<std::string, std::vector<double>> app, text;
+    int round = 0;
     for (auto _ : state) {
-        for (const auto& [name, seconds] : stageTimes(runProcess(TARNWICK_STARTUP_APP)))
+        const auto [a, t] = runInTurn<2>({TARNWICK_STARTUP_APP, TARNWICK_STARTUP_BARE_TEXT}, round++);
+        for (const auto& [name, seconds] : stageTimes(a))
             app[name].push_back(seconds);
-        for (const auto& [name, seconds] : stageTimes(runProcess(TARNWICK_STARTUP_BARE_TEXT)))
+        for (const auto& [name, seconds] : stageTimes(t))
             text[name].push_back(seconds);
     }
     for (const auto& [name, seconds] : app)
@@ -171,6 +195,7 @@ void startupStages(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(startupStages)->Name("startup/stages")->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(40)->Unit(benchmark::kMillisecond);
+// 42 rounds: seven of each order.
+BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(42)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
