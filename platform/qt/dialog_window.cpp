@@ -6,6 +6,7 @@
 #include "platform/qt/button_panel_style.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/list_selection.h"
+#include "platform/qt/qt_main.h"
 #include "platform/qt/qt_paint.h"
 
 #include <QAbstractButton>
@@ -73,7 +74,7 @@ QWidget* adoptingApplicationLook(const DialogTemplate& t, QWidget* parent) {
 
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
     : QDialog(adoptingApplicationLook(dlg.templ(), parent), flagsOf(dlg.templ())), dlg_(dlg),
-      font_(dialogFont(dlg.templ())) {
+      font_(dialogFont(dlg.templ())), shownBigIcon_(applicationIcon()), shownSmallIcon_(applicationIcon()) {
     setFont(font_.font);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const CRect client = dialogUnitsToPixels(font_.base, 0, 0, dlg.templ().cx, dlg.templ().cy);

@@ -95,8 +95,9 @@ class DialogWindow : public QDialog {
     // Off while the dialog initialises: the first mirroring of everything, right after, shows what it set.
     bool mirrorsChanges_ = false;
     QEventLoop* loop_ = nullptr;
-    const Icon* shownBigIcon_ = nullptr;
-    const Icon* shownSmallIcon_ = nullptr;
+    // What the window shows already: the application's icon, until the dialog sets another.
+    const Icon* shownBigIcon_;
+    const Icon* shownSmallIcon_;
 };
 
 // The template position of a control's widget of any open window, or -1 for any other object: tells the

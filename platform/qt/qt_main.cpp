@@ -7,11 +7,26 @@
 
 #include <QApplication>
 
+namespace {
+
+const Icon* shownByEveryWindow = nullptr;
+
+} // namespace
+
+void setApplicationIcon(const Icon& icon) {
+    QApplication::setWindowIcon(toQIcon(&icon, nullptr));
+    shownByEveryWindow = &icon;
+}
+
+const Icon* applicationIcon() {
+    return shownByEveryWindow;
+}
+
 int runWithQt(int argc, char** argv, const std::function<void()>& start) {
     QApplication app(argc, argv);
     // The program ends when the main window's modal run returns, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(toQIcon(&appIcon(), nullptr));
+    setApplicationIcon(appIcon());
     // Ties the windows to the desktop entry of the same name (its icon, on Wayland).
     QGuiApplication::setDesktopFileName(QString::fromStdU16String(programName()));
     QtWindowSystem windows;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -454,6 +455,13 @@ std::string QtDialogHandle::widgetClassAt(int index) const {
 
 COLORREF QtDialogHandle::pixel(int x, int y) const {
     const QImage image = window_->grab().toImage();
+    return toColorRef(image.pixelColor(x, y));
+}
+
+COLORREF QtDialogHandle::iconPixel(int x, int y) const {
+    const QIcon icon = window_->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    const QImage image = icon.pixmap(sizes.isEmpty() ? QSize(SM_CXICON, SM_CYICON) : sizes.first()).toImage();
     return toColorRef(image.pixelColor(x, y));
 }
 

@@ -65,6 +65,7 @@ class QtDialogHandle {
     std::optional<CRect> geometryAt(int index) const; // the widget of the control at this template position
     std::string widgetClassAt(int index) const;       // "QPushButton", "QLabel", ...
     COLORREF pixel(int x, int y) const;               // of the window as shown, client coordinates
+    COLORREF iconPixel(int x, int y) const;           // of the window's icon, at the icon's own size
     bool saveImage(const std::string& path) const;    // the window as PNG
 
   private:

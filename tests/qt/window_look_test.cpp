@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // What the windows look like: the dialog's painting fills the window, static-category controls show it
 // behind their text when the dialog answers hollow, and password edits mask with the dialog's character.
+#include "platform/icon.h"
 #include "platform/qt/button_panel_style.h"
 #include "platform/qt/name_filter.h"
+#include "platform/qt/qt_main.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,36 @@ TEST_F(RealWindows, OverFusionTheWindowsDrawTheirPanelsInStraightLines) {
         h.pressEscape();
     });
     dlg.DoModal();
+}
+
+// A window shows the application's icon, and its dialog's own once the dialog sets one; a dialog that
+// sets the application's icon shows it too.
+TEST_F(RealWindows, WindowsShowTheApplicationsIconOrTheirDialogsOwn) {
+    // Kept for the whole run: the application keeps its icon after the test.
+    static const Icon red{16, 16, std::vector<std::uint32_t>(256, 0xffff0000u)};
+    static const Icon blue{16, 16, std::vector<std::uint32_t>(256, 0xff0000ffu)};
+    setApplicationIcon(blue);
+    const struct {
+        const char* what;
+        const Icon* set;
+        COLORREF shown;
+    } cases[] = {{"none set", nullptr, RGB(0, 0, 255)},
+                 {"its own", &red, RGB(255, 0, 0)},
+                 {"the application's", &blue, RGB(0, 0, 255)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureDlg dlg;
+        dlg.init = [&](FixtureDlg& d) {
+            if (!c.set) return;
+            d.SetIcon(c.set, true);
+            d.SetIcon(c.set, false);
+        };
+        driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+            EXPECT_EQ(h.iconPixel(8, 8), c.shown);
+            h.pressEscape();
+        });
+        dlg.DoModal();
+    }
 }
 
 TEST(NameFilter, LabelsThatNameTheirPatternAreKept) {
