@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/qt_main.h"
 
+#include "platform/qt/event_loop_choice.h"
 #include "platform/qt/qt_paint.h"
 #include "platform/qt/qt_window_system.h"
 #include "resources/icon.h"
@@ -23,7 +24,9 @@ const Icon* applicationIcon() {
 }
 
 int runWithQt(int argc, char** argv, const std::function<void()>& start) {
+    const bool ownLoop = chooseQtsOwnEventLoop();
     QApplication app(argc, argv);
+    forgetEventLoopChoice(ownLoop);
     // The program ends when the main window's modal run returns, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     setApplicationIcon(appIcon());

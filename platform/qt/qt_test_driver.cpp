@@ -3,6 +3,7 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/event_loop_choice.h"
 #include "platform/qt/qt_paint.h"
 
 #include <QAbstractButton>
@@ -183,8 +184,11 @@ void ensureQtApplication() {
     static int argc = 1;
     static char name[] = "tarnwick-tests";
     static char* argv[] = {name, nullptr};
-    // Kept for the life of the process: Qt supports one application object, created once.
+    // Kept for the life of the process: Qt supports one application object, created once. It runs the
+    // event loop the program runs.
+    const bool ownLoop = chooseQtsOwnEventLoop();
     static QApplication* app = new QApplication(argc, argv);
+    forgetEventLoopChoice(ownLoop);
     QApplication::setQuitOnLastWindowClosed(false);
     (void)app;
 }
