@@ -195,7 +195,7 @@ void startupStages(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(startupStages)->Name("startup/stages")->Iterations(40)->Unit(benchmark::kMillisecond);
-// 42 rounds: seven of each order.
-BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(42)->Unit(benchmark::kMillisecond);
+// 84 rounds, fourteen of each order: the medians then move by a few thousandths from run to run.
+BENCHMARK(startupCompared)->Name("startup/app_vs_bare_qt")->Iterations(84)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
