@@ -27,14 +27,15 @@ void RadioIndicators::draw(const QStyle& base, const QStyleOption& option, QPain
                     pal.window().color().rgba(),
                     pal.text().color().rgba(),
                     pal.highlight().color().rgba()};
-    for (const Drawn& d : drawn_)
-        if (d.look == look) {
-            painter.drawImage(option.rect.topLeft(), d.image);
-            return;
-        }
     // A copy would blur on a scaled painter or a high-density screen.
     const bool plain = painter.transform().type() <= QTransform::TxTranslate &&
                        (!painter.device() || painter.device()->devicePixelRatio() == 1);
+    if (plain)
+        for (const Drawn& d : drawn_)
+            if (d.look == look) {
+                painter.drawImage(option.rect.topLeft(), d.image);
+                return;
+            }
     if (!plain || drawn_.size() >= KEPT || look.width <= 0 || look.height <= 0) {
         base.drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, widget);
         return;

@@ -179,6 +179,20 @@ TEST(ButtonPanelStyle, RadioIndicatorsLookLikeFusions) {
                     }
                     EXPECT_LE(largestDifference(theirs, mine), 2);
                 }
+    // A painter that scales gets the style's own drawing, not an enlarged copy of a kept look.
+    QStyleOptionButton option;
+    option.rect = QRect(3, 2, 14, 14);
+    option.state = S::State_Enabled | S::State_On;
+    option.palette = QApplication::palette();
+    QImage theirs(40, 40, QImage::Format_ARGB32_Premultiplied), mine = theirs;
+    for (QImage* image : {&theirs, &mine}) {
+        image->fill(QColor(240, 240, 240));
+        QPainter p(image);
+        p.scale(2, 2);
+        (image == &theirs ? static_cast<const QStyle&>(*fusion) : ours)
+            .drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, nullptr);
+    }
+    EXPECT_LE(largestDifference(theirs, mine), 2);
 }
 
 TEST(ButtonPanelStyle, OtherElementsAreTheBaseStylesOwn) {
