@@ -22,12 +22,22 @@
 
 namespace {
 
-QImage drawn(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option) {
-    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+// The element drawn on a canvas of the dialogs' grey, of the option's size unless told, the painter
+// scaled by `scale`.
+QImage drawn(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option,
+             QSize canvas = {}, qreal scale = 1) {
+    QImage image(canvas.isEmpty() ? option.rect.size() : canvas, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(240, 240, 240));
     QPainter p(&image);
+    p.scale(scale, scale);
     style.drawPrimitive(element, &option, &p, nullptr);
     return image;
+}
+
+// The largest difference of a colour channel, alpha included, between two pixels.
+int channelDifference(QRgb a, QRgb b) {
+    return qMax(qMax(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))),
+                qMax(std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))));
 }
 
 // The pixels an antialiased rounded corner covers in part, which straight lines can only come near.
@@ -44,12 +54,9 @@ void expectLikeFusion(QStyle::PrimitiveElement element, const QStyleOption& opti
     const QImage theirs = drawn(*fusion, element, option), mine = drawn(ours, element, option);
     const int w = option.rect.width(), h = option.rect.height();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb a = theirs.pixel(x, y), b = mine.pixel(x, y);
-            const int d = qMax(qMax(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))),
-                               std::abs(qBlue(a) - qBlue(b)));
-            ASSERT_LE(d, isCorner(x, y, w, h) ? 12 : 4) << "at " << x << "," << y;
-        }
+        for (int x = 0; x < w; ++x)
+            ASSERT_LE(channelDifference(theirs.pixel(x, y), mine.pixel(x, y)), isCorner(x, y, w, h) ? 12 : 4)
+                << "at " << x << "," << y;
 }
 
 QList<QPalette> palettes() {
@@ -128,12 +135,8 @@ TEST(ButtonPanelStyle, EditFramesLookLikeFusionsOffTheCorners) {
 int largestDifference(const QImage& a, const QImage& b) {
     int largest = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest =
-                qMax(largest, qMax(qMax(std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q))),
-                                   qMax(std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)))));
-        }
+        for (int x = 0; x < a.width(); ++x)
+            largest = qMax(largest, channelDifference(a.pixel(x, y), b.pixel(x, y)));
     return largest;
 }
 
@@ -170,29 +173,21 @@ TEST(ButtonPanelStyle, RadioIndicatorsLookLikeFusions) {
                     option.palette = palette;
                     option.palette.setCurrentColorGroup((s.state & S::State_Enabled) ? QPalette::Active
                                                                                      : QPalette::Disabled);
-                    QImage theirs(30, 30, QImage::Format_ARGB32_Premultiplied), mine = theirs;
-                    for (QImage* image : {&theirs, &mine}) {
-                        image->fill(QColor(240, 240, 240));
-                        QPainter p(image);
-                        (image == &theirs ? static_cast<const QStyle&>(*fusion) : ours)
-                            .drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, nullptr);
-                    }
-                    EXPECT_LE(largestDifference(theirs, mine), 2);
+                    const QSize canvas(30, 30);
+                    EXPECT_LE(
+                        largestDifference(drawn(*fusion, QStyle::PE_IndicatorRadioButton, option, canvas),
+                                          drawn(ours, QStyle::PE_IndicatorRadioButton, option, canvas)),
+                        2);
                 }
     // A painter that scales gets the style's own drawing, not an enlarged copy of a kept look.
     QStyleOptionButton option;
     option.rect = QRect(3, 2, 14, 14);
     option.state = S::State_Enabled | S::State_On;
     option.palette = QApplication::palette();
-    QImage theirs(40, 40, QImage::Format_ARGB32_Premultiplied), mine = theirs;
-    for (QImage* image : {&theirs, &mine}) {
-        image->fill(QColor(240, 240, 240));
-        QPainter p(image);
-        p.scale(2, 2);
-        (image == &theirs ? static_cast<const QStyle&>(*fusion) : ours)
-            .drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, nullptr);
-    }
-    EXPECT_LE(largestDifference(theirs, mine), 2);
+    const QSize canvas(40, 40);
+    EXPECT_LE(largestDifference(drawn(*fusion, QStyle::PE_IndicatorRadioButton, option, canvas, 2),
+                                drawn(ours, QStyle::PE_IndicatorRadioButton, option, canvas, 2)),
+              2);
 }
 
 TEST(ButtonPanelStyle, OtherElementsAreTheBaseStylesOwn) {
@@ -204,15 +199,7 @@ TEST(ButtonPanelStyle, OtherElementsAreTheBaseStylesOwn) {
     option.state = QStyle::State_Enabled;
     option.palette = QApplication::palette();
     for (const auto element : {QStyle::PE_FrameFocusRect, QStyle::PE_IndicatorCheckBox}) {
-        QImage a(option.rect.size(), QImage::Format_ARGB32_Premultiplied), b = a;
-        a.fill(Qt::white);
-        b.fill(Qt::white);
-        QPainter pa(&a), pb(&b);
-        fusion->drawPrimitive(element, &option, &pa, nullptr);
-        ours.drawPrimitive(element, &option, &pb, nullptr);
-        pa.end();
-        pb.end();
-        EXPECT_EQ(a, b) << element;
+        EXPECT_EQ(drawn(*fusion, element, option), drawn(ours, element, option)) << element;
     }
 }
 
