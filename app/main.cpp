@@ -4,6 +4,7 @@
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
 #include "presets/mail_providers.h"
+#include "resources/icon.h"
 #include "system/mail_providers_location.h"
 #include "system/text.h"
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
                     std::cerr << "tarnwick: " << presets.string() << ": " << toUtf8(mailProvider(i)->name)
                               << ": " << *why << "\n";
         });
+    installProgramIcons();
     return runWithQt(argc, argv, [&] { theApp.InitInstance(); });
 }

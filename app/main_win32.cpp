@@ -5,6 +5,7 @@
 #include "platform/win32/win32_main.h"
 #include "platform/window_system.h"
 #include "presets/mail_providers.h"
+#include "resources/icon.h"
 #include "system/mail_providers_location.h"
 
 #include <filesystem>
@@ -16,5 +17,6 @@ int wmain(int argc, wchar_t** argv) {
     // waiting for it. A provider left without its account is shown without one; `tarnwick-cfg providers
     // check` names the lines.
     readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); });
+    installProgramIcons();
     return runWithWin32([] { theApp.InitInstance(); });
 }

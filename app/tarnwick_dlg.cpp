@@ -2,9 +2,7 @@
 #include "app/tarnwick_dlg.h"
 
 #include "app/about_dlg.h"
-#include "app/appearance.h"
-#include "app/interval_code.h"
-#include "app/main_window_rules.h"
+#include "appearance/appearance.h"
 #include "cellular/mms_setup_dlg.h"
 #include "dialogs/digit_dialog.h"
 #include "dialogs/org_name_dlg.h"
@@ -17,6 +15,8 @@
 #include "resources/dialog_templates.h"
 #include "resources/icon.h"
 #include "resources/string_table.h"
+#include "rules/interval_code.h"
+#include "rules/main_window_rules.h"
 #include "settings/config_file.h"
 #include "settings/defaults.h"
 

@@ -5,10 +5,10 @@
 // and after a load. The window edits the image it is given and hands it to the dialogs it runs.
 #pragma once
 
-#include "app/main_window_rules.h"
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/icon.h"
+#include "rules/main_window_rules.h"
 #include "settings/camera_settings.h"
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
 #include "presets/mail_providers.h"
+#include "resources/icon.h"
 #include "system/mail_providers_location.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     setProgramNameFromPath(argv0);
     readMailProviderAccountsOnFirstUse([argv0] { return defaultMailProviderPresetPath(argv0); });
     CameraSettings image;
+    installProgramIcons();
     return runWithQt(argc, argv, [&] {
         markStage("qt"); // the application object made
         EndsAfterFirstPaint dlg(image);

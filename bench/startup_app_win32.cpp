@@ -6,6 +6,7 @@
 #include "platform/win32/win32_main.h"
 #include "platform/window_system.h"
 #include "presets/mail_providers.h"
+#include "resources/icon.h"
 #include "system/mail_providers_location.h"
 
 namespace {
@@ -27,6 +28,7 @@ class EndsAfterFirstPaint : public CTarnwickDlg {
 int wmain(int, wchar_t**) {
     setProgramName(u"tarnwick");
     readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); });
+    installProgramIcons();
     runWithWin32([] {
         CameraSettings image;
         EndsAfterFirstPaint dlg(image);

@@ -5,9 +5,9 @@
 // The 4G setup then shows the texts; its own OK stores them.
 #pragma once
 
-#include "cellular/provider_fill.h"
 #include "platform/ddx.h"
 #include "platform/dialog.h"
+#include "rules/provider_fill.h"
 
 #include <vector>
 

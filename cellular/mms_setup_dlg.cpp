@@ -2,7 +2,7 @@
 // Construction, data exchange, initialisation and look of the 4G setup dialog.
 #include "cellular/mms_setup_dlg.h"
 
-#include "app/appearance.h"
+#include "appearance/appearance.h"
 #include "cellular/find_apn_dlg.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"

@@ -12,11 +12,11 @@
 // made from that image's SMTP settings at opening.
 #pragma once
 
-#include "cellular/mms_commit_rules.h"
-#include "cellular/mms_enabling.h"
 #include "platform/ddx.h"
 #include "platform/dialog.h"
 #include "presets/mail_providers.h"
+#include "rules/mms_commit_rules.h"
+#include "rules/mms_enabling.h"
 #include "settings/camera_settings.h"
 
 #include <array>

@@ -4,11 +4,11 @@
 // (cellular/provider_fill.h). The presets come first, so that a preset is always chosen as before.
 #include "cfg/field_edit.h"
 
-#include "cellular/mms_commit_rules.h"
-#include "cellular/provider_fill.h"
 #include "cfg/value_parse.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/provider_lookup.h"
+#include "rules/mms_commit_rules.h"
+#include "rules/provider_fill.h"
 #include "system/text.h"
 
 namespace {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/field_edit.h"
 
-#include "app/interval_code.h"
-#include "app/main_window_rules.h"
-#include "cellular/mms_lists.h"
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
 #include "cfg/text_value.h"
 #include "cfg/value_parse.h"
-#include "dialogs/digit_rules.h"
-#include "dialogs/org_name_rules.h"
-#include "dialogs/timer_rules.h"
+#include "rules/digit_rules.h"
+#include "rules/interval_code.h"
+#include "rules/main_window_rules.h"
+#include "rules/mms_lists.h"
+#include "rules/org_name_rules.h"
+#include "rules/timer_rules.h"
 #include "system/text.h"
 
 #include <algorithm>

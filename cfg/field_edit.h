@@ -21,9 +21,9 @@
 // checks it on OK, so that the order of the changes within one command does not matter there.
 #pragma once
 
-#include "app/main_window_rules.h"
 #include "cfg/field_elements.h"
 #include "cfg/refusal.h"
+#include "rules/main_window_rules.h"
 #include "settings/camera_settings.h"
 
 #include <array>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/field_view.h"
 
-#include "app/interval_code.h"
-#include "app/main_window_rules.h"
 #include "cfg/presentation.h"
-#include "dialogs/digit_rules.h"
-#include "dialogs/timer_rules.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
-#include "cellular/mms_commit_rules.h"
+#include "rules/digit_rules.h"
+#include "rules/interval_code.h"
+#include "rules/main_window_rules.h"
+#include "rules/mms_commit_rules.h"
+#include "rules/timer_rules.h"
 #include "system/text.h"
 
 #include <cstdio>

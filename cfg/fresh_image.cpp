@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/fresh_image.h"
 
-#include "app/main_window_rules.h"
+#include "rules/main_window_rules.h"
 #include "settings/defaults.h"
 
 CameraSettings freshImage() {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/json_form.h"
 
-#include "cellular/mms_lists.h"
 #include "cfg/field_edit.h"
 #include "cfg/field_elements.h"
 #include "cfg/field_view.h"
 #include "cfg/presentation.h"
 #include "cfg/refusal.h"
+#include "rules/mms_lists.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,8 +5,6 @@
 // (cellular/mms_lists.h) saying what each list stores and switches.
 #include "cfg/field_edit.h"
 
-#include "cellular/mms_commit_rules.h"
-#include "cellular/mms_enabling.h"
 #include "cfg/field_view.h"
 #include "cfg/output_text.h"
 #include "cfg/presentation.h"
@@ -14,6 +12,8 @@
 #include "cfg/value_parse.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
+#include "rules/mms_commit_rules.h"
+#include "rules/mms_enabling.h"
 #include "system/text.h"
 
 #include <algorithm>

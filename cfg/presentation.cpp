@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/presentation.h"
 
-#include "app/main_window_rules.h"
-#include "cellular/mms_lists.h"
+#include "rules/main_window_rules.h"
+#include "rules/mms_lists.h"
 
 namespace {
 

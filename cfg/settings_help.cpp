@@ -5,8 +5,8 @@
 #include "cfg/presentation.h"
 #include "cfg/value_parse.h"
 
-#include "app/main_window_rules.h"
-#include "cellular/mms_lists.h"
+#include "rules/main_window_rules.h"
+#include "rules/mms_lists.h"
 
 #include <algorithm>
 #include <iomanip>

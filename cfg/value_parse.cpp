@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/value_parse.h"
 
-#include "app/interval_code.h"
-#include "app/main_window_rules.h"
+#include "rules/interval_code.h"
+#include "rules/main_window_rules.h"
 #include "system/text.h"
 
 #include <array>

@@ -15,7 +15,7 @@
 //   entryList(entries)               the entries quoted, for messages
 #pragma once
 
-#include "dialogs/timer_rules.h"
+#include "rules/timer_rules.h"
 #include "system/text.h"
 
 #include <cstdint>

@@ -5,9 +5,9 @@
 // "Show password" box.
 #pragma once
 
-#include "app/appearance.h"
-#include "dialogs/digit_rules.h"
+#include "appearance/appearance.h"
 #include "resources/dialog_templates.h"
+#include "rules/digit_rules.h"
 #include "settings/camera_settings.h"
 
 #include <string>

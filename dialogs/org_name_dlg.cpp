@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "dialogs/org_name_dlg.h"
 
-#include "dialogs/org_name_rules.h"
 #include "platform/control_names.h"
 #include "platform/ddx.h"
 #include "platform/message_box.h"
 #include "resources/dialog_templates.h"
+#include "rules/org_name_rules.h"
 #include "settings/camera_settings.h"
 #include "settings/text_field.h"
 

@@ -3,7 +3,7 @@
 // (rules in dialogs/org_name_rules.h).
 #pragma once
 
-#include "app/appearance.h"
+#include "appearance/appearance.h"
 #include "settings/camera_settings.h"
 
 #include <string>

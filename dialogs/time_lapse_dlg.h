@@ -3,8 +3,8 @@
 // dialogs/timer_rules.h).
 #pragma once
 
-#include "app/appearance.h"
-#include "dialogs/timer_rules.h"
+#include "appearance/appearance.h"
+#include "rules/timer_rules.h"
 #include "settings/camera_settings.h"
 
 // Controls of template 133 that the dialog addresses.

@@ -3,8 +3,8 @@
 // and stop times in hours and minutes (rules in dialogs/timer_rules.h).
 #pragma once
 
-#include "app/appearance.h"
-#include "dialogs/timer_rules.h"
+#include "appearance/appearance.h"
+#include "rules/timer_rules.h"
 #include "settings/camera_settings.h"
 
 #include <array>

@@ -34,12 +34,12 @@ std::string systemDerivedName(const DialogTemplate& t, std::size_t index) {
     return {};
 }
 
-std::vector<AnnotatedName> annotatedNames(const DialogTemplate& t, NameOverride override) {
+std::vector<AnnotatedName> annotatedNames(const DialogTemplate& t) {
     std::vector<AnnotatedName> names;
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
         const ControlTemplate& c = t.controls[i];
         if (!isNamedByTemplate(c.kind)) continue;
-        const SpokenName spoken = spokenNameOf(t, i, override ? override(t.id, c.id) : nullptr);
+        const SpokenName spoken = spokenNameOf(t, i);
         AnnotatedName annotated{i, {}, spoken.group};
         if (!spoken.name.empty() && spoken.name != systemDerivedName(t, i)) annotated.name = spoken.name;
         if (!annotated.name.empty() || !annotated.description.empty()) names.push_back(std::move(annotated));

@@ -20,9 +20,5 @@ struct AnnotatedName {
 // The name the system's proxies give the control at this template position by themselves (UTF-8).
 std::string systemDerivedName(const DialogTemplate& t, std::size_t index);
 
-// Names a program gives some controls itself (when the template has no label that says it); nullptr
-// for none.
-using NameOverride = const char* (*)(int templateId, int controlId);
-
 // The controls whose name or description the window must set, in template order.
-std::vector<AnnotatedName> annotatedNames(const DialogTemplate& t, NameOverride override = nullptr);
+std::vector<AnnotatedName> annotatedNames(const DialogTemplate& t);

@@ -155,7 +155,7 @@ std::u16string fieldNameForMessages(const DialogTemplate& t, int controlId) {
     return fromUtf8("field " + std::to_string(controlId));
 }
 
-SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index, const char* override) {
+SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index) {
     SpokenName spoken;
     if (index >= t.controls.size()) return spoken;
     const ControlTemplate& c = t.controls[index];
@@ -192,6 +192,6 @@ SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index, const char* 
     case ControlKind::Icon:
         break;
     }
-    if (override) spoken.name = override;
+    if (c.spokenName) spoken.name = c.spokenName;
     return spoken;
 }

@@ -16,9 +16,9 @@ struct SpokenName {
     std::string group; // the title of the titled group box around the control, or empty
 };
 
-// override: a name the program gives the control itself (when its template has no label that says
-// it); the label and the group are still taken from the template.
-SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index, const char* override = nullptr);
+// A control's spokenName, where its template gives one, stands for the name; the label and the group
+// are still taken from the template.
+SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index);
 
 // How a message names the field of a control: its name in quotes, then its group's title in brackets
 // ("\"Account\" (4G Network Settings)"); the control's id when nothing names it.

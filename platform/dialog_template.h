@@ -31,6 +31,9 @@ struct ControlTemplate {
     const char* text; // UTF-8
     int x, y, cx, cy;
     std::uint32_t styles;
+    // What a screen reader says for a control that no label of the template names (the minutes box
+    // beside an hours box, the unit list beside a number); nullptr: named from the template.
+    const char* spokenName = nullptr;
 };
 
 enum FrameStyle : std::uint32_t {

@@ -10,6 +10,8 @@
 // Texts are UTF-16, as the windows hold them.
 #pragma once
 
+#include "settings/field_table.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +36,11 @@ struct MailProviderPreset {
     std::u16string account;
     std::u16string password; // never printed or logged
 };
+
+// The fields of the settings image that a sender account and its password end in, which limit them.
+// (The 4G setup's table of texts checks at compile time that its rows put them there.)
+inline constexpr const FieldInfo& SENDER_ACCOUNT_FIELD = fieldInfo("smtpEmail");
+inline constexpr const FieldInfo& SENDER_PASSWORD_FIELD = fieldInfo("smtpPassword");
 
 class MailProviderTable {
   public:

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "presets/mail_providers_file.h"
 
-#include "cellular/mms_texts.h"
-
+#include "presets/mail_providers.h"
 #include "system/file.h"
 #include "system/text.h"
 
@@ -97,8 +96,7 @@ void readSections(std::string_view text, Sections& sections, std::vector<SenderA
 } // namespace
 
 std::optional<std::string> senderValueRefusal(std::string_view key, std::string_view value) {
-    const std::size_t width = mailProviderValueWidth(key == "account" ? &MailProviderPreset::account
-                                                                      : &MailProviderPreset::password);
+    const std::size_t width = (key == "account" ? SENDER_ACCOUNT_FIELD : SENDER_PASSWORD_FIELD).width;
     if (value.size() > width) {
         return std::string(key) + " is " + std::to_string(value.size()) +
                " characters long; its field holds " + std::to_string(width);

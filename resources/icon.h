@@ -10,3 +10,6 @@ inline constexpr int IDR_MAINFRAME = 128;
 const Icon& appIcon();
 // nullptr when no icon has this resource id.
 const Icon* findIcon(int resourceId);
+// Hands the window backends the program's icons (findIcon, the program's own IDR_MAINFRAME): called by
+// each program, test or tool that shows the program's windows, before the first.
+void installProgramIcons();

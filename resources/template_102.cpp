@@ -22,7 +22,7 @@ constexpr ControlTemplate controls[] = {
     {1042, Label, "(5sec-60sec)", 7, 120, 45, 8, LABEL},
     {1008, Label, "Interval", 109, 111, 48, 8, LABEL},
     {1040, Edit, "", 159, 112, 40, 12, TAB},
-    {1020, DropList, "", 200, 112, 26, 30, TAB},
+    {1020, DropList, "", 200, 112, 26, 30, TAB, "Interval unit"},
     {1041, Label, " (3sec-60min)", 106, 119, 51, 8, LABEL},
     {1009, Label, "PIR Sensitivity", 151, 42, 51, 8, LABEL},
     {1021, DropList, "", 206, 40, 48, 14, TAB},

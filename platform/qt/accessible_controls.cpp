@@ -5,7 +5,6 @@
 #include "platform/qt/accessible_edit.h"
 #include "platform/qt/accessible_list.h"
 #include "platform/qt/dialog_window.h"
-#include "resources/spoken_names.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -89,7 +88,7 @@ void nameControlsForScreenReaders(const DialogTemplate& t, const std::vector<QWi
         if (c.kind != ControlKind::Edit && c.kind != ControlKind::DropList &&
             c.kind != ControlKind::RadioButton && c.kind != ControlKind::CheckBox)
             continue;
-        const SpokenName spoken = spokenNameOf(t, i, spokenNameOverride(t.id, c.id));
+        const SpokenName spoken = spokenNameOf(t, i);
         QWidget* w = widgets[i];
         w->setAccessibleName(QString::fromStdString(spoken.name));
         if (!spoken.group.empty()) w->setAccessibleDescription(QString::fromStdString(spoken.group));

@@ -3,8 +3,8 @@
 #include "platform/qt/qt_text.h"
 
 #include "platform/control_names.h"
+#include "platform/program_icons.h"
 #include "platform/qt/qt_paint.h"
-#include "resources/icon.h"
 #include "system/text.h"
 
 #include <QApplication>
@@ -109,7 +109,7 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
     }
     case ControlKind::Icon: {
         auto* l = new QLabel(parent);
-        if (const Icon* icon = findIcon(std::atoi(t.text ? t.text : "0")))
+        if (const Icon* icon = iconOfControl(t))
             l->setPixmap(QPixmap::fromImage(toQImage(*icon))
                              .scaled(SM_CXICON, SM_CYICON, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         return l;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/qt/qt_main.h"
 
+#include "platform/program_icons.h"
 #include "platform/qt/event_loop_choice.h"
 #include "platform/qt/qt_paint.h"
 #include "platform/qt/qt_window_system.h"
-#include "resources/icon.h"
 
 #include <QApplication>
 
@@ -29,7 +29,7 @@ int runWithQt(int argc, char** argv, const std::function<void()>& start) {
     forgetEventLoopChoice(ownLoop);
     // The program ends when the main window's modal run returns, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    setApplicationIcon(appIcon());
+    if (const Icon* icon = mainProgramIcon()) setApplicationIcon(*icon);
     // Ties the windows to the desktop entry of the same name (its icon, on Wayland).
     QGuiApplication::setDesktopFileName(QString::fromStdU16String(programName()));
     QtWindowSystem windows;

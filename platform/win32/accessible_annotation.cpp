@@ -2,7 +2,6 @@
 #include "platform/win32/accessible_annotation.h"
 
 #include "platform/annotated_names.h"
-#include "resources/spoken_names.h"
 #include "system/text.h"
 
 #include <objbase.h>
@@ -28,7 +27,7 @@ IAccPropServices* AccessibleAnnotation::services() {
 
 std::vector<HWND> AccessibleAnnotation::annotate(const DialogTemplate& t, const std::vector<HWND>& controls) {
     std::vector<HWND> annotated;
-    const std::vector<AnnotatedName> names = annotatedNames(t, spokenNameOverride);
+    const std::vector<AnnotatedName> names = annotatedNames(t);
     if (names.empty() || !services()) return annotated;
     for (const AnnotatedName& n : names) {
         if (n.index >= controls.size() || !controls[n.index]) continue;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/win32/dialog_host.h"
 
+#include "platform/program_icons.h"
 #include "platform/win32/win32_paint.h"
 #include "platform/win32/win32_window_system.h"
-#include "resources/icon.h"
 #include "system/text.h"
 
 #include <cstdlib>
@@ -96,12 +96,10 @@ void DialogHost::start(HWND hwnd) {
             t.text)
             entries_[i].text = fromUtf8(t.text);
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
-        if (t.kind == ControlKind::Icon)
-            if (const Icon* icon = findIcon(std::atoi(t.text ? t.text : "0")))
-                SendMessageW(
-                    child, STM_SETICON,
-                    reinterpret_cast<WPARAM>(windows_.iconHandle(*icon, GetSystemMetrics(WIN32_SM_CXICON))),
-                    0);
+        if (const Icon* icon = iconOfControl(t))
+            SendMessageW(
+                child, STM_SETICON,
+                reinterpret_cast<WPARAM>(windows_.iconHandle(*icon, GetSystemMetrics(WIN32_SM_CXICON))), 0);
     }
     std::vector<HWND> windows(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i)

@@ -2,10 +2,10 @@
 #include "platform/win32/win32_window_system.h"
 
 #include "platform/dialog.h"
+#include "platform/program_icons.h"
 #include "platform/win32/dialog_host.h"
 #include "platform/win32/template_bytes.h"
 #include "platform/win32/win32_paint.h"
-#include "resources/icon.h"
 
 #include <algorithm>
 
@@ -57,9 +57,9 @@ HICON Win32WindowSystem::iconHandle(const Icon& icon, int size) {
     HICON& handle = icons_[{&icon, size}];
     // The program's icon is also the program file's icon resource, made from the same pixels at the
     // system's sizes when the program was built: loading it is cheaper than making it from the pixels.
-    if (!handle && &icon == findIcon(IDR_MAINFRAME))
+    if (const int id = programFileIconId(icon); !handle && id != 0)
         handle = static_cast<HICON>(
-            LoadImageW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+            LoadImageW(instance_, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (!handle) handle = createIconHandle(icon, size);
     return handle;
 }

@@ -3,8 +3,8 @@
 #include "main_window_fixture.h"
 #include "tests/support/test_image.h"
 
-#include "app/interval_code.h"
 #include "platform/window_system.h"
+#include "rules/interval_code.h"
 #include "settings/defaults.h"
 #include "system/file.h"
 

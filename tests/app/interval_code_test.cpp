@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/interval_code.h"
+#include "rules/interval_code.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Storing the main window's values, the one rule the window's save and `tarnwick-cfg new` share.
-#include "app/main_window_rules.h"
+#include "rules/main_window_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The program's start-up on real Qt widgets, offscreen: the main window opens showing the defaults, a
 // changed list and number reach the saved file, and the About box opens from the window's menu.
-#include "app/appearance.h"
 #include "app/tarnwick_app.h"
+#include "appearance/appearance.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"

@@ -3,7 +3,7 @@
 #include "mms_fixture.h"
 #include "tests/support/test_image.h"
 
-#include "app/appearance.h"
+#include "appearance/appearance.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The nine network texts from an operator of the provider database: its plans, the choice among them,
 // and the texts as the 4G setup's OK would store them.
-#include "cellular/provider_fill.h"
 #include "presets/provider_lookup.h"
+#include "rules/provider_fill.h"
 #include "system/text.h"
 
 #include "../support/provider_fixture.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The window-free rules of the 4G setup: normalisation, list positions as stored, writing the texts.
-#include "cellular/mms_commit_rules.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
+#include "rules/mms_commit_rules.h"
 #include "settings/camera_settings.h"
 #include "system/text.h"
 

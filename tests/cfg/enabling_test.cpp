@@ -3,11 +3,11 @@
 // against the setup's rules for every mode, Send Via and mail provider, selections outside the lists
 // included; then both front ends against the model: the dialog, opened on the same image, enables
 // exactly those controls, and `set` takes a text exactly there and names the cause when it does not.
-#include "cellular/mms_enabling.h"
 #include "cellular/mms_setup_dlg.h"
 #include "cfg/field_edit.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
+#include "rules/mms_enabling.h"
 #include "settings/defaults.h"
 #include "tests/support/test_image.h"
 

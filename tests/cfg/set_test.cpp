@@ -2,8 +2,8 @@
 // `set`: each change as its window makes it, checked and cleaned up as that window does.
 #include "cfg_fixture.h"
 
-#include "cellular/mms_commit_rules.h"
 #include "presets/carrier_catalogue.h"
+#include "rules/mms_commit_rules.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // stored; a switch turned Off clears its value at the save (the organisation name excepted).
 #include "app/tarnwick_dlg.h"
 #include "dialog_fixture.h"
-#include "dialogs/digit_rules.h"
 #include "resources/dialog_templates.h"
+#include "rules/digit_rules.h"
 #include "tests/support/test_image.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The dialogs' rules on their own, as another front end would use them.
-#include "dialogs/digit_rules.h"
-#include "dialogs/org_name_rules.h"
-#include "dialogs/timer_rules.h"
+#include "rules/digit_rules.h"
+#include "rules/org_name_rules.h"
+#include "rules/timer_rules.h"
 #include "system/text.h"
 
 #include <gtest/gtest.h>

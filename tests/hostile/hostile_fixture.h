@@ -3,10 +3,10 @@
 // step, and another process that holds a file the way another program would.
 #pragma once
 
-#include "app/main_window_rules.h"
 #include "app/tarnwick_dlg.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
+#include "rules/main_window_rules.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
 #include "system/file.h"

@@ -4,7 +4,6 @@
 #include "platform/annotated_names.h"
 #include "platform/control_names.h"
 #include "resources/dialog_templates.h"
-#include "resources/spoken_names.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@ using enum ControlKind;
 
 std::optional<AnnotatedName> annotationOf(int templateId, int controlId) {
     const DialogTemplate& t = dialogTemplate(templateId);
-    for (const AnnotatedName& a : annotatedNames(t, spokenNameOverride))
+    for (const AnnotatedName& a : annotatedNames(t))
         if (t.controls[a.index].id == controlId) return a;
     return std::nullopt;
 }
@@ -73,12 +72,12 @@ TEST(AnnotatedNames, OnlyWhereTheSystemsOwnNameFallsShort) {
 TEST(AnnotatedNames, EveryControlEndsUpWithItsSpokenName) {
     int checked = 0;
     for (const DialogTemplate* t : allDialogTemplates()) {
-        const std::vector<AnnotatedName> annotations = annotatedNames(*t, spokenNameOverride);
+        const std::vector<AnnotatedName> annotations = annotatedNames(*t);
         for (std::size_t i = 0; i < t->controls.size(); ++i) {
             const ControlTemplate& c = t->controls[i];
             if (c.kind != Edit && c.kind != DropList && c.kind != RadioButton && c.kind != CheckBox) continue;
             SCOPED_TRACE("template " + std::to_string(t->id) + ", control " + std::to_string(c.id));
-            const SpokenName spoken = spokenNameOf(*t, i, spokenNameOverride(t->id, c.id));
+            const SpokenName spoken = spokenNameOf(*t, i);
             ASSERT_FALSE(spoken.name.empty()) << "every such control has a name";
             std::string heard = systemDerivedName(*t, i);
             std::string description;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
+#include "platform/program_icons.h"
 #include "platform/types.h"
 #include "resources/dialog_templates.h"
 #include "resources/icon.h"
@@ -246,6 +247,29 @@ TEST(AppIcon, SixtyFourSquareWithTransparentCornersAndOpaqueCentre) {
     EXPECT_EQ(&appIcon(), &icon);
     EXPECT_EQ(findIcon(IDR_MAINFRAME), &icon);
     EXPECT_EQ(findIcon(129), nullptr);
+}
+
+// The backends show the icons the program installs: the About box's icon control and every window's
+// default icon are the program's, and on Windows the program file holds that one under its id.
+TEST(AppIcon, InstalledForTheWindowBackends) {
+    setProgramIcons({});
+    const DialogTemplate& about = dialogTemplate(IDD_ABOUTBOX);
+    const auto iconControl =
+        std::find_if(about.controls.begin(), about.controls.end(),
+                     [](const ControlTemplate& c) { return c.kind == ControlKind::Icon; });
+    ASSERT_NE(iconControl, about.controls.end());
+    EXPECT_EQ(iconOfControl(*iconControl), nullptr);
+    EXPECT_EQ(mainProgramIcon(), nullptr);
+
+    installProgramIcons();
+    EXPECT_EQ(iconOfControl(*iconControl), &appIcon());
+    EXPECT_EQ(mainProgramIcon(), &appIcon());
+    EXPECT_EQ(programFileIconId(appIcon()), IDR_MAINFRAME);
+    const Icon other;
+    EXPECT_EQ(programFileIconId(other), 0);
+    // Only an icon control's text is a resource id.
+    EXPECT_EQ(iconOfControl(ControlTemplate{-1, ControlKind::Label, "128", 0, 0, 1, 1, 0}), nullptr);
+    setProgramIcons({});
 }
 
 } // namespace

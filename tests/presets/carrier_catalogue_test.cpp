@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "cellular/mms_texts.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/tools/expected_catalogue.h"
 #include "presets/tools/value_forms.h"
+#include "rules/mms_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The camera's presets held against the provider database: which operator a preset is, the plan
 // compared, the verdict per text, and the report section in the sources document.
-#include "presets/tools/preset_database_compare.h"
-#include "presets/tools/preset_database_markdown.h"
+#include "rules/tools/preset_database_compare.h"
+#include "rules/tools/preset_database_markdown.h"
 #include "system/text.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 // file holds exactly the defaults plus what the dialog stored, every byte negated.
 #include "app/tarnwick_app.h"
 #include "cellular/mms_setup_dlg.h"
-#include "cellular/mms_texts.h"
 #include "platform/qt/qt_test_driver.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
+#include "rules/mms_texts.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
 #include "settings/text_field.h"

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "rules/provider_fill.h"
+
+#include "presets/provider_lookup.h"
+#include "rules/mms_commit_rules.h"
+#include "system/text.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// The texts an entry would store: two entries that agree on them are one choice.
+auto internetKey(const ProviderApn* a) {
+    return std::tie(a->apn, a->username, a->password);
+}
+auto mmsKey(const ProviderApn* a) {
+    return std::tie(a->apn, a->username, a->password, a->mmsc, a->mmsProxy);
+}
+
+template <class Key> std::vector<const ProviderApn*> distinct(std::vector<const ProviderApn*> apns, Key key) {
+    std::vector<const ProviderApn*> out;
+    for (const ProviderApn* a : apns)
+        if (std::none_of(out.begin(), out.end(), [&](const ProviderApn* b) { return key(a) == key(b); }))
+            out.push_back(a);
+    return out;
+}
+
+std::string partLabel(const ProviderApn* a) {
+    if (!a) return {};
+    return a->name.empty() ? a->apn : a->name;
+}
+
+// Whether text names this entry: its name, its APN or one of its plan kinds.
+bool names(const ProviderApn* a, std::string_view text) {
+    if (!a) return false;
+    if (sameName(a->name, text) || sameName(a->apn, text)) return true;
+    return std::any_of(a->plans.begin(), a->plans.end(),
+                       [&](const std::string& p) { return sameName(p, text); });
+}
+
+std::string labelList(const std::vector<ProviderPlan>& plans, const std::vector<int>& which) {
+    std::string out;
+    for (const int i : which) {
+        if (!out.empty()) out += ", ";
+        out += "\"" + plans[static_cast<std::size_t>(i)].label + "\"";
+    }
+    return out;
+}
+
+std::vector<int> allOf(const std::vector<ProviderPlan>& plans) {
+    std::vector<int> out(plans.size());
+    for (std::size_t i = 0; i < plans.size(); ++i)
+        out[i] = static_cast<int>(i);
+    return out;
+}
+
+// HOST:PORT as address and port; a proxy without a port is an HTTP proxy at port 80.
+std::pair<std::string, std::string> splitProxy(const std::string& proxy) {
+    if (proxy.empty()) return {};
+    const std::size_t colon = proxy.rfind(':');
+    if (colon != std::string::npos && colon + 1 < proxy.size() &&
+        std::all_of(proxy.begin() + static_cast<std::ptrdiff_t>(colon) + 1, proxy.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+        return {proxy.substr(0, colon), proxy.substr(colon + 1)};
+    return {proxy, "80"};
+}
+
+// What the refusals call each column.
+constexpr std::array<std::string_view, OPERATOR_COLUMN_COUNT> COLUMN_NOUNS = {
+    "",          "MMS APN",  "MMS user name", "MMS password", "internet APN",
+    "user name", "password", "MMS server",    "MMS proxy",    "MMS proxy port"};
+
+bool printableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+} // namespace
+
+std::vector<ProviderPlan> providerPlans(const ProviderEntry& provider) {
+    std::vector<const ProviderApn*> internet, mms;
+    for (const ProviderApn& a : provider.apns) {
+        if (a.servesInternet()) internet.push_back(&a);
+        if (a.servesMms()) mms.push_back(&a);
+    }
+    internet = distinct(internet, internetKey);
+    mms = distinct(mms, mmsKey);
+    if (internet.empty()) internet.push_back(nullptr);
+    if (mms.empty()) mms.push_back(nullptr);
+    std::vector<ProviderPlan> plans;
+    for (const ProviderApn* i : internet)
+        for (const ProviderApn* m : mms) {
+            if (!i && !m) continue;
+            std::string label;
+            if (internet.size() > 1 || !m) label = partLabel(i);
+            if (mms.size() > 1 || !i) label += (label.empty() ? "" : " + ") + partLabel(m);
+            if (label.empty()) label = partLabel(i);
+            plans.push_back({i, m, std::move(label)});
+        }
+    // Labels that meet are told apart by their APNs, then by their positions.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            std::vector<std::size_t> same;
+            for (std::size_t j = 0; j < plans.size(); ++j)
+                if (plans[j].label == plans[i].label) same.push_back(j);
+            if (same.size() < 2) continue;
+            for (std::size_t n = 0; n < same.size(); ++n) {
+                ProviderPlan& p = plans[same[n]];
+                if (round == 0) {
+                    std::string apns = p.internet ? p.internet->apn : "";
+                    if (p.mms && (!p.internet || p.mms->apn != p.internet->apn))
+                        apns += (apns.empty() ? "" : " + ") + p.mms->apn;
+                    p.label += " [" + apns + "]";
+                } else {
+                    p.label += " #" + std::to_string(n + 1);
+                }
+            }
+        }
+    return plans;
+}
+
+PlanChoice choosePlan(const std::vector<ProviderPlan>& plans, std::string_view text) {
+    if (plans.empty()) return {-1, "the provider database gives no APN for it (it has no GSM/LTE entry)"};
+    if (text.empty()) {
+        if (plans.size() == 1) return {0, {}};
+        return {-1, "the provider database gives " + std::to_string(plans.size()) +
+                        " different settings for it; choose a plan: " + labelList(plans, allOf(plans))};
+    }
+    std::vector<int> byLabel, byPart;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const ProviderPlan& p = plans[i];
+        if (sameName(p.label, text)) byLabel.push_back(static_cast<int>(i));
+        if (names(p.internet, text) || names(p.mms, text)) byPart.push_back(static_cast<int>(i));
+    }
+    if (byLabel.size() == 1) return {byLabel.front(), {}};
+    if (byPart.size() == 1) return {byPart.front(), {}};
+    if (byPart.size() > 1)
+        return {-1, "plan \"" + std::string(text) + "\" fits " + std::to_string(byPart.size()) +
+                        " settings; choose one: " + labelList(plans, byPart)};
+    return {-1, "no plan \"" + std::string(text) + "\"; the plans are " + labelList(plans, allOf(plans))};
+}
+
+PlanTexts planTexts(const ProviderPlan& plan) {
+    std::array<std::string, OPERATOR_COLUMN_COUNT> raw;
+    if (const ProviderApn* m = plan.mms) {
+        raw[1] = m->apn;
+        raw[2] = m->username;
+        raw[3] = m->password;
+        raw[7] = m->mmsc;
+        std::tie(raw[8], raw[9]) = splitProxy(m->mmsProxy);
+    }
+    if (const ProviderApn* i = plan.internet) {
+        raw[4] = i->apn;
+        raw[5] = i->username;
+        raw[6] = i->password;
+    }
+    PlanTexts out;
+    for (const MmsTextRow& row : MMS_TEXTS) {
+        const std::size_t column = row.operatorColumn;
+        if (column == 0) continue;
+        const std::string_view noun = COLUMN_NOUNS[column];
+        // A password is never quoted.
+        const bool secret = row.info->secret;
+        const std::string quoted =
+            secret ? std::string(noun) : std::string(noun) + " \"" + raw[column] + "\"";
+        // Every text is kept even after a refusal, so that a comparison can show what the database gives.
+        std::u16string text = cleanedUp(row, fromUtf8(raw[column]));
+        if (out.refusal.empty() && !printableAscii(raw[column]))
+            out.refusal =
+                "the " + quoted + " holds characters the camera cannot store (printable ASCII only)";
+        else if (out.refusal.empty() && text.size() > row.width())
+            out.refusal = "the " + quoted + " has " + std::to_string(text.size()) +
+                          " characters; the camera's field holds " + std::to_string(row.width());
+        out.columns[column] = std::move(text);
+    }
+    return out;
+}
+
+void applyPlanTexts(MmsTexts& texts, const PlanTexts& plan) {
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.operatorColumn != 0) texts.*row.held = plan.columns[row.operatorColumn];
+}

@@ -1,0 +1,2 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/main_window.h"
