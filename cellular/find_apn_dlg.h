@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // "Find APN": picks an operator of the provider database by country, operator and plan (each a list
 // with type-ahead) for the 4G setup's Manual mode. OK checks that the camera can store the plan's texts
-// (cellular/provider_fill.h); a plan it cannot store is refused with the reason and the window stays.
+// (rules/provider_fill.h); a plan it cannot store is refused with the reason and the window stays.
 // The 4G setup then shows the texts; its own OK stores them.
 #pragma once
 

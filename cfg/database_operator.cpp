@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // operator=COUNTRY / OPERATOR for an operator the camera's presets do not know: its values from the
 // provider database, stored in Manual mode as the 4G setup's "Find APN…" window and OK store them
-// (cellular/provider_fill.h). The presets come first, so that a preset is always chosen as before.
+// (rules/provider_fill.h). The presets come first, so that a preset is always chosen as before.
 #include "cfg/field_edit.h"
 
 #include "cfg/value_parse.h"

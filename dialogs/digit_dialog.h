@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The password and serial-number dialogs: twins that show a four-digit value as one text of four
-// characters and store the number of the text back as four digits (rules in dialogs/digit_rules.h).
+// characters and store the number of the text back as four digits (rules in rules/digit_rules.h).
 // What differs between the twins is data (DigitDialogKind); the password dialog adds its
 // "Show password" box.
 #pragma once

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The organisation-name dialog: the name the camera stamps on its pictures, at most 8 characters
-// (rules in dialogs/org_name_rules.h).
+// (rules in rules/org_name_rules.h).
 #pragma once
 
 #include "appearance/appearance.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The time-lapse dialog: the camera's time-lapse period in hours, minutes and seconds (rules in
-// dialogs/timer_rules.h).
+// rules/timer_rules.h).
 #pragma once
 
 #include "appearance/appearance.h"

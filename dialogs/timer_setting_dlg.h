@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The timer dialog: the camera's three daily work timers, each switched on by its "ON" box, with start
-// and stop times in hours and minutes (rules in dialogs/timer_rules.h).
+// and stop times in hours and minutes (rules in rules/timer_rules.h).
 #pragma once
 
 #include "appearance/appearance.h"

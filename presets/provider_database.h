@@ -7,7 +7,7 @@
 // The file is read with pugixml (no document type, no external entities: the file is data only). Texts
 // are UTF-8 as the file holds them, with leading and trailing white space trimmed; nothing else is
 // changed. A value the camera cannot store (a name in another script, a host name too long for its
-// field) is refused where it would be stored (cellular/provider_fill.h), not here.
+// field) is refused where it would be stored (rules/provider_fill.h), not here.
 //
 //   ProviderApn, ProviderEntry, ProviderCountry, NetworkId   the file's rows
 //   ProviderDatabase          the countries in file order, or why there are none (status, problem)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: Apache-2.0
 # Installs those of the Debian packages named as arguments that are not installed yet (apt, as root or
-# through sudo); does nothing when all are there. scripts/deps.sh and scripts/deps-windows.sh name theirs.
+# through sudo); does nothing when all are there. scripts/deps.sh, deps-tests.sh and deps-windows.sh name theirs.
 set -eu
 missing=""
 for p in "$@"; do

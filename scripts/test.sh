@@ -5,60 +5,97 @@
 # cross-built with their tests under Wine, the installer and the zip (build-win), and each fuzz target
 # for a bounded time from its seed corpus (build-fuzz; the all-windows target first from build-fuzz-fast,
 # without AddressSanitizer, then from build-fuzz on the corpus that run left). Stops at the first failure.
+# The build trees are the configure presets of CMakePresets.json.
 #
+#   scripts/test.sh [-j N] [STAGE]
+#   STAGE            one stage alone: tests, package, sanitizers, windows or fuzz (default: all of them,
+#                    in that order; the windows stage compares with build/ when the tests stage made it)
+#   -j N, --jobs N   parallel jobs for building and testing (default: the processors, nproc)
 #   FUZZ_SECONDS=n   how long each fuzz target runs (default 60); 0 skips fuzzing
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
+only=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    -j | --jobs)
+        [ $# -ge 2 ] || { echo "$1 needs a number" >&2; exit 2; }
+        jobs=$2
+        shift 2
+        ;;
+    -j*) jobs=${1#-j}; shift ;;
+    --jobs=*) jobs=${1#--jobs=}; shift ;;
+    tests | package | sanitizers | windows | fuzz)
+        [ -z "$only" ] || { echo "one stage at most (got $only and $1)" >&2; exit 2; }
+        only=$1
+        shift
+        ;;
+    *)
+        echo "usage: scripts/test.sh [-j N] [tests|package|sanitizers|windows|fuzz]" >&2
+        exit 2
+        ;;
+    esac
+done
+case $jobs in
+'' | *[!0-9]* | 0) echo "the jobs count must be a positive number, not \"$jobs\"" >&2; exit 2 ;;
+esac
+export WINDOWS_JOBS="$jobs"
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
 stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
+# True when the named stage runs: every stage, or the one asked for.
+runs() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 
 stage "dependencies"
-scripts/deps.sh
-scripts/deps-windows.sh
+scripts/deps-tests.sh
+if runs windows; then scripts/deps-windows.sh; fi
 
+if runs tests; then
 stage "build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
+cmake --preset default
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+fi
 
+if runs package; then
 stage "package and its validators"
 # The .deb as users install it, checked by the tools a distribution checks it with.
-cmake --build build --target package
+cmake --preset default
+cmake --build build -j"$jobs" --target package
 deb=$(ls -t build/tarnwick_*.deb | head -n 1)
 desktop-file-validate app/tarnwick.desktop
 appstreamcli validate --no-net packaging/example.tarnwick.Tarnwick.metainfo.xml
 lintian --fail-on error "$deb"
+fi
 
+if runs sanitizers; then
 stage "build and tests under the sanitizers"
 # _GLIBCXX_ASSERTIONS adds bounds checks to the standard containers and spans, which the address
 # sanitizer cannot see inside one object. Each test program runs whole here: a process per case costs
 # about twenty times as long under the sanitizers (a failing program's output still names its case).
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_WERROR=ON -DTARNWICK_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DTARNWICK_TEST_PER_CASE=OFF
+cmake --preset asan
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1 \
     LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs"
+fi
 
+if runs windows; then
 stage "Windows: cross build, tests under Wine, installer and zip"
 # build-win/: the programs cross-built with MinGW-w64, their tests run under Wine (scripts/windows.sh).
 scripts/windows.sh
+fi
 
-if [ "$fuzz_seconds" -gt 0 ]; then
+if runs fuzz && [ "$fuzz_seconds" -gt 0 ]; then
     targets="config_windows ddx_parse cfg_apply cfg_set"
     stage "fuzz targets, ${fuzz_seconds} s each"
-    # No compiler cache here: ccache was seen to hand back objects made under an earlier coverage
-    # ignore list (fuzz/coverage_ignore.txt), whose content it does not know.
-    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER="
-    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON \
-        -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
+    # No compiler cache here (the presets set no launcher): ccache was seen to hand back objects made
+    # under an earlier coverage ignore list (fuzz/coverage_ignore.txt), whose content it does not know.
+    cmake --preset fuzz
     cmake --build build-fuzz -j"$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
-    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz-fast -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTARNWICK_FUZZ=ON -DTARNWICK_FUZZ_ASAN=OFF -DTARNWICK_WITH_QT=OFF -DTARNWICK_WERROR=OFF $launcher
+    cmake --preset fuzz-fast
     cmake --build build-fuzz-fast -j"$jobs" --target fuzz_config_windows
     # Each target works on a copy of its seeds, so the repository is never written; a finding is kept
     # in build-fuzz/findings/ and fails the run. Runs go in rounds, side by side within a round; a run
@@ -107,4 +144,4 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     fi
 fi
 
-stage "all passed"
+stage "${only:-all} passed"

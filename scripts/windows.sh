@@ -4,11 +4,12 @@
 # under Wine, and makes the installer and the zip. The test command (scripts/test.sh) runs this as its
 # Windows stage; alone it builds and tests only the Windows files.
 #
-#   WINDOWS_BUILD=dir   the build folder (default build-win)
+#   WINDOWS_JOBS=n      parallel jobs for building and testing (default: the processors, nproc)
+# The build folder is build-win/, the configure preset "windows" of CMakePresets.json.
 set -eu
 cd "$(dirname "$0")/.."
-build=${WINDOWS_BUILD:-build-win}
-jobs=$(nproc)
+build=build-win
+jobs=${WINDOWS_JOBS:-$(nproc)}
 
 scripts/deps-windows.sh
 launcher=
@@ -16,8 +17,7 @@ if command -v ccache >/dev/null 2>&1; then launcher=-DCMAKE_CXX_COMPILER_LAUNCHE
 # The window program's saves are compared with the Linux program's (the test command's build/, when there).
 linux=
 if [ -x build/tests/write_linux_saves ]; then linux=-DTARNWICK_LINUX_BUILD=$(pwd)/build; fi
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DTARNWICK_WERROR=ON $launcher $linux
+cmake --preset windows $launcher $linux
 cmake --build "$build" -j"$jobs"
 # Wine's own start-up output is kept quiet; the prefix lives in the build tree (first start: ~15 s).
 export WINEDEBUG=-all WINEPREFIX="$(pwd)/$build/wineprefix"

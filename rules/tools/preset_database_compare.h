@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The camera's operator presets held against the public provider database: which database operator a
 // preset is, and where their nine texts agree and differ. The database's texts are those its "Find APN"
-// window would fill (providerPlans and planTexts of cellular/provider_fill.h), so that a difference shown
+// window would fill (providerPlans and planTexts of rules/provider_fill.h), so that a difference shown
 // is one a user would meet.
 //
 //   PresetRow, presetRows(csv)     the rows of carriers.csv with the network they were taken from
