@@ -31,9 +31,9 @@ Qt::WindowFlags flagsOf(const DialogTemplate& t) {
     return f;
 }
 
-// Whether the control's widget paints a face of the base colour: a text, an image or a frame does not, and
-// a check or radio button paints it only inside its indicator, which stays the style's own as a system's
-// buttons keep theirs on any brush (see-through, a style that fills it with the base shows the window).
+// Whether the control's widget paints a face of the base colour, which a hollow answer lets the window show
+// through: a text, an image or a frame paints none. A check or radio button paints the base only inside its
+// indicator, which stays opaque on any brush, as a system's own buttons keep theirs.
 bool paintsBase(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::GroupBox && kind != ControlKind::Icon &&
            kind != ControlKind::CheckBox && kind != ControlKind::RadioButton;
