@@ -3,7 +3,6 @@
 #include "platform/qt/qt_text.h"
 
 #include "platform/qt/accessible_controls.h"
-#include "platform/qt/button_panel_style.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/list_selection.h"
 #include "platform/qt/qt_main.h"
@@ -32,9 +31,12 @@ Qt::WindowFlags flagsOf(const DialogTemplate& t) {
     return f;
 }
 
-// Whether the control's widget paints a face of the base colour: a text, an image or a frame does not.
+// Whether the control's widget paints a face of the base colour, which a hollow answer lets the window show
+// through: a text, an image or a frame paints none. A check or radio button paints the base only inside its
+// indicator, which stays opaque on any brush, as a system's own buttons keep theirs.
 bool paintsBase(ControlKind kind) {
-    return kind != ControlKind::Label && kind != ControlKind::GroupBox && kind != ControlKind::Icon;
+    return kind != ControlKind::Label && kind != ControlKind::GroupBox && kind != ControlKind::Icon &&
+           kind != ControlKind::CheckBox && kind != ControlKind::RadioButton;
 }
 
 // Counts nested mirroring so that signals raised by programmatic updates are not taken as input.
@@ -49,13 +51,13 @@ class Mirroring {
     int& depth_;
 };
 
-// Done once, by the first window (the main window): its face, the readable texts and the straight-lined
-// button panels become the application's. A new edit lays its text out in the application's font before the
-// window's reaches it, so another face would be loaded for nothing; and a palette of the window's own is
-// copied into each control, which then misses the style's cache of drawn lists and buttons at every paint.
+// Done once, by the first window (the main window): its face and the readable texts become the
+// application's; the buttons, lists, edits and indicators are the application's style's own drawing. A new
+// edit lays its text out in the application's font before the window's reaches it, so another face would be
+// loaded for nothing; and a palette of the window's own is copied into each control, which then misses the
+// style's cache of drawn lists and buttons at every paint.
 void adoptApplicationLook(const QFont& font) {
     static const bool adopted = [&font] {
-        useButtonPanelStyle();
         QApplication::setFont(font);
         QApplication::setPalette(withReadableTexts(QApplication::palette()));
         return true;

@@ -2,12 +2,20 @@
 // What the windows look like: the dialog's painting fills the window, static-category controls show it
 // behind their text when the dialog answers hollow, and password edits mask with the dialog's character.
 #include "platform/icon.h"
-#include "platform/qt/button_panel_style.h"
 #include "platform/qt/name_filter.h"
 #include "platform/qt/qt_main.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -100,19 +108,71 @@ TEST_F(RealWindows, PasswordEditsMaskWithTheDialogsCharacterUntilItIsCleared) {
     dlg.DoModal();
 }
 
-// Over Fusion, the windows' buttons and lists are drawn by the straight-lined panels (the only style
-// whose drawing they change).
-TEST_F(RealWindows, OverFusionTheWindowsDrawTheirPanelsInStraightLines) {
-    FixtureDlg dlg;
-    driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
-        const QStyle* style = QApplication::style();
-        ASSERT_NE(style, nullptr);
-        const auto* panels = dynamic_cast<const ButtonPanelStyle*>(style);
-        ASSERT_NE(panels, nullptr) << style->name().toStdString();
-        EXPECT_EQ(panels->baseStyle()->name().toLower().toStdString(), "fusion");
-        h.pressEscape();
-    });
-    dlg.DoModal();
+// The centre of a check or radio button's indicator, in the window's client coordinates.
+QPoint indicatorCentre(int id) {
+    const QWidget* window = QApplication::activeModalWidget();
+    const auto* button = window ? window->findChild<QAbstractButton*>(QString::number(id)) : nullptr;
+    if (!button) {
+        ADD_FAILURE() << "no check or radio button " << id;
+        return {};
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const auto element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                                                                   : QStyle::SE_CheckBoxIndicator;
+    const QRect r = button->style()->subElementRect(element, &option, button);
+    return button->mapTo(window, r.center());
+}
+
+// The largest difference of the three channels.
+int levelsApart(COLORREF shown, const QColor& c) {
+    return std::max({std::abs(int(GetRValue(shown)) - c.red()), std::abs(int(GetGValue(shown)) - c.green()),
+                     std::abs(int(GetBValue(shown)) - c.blue())});
+}
+
+// Puts the application's style back for the tests after.
+class StyleInUse {
+  public:
+    explicit StyleInUse(const char* name) : before_(QApplication::style()->name()) {
+        QApplication::setStyle(QString::fromLatin1(name));
+    }
+    ~StyleInUse() { QApplication::setStyle(before_); }
+    StyleInUse(const StyleInUse&) = delete;
+    StyleInUse& operator=(const StyleInUse&) = delete;
+
+  private:
+    const QString before_;
+};
+
+// A hollow answer shows the window's colour behind a check or radio button's text, never through its
+// indicator: the style draws the indicator's inside, checked or not, whichever style the user chose.
+TEST_F(RealWindows, IndicatorsStayOpaqueOnHollowStaticsInEveryStyle) {
+    for (const char* name : {"fusion", "windows"}) {
+        SCOPED_TRACE(name);
+        const StyleInUse style(name);
+        ASSERT_EQ(QApplication::style()->name().toLower().toStdString(), name);
+        FixtureDlg dlg;
+        dlg.paintColour = PAINT;
+        dlg.colour = hollowForStatics;
+        dlg.init = [](FixtureDlg& d) { d.CheckDlgButton(ON, BST_CHECKED); };
+        driver_.expectDialog(TEMPLATE.id, [&](QtDialogHandle& h) {
+            ASSERT_TRUE(h.checked(ON));
+            const QColor base = QApplication::palette().color(QPalette::Base);
+            for (int id : {ON, OFF, CHECK}) {
+                SCOPED_TRACE(id);
+                ASSERT_EQ(cornerOf(h, id), PAINT); // the answer does reach the button
+                const QPoint centre = indicatorCentre(id);
+                const COLORREF shown = h.pixel(centre.x(), centre.y());
+                EXPECT_NE(shown, PAINT);
+                // An empty indicator shows its inside: the base colour, or near it in a style's gradient.
+                if (!h.checked(id)) {
+                    EXPECT_LE(levelsApart(shown, base), 12) << std::hex << shown;
+                }
+            }
+            h.pressEscape();
+        });
+        dlg.DoModal();
+    }
 }
 
 // A window shows the application's icon, and its dialog's own once the dialog sets one; a dialog that
