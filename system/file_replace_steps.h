@@ -78,7 +78,9 @@ class SaveTurn {
 
   private:
     InputFile* held_ = nullptr;
-    void* mutex_ = nullptr; // where the turn is an object of the system's own
+#ifdef _WIN32
+    void* mutex_ = nullptr; // the file's named mutex (file_turn_win32.h)
+#endif
 };
 
 std::string nameToOpen(const std::string& path);
