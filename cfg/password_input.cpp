@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/password_input.h"
 
+#include "cfg/line_input.h"
+
 #include <cstdio>
 #include <iostream>
 #include <termios.h>
@@ -30,18 +32,11 @@ class EchoOff {
     bool active_ = false;
 };
 
-std::optional<std::string> readLine() {
-    std::string line;
-    if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 } // namespace
 
 std::optional<std::string> readPassword(std::string_view prompt, std::ostream& err) {
-    if (!::isatty(STDIN_FILENO)) return readLine();
+    if (!::isatty(STDIN_FILENO)) return readLine(std::cin);
     err << prompt << std::flush;
     const EchoOff quiet(STDIN_FILENO);
-    return readLine();
+    return readLine(std::cin);
 }

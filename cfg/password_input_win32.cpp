@@ -2,6 +2,8 @@
 // Reading a password on Windows: from the console without echo, else one line of standard input.
 #include "cfg/password_input.h"
 
+#include "cfg/line_input.h"
+
 #include "system/wide_text.h"
 
 #include <windows.h>
@@ -30,13 +32,6 @@ class EchoOff {
     bool active_ = false;
 };
 
-std::optional<std::string> readLine() {
-    std::string line;
-    if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 // The console's own UTF-16 text, whatever its code page.
 std::optional<std::string> readConsoleLine(HANDLE console) {
     std::wstring line;
@@ -59,7 +54,8 @@ std::optional<std::string> readConsoleLine(HANDLE console) {
 std::optional<std::string> readPassword(std::string_view prompt, std::ostream& err) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
-    if (input == INVALID_HANDLE_VALUE || input == nullptr || !GetConsoleMode(input, &mode)) return readLine();
+    if (input == INVALID_HANDLE_VALUE || input == nullptr || !GetConsoleMode(input, &mode))
+        return readLine(std::cin);
     err << prompt << std::flush;
     std::optional<std::string> line;
     {

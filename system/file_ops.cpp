@@ -164,6 +164,54 @@ int stalledWriteError() {
     return EIO;
 }
 
+int directoryError() {
+    return EISDIR;
+}
+
+int notRegularFileError() {
+    return ENXIO;
+}
+
+bool errorIsDenied(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// The lock on the file itself is the turn: held since the file was read, or taken once it is opened for
+// writing, and kept until the new file has its name (a writer waiting for the lock then finds the name
+// standing for another file and opens it again).
+int SaveTurn::take(const std::string&, const ReplaceOptions& options) {
+    held_ = options.held;
+    return 0;
+}
+
+SaveTurn::~SaveTurn() = default;
+
+int SaveTurn::beforeMove(Descriptor&) {
+    return 0;
+}
+
+// Through the name as given: the system follows a link by its own rules when it opens it.
+std::string nameToOpen(const std::string& path) {
+    return path;
+}
+
+// The file the links lead to, which must be the one opened through them.
+bool placeOfFileOpened(const std::string& name, const FileStatus& opened, std::string& place) {
+    FileStatus there;
+    return fileOps().resolve(name, place) == 0 && fileOps().status(place, there) == 0 &&
+           there.sameFileAs(opened);
+}
+
+const bool NEW_FILE_TAKES_OLD_RIGHTS = true;
+
+// A rename reaches the disk with its folder.
+void flushFolderOf(const std::string& target) {
+    const auto slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    Descriptor held;
+    if (fileOps().openRead(folder, held.fd) == 0) fileOps().flush(held.fd);
+}
+
 bool errorIsLockHeld(int error) {
     return error == EWOULDBLOCK || error == EAGAIN;
 }

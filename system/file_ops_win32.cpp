@@ -317,6 +317,58 @@ int stalledWriteError() {
     return ERROR_WRITE_FAULT;
 }
 
+int directoryError() {
+    return ERROR_DIRECTORY;
+}
+
+int notRegularFileError() {
+    return ERROR_BAD_FILE_TYPE;
+}
+
+bool errorIsDenied(int error) {
+    return error == ERROR_ACCESS_DENIED;
+}
+
+// The turn is the file's named mutex: a handle without sharing refuses this process's own opens as
+// well, so the file read is let go before it is opened for writing (between the two another program
+// may take it; it is then in use), and the old file must be let go before a new one is moved over its
+// name. A reader holds the file only while it reads it: its turn is waited for a moment.
+int SaveTurn::take(const std::string& path, const ReplaceOptions& options) {
+    if (options.held != nullptr) {
+        mutex_ = holdTurnAgain(options.held->path());
+        options.held->close();
+        return 0;
+    }
+    mutex_ = waitForTurn(path, 1000);
+    return mutex_ != nullptr ? 0 : ERROR_LOCK_VIOLATION;
+}
+
+SaveTurn::~SaveTurn() {
+    letTurnGo(static_cast<HANDLE>(mutex_));
+}
+
+int SaveTurn::beforeMove(Descriptor& old) {
+    return old.close();
+}
+
+// A symbolic link or junction keeps being one: the file it names is opened, and replaced where it is.
+std::string nameToOpen(const std::string& path) {
+    std::string real;
+    return fileOps().resolve(path, real) == 0 ? real : path;
+}
+
+// The name opened is the file's own (nameToOpen), and the file has been held without sharing since.
+bool placeOfFileOpened(const std::string& name, const FileStatus&, std::string& place) {
+    place = name;
+    return true;
+}
+
+// A new file takes its folder's inherited ACL, as any new file there; there is no owner to hand over.
+const bool NEW_FILE_TAKES_OLD_RIGHTS = false;
+
+// The move was written through (MOVEFILE_WRITE_THROUGH).
+void flushFolderOf(const std::string&) {}
+
 bool errorIsLockHeld(int error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }

@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: Apache-2.0
-// Saving over a file without ever destroying it: the content goes to a new file in the same folder,
-// reaches the disk, and only then takes the old file's name in one rename. Writing straight into the
-// old file (truncate, then write) lost it whenever the write or the flush failed halfway.
+// Saving over a file without ever destroying it, on every system: the content goes to a new file in the
+// same folder, reaches the disk, and only then takes the old file's name in one rename (on Windows a
+// move, replacing, written through). Writing straight into the old file (truncate, then write) lost it
+// whenever the write or the flush failed halfway.
 //
 // The rename must not let a save do more than a plain write would: it replaces a name, which only
 // needs the folder's permission, while writing a file needs the file's. So the existing file is first
-// opened for writing, and whatever the system refuses there (permission bits, ACLs, a read-only mount,
-// an immutable file) fails the save before anything is made. Where the rename cannot give the result a
-// plain write gives, the file is written in place instead (see writeInPlace).
+// opened for writing, and whatever the system refuses there (permission bits, ACLs, the read-only
+// attribute, a read-only mount or medium, an immutable file) fails the save before anything is made.
+// Where the rename cannot give the result a plain write gives, the file is written in place instead
+// (see writeInPlace). What a system does its own way is in file_replace_steps.h.
 #include "system/file.h"
 #include "system/file_replace_steps.h"
 
-#include <cerrno>
 #include <utility>
-
-namespace {
-bool folderRefusesNewFile(int err) {
-    return err == EACCES || err == EPERM;
-}
-
-std::string folderOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-} // namespace
 
 std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content,
                                             const ReplaceOptions& options) {
@@ -33,33 +21,38 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     auto failure = [&](int err) { return FileError{path, fileErrorCause(err)}; };
     const FileError replacedMeanwhile{path, "The file was replaced by another program meanwhile"};
 
+    SaveTurn turn;
+    if (int err = turn.take(path, options)) return failure(err);
+    InputFile* const held = turn.held();
+
+    std::string target = nameToOpen(path);
     FileStatus old;
     bool existed = false;
-    if (int err = ops.status(path, old); err == 0) {
+    if (int err = ops.status(target, old); err == 0) {
         existed = true;
-        if (old.type == FileStatus::Type::Directory) return failure(EISDIR);
+        if (old.type == FileStatus::Type::Directory) return failure(directoryError());
         // A FIFO or a device would be swapped for a plain file by the rename.
-        if (old.type != FileStatus::Type::Regular) return failure(ENXIO);
-    } else if (err != ENOENT) {
+        if (old.type != FileStatus::Type::Regular) return failure(notRegularFileError());
+    } else if (!errorIsMissing(err)) {
         return failure(err);
     }
     // A file that was read and held must still be there.
-    if (options.held != nullptr && !existed) return replacedMeanwhile;
+    if (held != nullptr && !existed) return replacedMeanwhile;
 
-    // The existing file opened for writing, untouched, through the name as given: the system's own
-    // answer to whether this process may write it, its rules for following links included (a link in
-    // a sticky folder that anyone may write, owned by another user, is not followed). Without sharing:
-    // it is held until it has been replaced, and a file another program holds is left to it.
-    Descriptor held;
+    // The existing file opened for writing, untouched: the system's own answer to whether this process
+    // may write it, its rules for following links included (a link in a sticky folder that anyone may
+    // write, owned by another user, is not followed). Without sharing: it is held until it has been
+    // replaced, and a file another program holds is left to it.
+    Descriptor opened;
     // The existing, held file written itself, where a new file cannot stand in for it: the file has other
     // names (hard links), which a rename would leave holding the old bytes, or its folder takes no new
     // file (mode 555, a card whose root is locked) although the file itself may be written. The file
-    // keeps its inode, so its owner, group, permissions and other names stay as they are.
+    // keeps its identity, so its owner, group, permissions and other names stay as they are.
     auto inPlace = [&]() -> std::optional<FileError> {
         if (options.permissions)
-            if (int err = ops.setPermissions(held.fd, *options.permissions)) return failure(err);
-        if (int err = writeInPlace(held.fd, content)) return failure(err);
-        if (int err = held.close()) return failure(err);
+            if (int err = ops.setPermissions(opened.fd, *options.permissions)) return failure(err);
+        if (int err = writeInPlace(opened.fd, content)) return failure(err);
+        if (int err = opened.close()) return failure(err);
         return std::nullopt;
     };
     if (!existed) {
@@ -67,10 +60,10 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         // a plain write would, and written in place. A failure removes what was created.
         FileStatus name;
         if (ops.linkStatus(path, name) == 0 && name.type == FileStatus::Type::SymbolicLink) {
-            if (int err = ops.createThrough(path, held.fd, options.permissions.value_or(0666)))
+            if (int err = ops.createThrough(path, opened.fd, options.permissions.value_or(0666)))
                 return failure(err);
             FileStatus created;
-            const bool known = ops.status(held.fd, created) == 0;
+            const bool known = ops.status(opened.fd, created) == 0;
             if (auto error = inPlace()) {
                 std::string made;
                 FileStatus now;
@@ -82,22 +75,21 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
             return std::nullopt;
         }
     }
-    std::string target = path;
     if (existed) {
-        if (int err = ops.openWrite(path, held.fd)) return failure(err);
+        if (int err = ops.openWrite(target, opened.fd)) return failure(err);
         // A held file is locked already, by this process; a second lock would conflict with it.
-        if (options.held == nullptr) {
-            if (int err = lockWithPatience(held.fd, options.patience)) return failure(err);
+        if (held == nullptr) {
+            if (int err = lockWithPatience(opened.fd, options.patience)) return failure(err);
         }
-        if (int err = ops.status(held.fd, old)) return failure(err);
-        if (old.type != FileStatus::Type::Regular) return failure(ENXIO);
-        if (options.held != nullptr && !old.sameFileAs(options.held->identity())) return replacedMeanwhile;
+        if (int err = ops.status(opened.fd, old)) return failure(err);
+        if (old.type != FileStatus::Type::Regular) return failure(notRegularFileError());
+        if (held != nullptr && !old.sameFileAs(held->identity())) return replacedMeanwhile;
         if (old.links > 1) return inPlace();
         // The new file goes beside the file itself and takes its place there, so that a link keeps
-        // naming it; the file found there must be the one opened through the name.
-        FileStatus there;
-        if (ops.resolve(path, target) != 0 || ops.status(target, there) != 0 || !there.sameFileAs(old))
-            return replacedMeanwhile;
+        // naming it.
+        std::string place;
+        if (!placeOfFileOpened(target, old, place)) return replacedMeanwhile;
+        target = std::move(place);
     }
 
     TemporaryFile temp;
@@ -108,8 +100,10 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
             temp.path = std::move(name);
             break;
         }
-        if (existed && folderRefusesNewFile(err)) return inPlace();
-        if (err != EEXIST || attempt == 16) return failure(err);
+        // The folder takes no new file (its permissions or ACL, a locked card) although the file may be
+        // written.
+        if (existed && errorIsDenied(err)) return inPlace();
+        if (!errorIsExisting(err) || attempt == 16) return failure(err);
     }
     // Nobody else knows its name yet; holding it keeps the half-written file from other openers.
     if (int err = ops.lock(temp.file.fd); err != 0 && !errorIsLockUnsupported(err)) return failure(err);
@@ -120,7 +114,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     // The replacement keeps the old file's owner and group (root saving a user's file leaves it the
     // user's). A user who may write a file that is not theirs (a group-writable file) cannot give the
     // new file its owner: that file is written in place rather than taken over.
-    if (existed) {
+    if (existed && NEW_FILE_TAKES_OLD_RIGHTS) {
         FileStatus now;
         if (int err = ops.status(temp.file.fd, now)) return failure(err);
         if ((now.owner != old.owner || now.group != old.group) &&
@@ -133,19 +127,18 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     if (int err = writeAll(temp.file.fd, content)) return failure(err);
 
     // After the owner: a change of owner clears set-id bits.
-    if (existed) {
+    if (existed && (options.permissions || NEW_FILE_TAKES_OLD_RIGHTS)) {
         if (int err = ops.setPermissions(temp.file.fd, options.permissions.value_or(old.permissions)))
             return failure(err);
     }
 
     if (int err = ops.flush(temp.file.fd)) return failure(err);
     if (int err = temp.file.close()) return failure(err);
+    if (int err = turn.beforeMove(opened)) return failure(err);
     if (int err = ops.rename(temp.path, target)) return failure(err);
     temp.kept = true;
-
-    // The rename itself reaches the disk with the folder; the content is saved already, so a folder
-    // that cannot be flushed is no failure of the save.
-    Descriptor folder;
-    if (ops.openRead(folderOf(target), folder.fd) == 0) ops.flush(folder.fd);
+    // The content is saved already: a rename that cannot be made to last on its own is no failure of
+    // the save.
+    flushFolderOf(target);
     return std::nullopt;
 }

@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: Apache-2.0
-// The steps of a save that are the same on every system, over the file operations of system/file.h.
-// system/file_replace.cpp (POSIX) and system/file_replace_win32.cpp (Windows) each put them in the
-// order their system needs. Internal to the system library.
+// The pieces of a save. system/file_replace.cpp puts them in order, the same on every system, over the
+// file operations of system/file.h; what a system does its own way is defined with its file operations
+// (system/file_ops.cpp for POSIX, system/file_ops_win32.cpp for Windows). Internal to the system library.
 //
 //   Descriptor                   a descriptor of fileOps(), closed on every way out
 //   TemporaryFile                the new file until it has taken the old one's name; removed on failure
 //   writeAll(fd, content)        the whole content from the file's offset, however the system cuts it up
 //   writeInPlace(fd, content)    over the old bytes, cut to length afterwards, flushed
 //   temporaryNameFor(target)     a hidden, unused-looking name beside the target
-//   stalledWriteError()          the error value of a write that stored nothing (per system)
+//
+// Per system:
+//   SaveTurn                     the save's turn at the file, from before it is looked at until the new
+//                                file has its name
+//   nameToOpen(path)             the name the existing file is opened by
+//   placeOfFileOpened(name, opened, place)
+//                                where the new file takes the old one's name
+//   NEW_FILE_TAKES_OLD_RIGHTS    whether the new file gets the old one's owner, group and permission bits
+//   flushFolderOf(target)        the rename itself made to last, where the system needs a step for that
+//   stalledWriteError(), directoryError(), notRegularFileError()
+//                                the error values of a write that stored nothing, of a directory and of
+//                                a FIFO, device or socket where a file was meant
+//   errorIsDenied(error)         the system's refusal for want of permission
 #pragma once
 
 #include "system/file.h"
@@ -38,7 +50,6 @@ struct TemporaryFile {
     }
 };
 
-int stalledWriteError();
 int writeAll(int fd, std::span<const std::uint8_t> content);
 // What this cannot promise: a write or flush that fails halfway leaves the file partly new. The image
 // goes over the old bytes first and the file is cut to its length only afterwards, so on the usual file
@@ -48,3 +59,37 @@ int writeInPlace(int fd, std::span<const std::uint8_t> content);
 // A name beside the target's: a dot, its name (at most 160 bytes of it, so that a long name leaves room),
 // ".tarnwick-" and eight random letters or digits.
 std::string temporaryNameFor(const std::string& target);
+
+// Taken before the existing file is looked at and kept until the new file has taken its name, so that
+// another writer waiting for the file reads what this one wrote.
+class SaveTurn {
+  public:
+    SaveTurn() = default;
+    SaveTurn(const SaveTurn&) = delete;
+    SaveTurn& operator=(const SaveTurn&) = delete;
+    ~SaveTurn();
+    // 0 once the turn is this save's, else the error (another program has it).
+    int take(const std::string& path, const ReplaceOptions& options);
+    // The file read and held since (options.held) while it is still held, its lock the turn; nullptr when
+    // there is none or the turn let it go.
+    InputFile* held() const { return held_; }
+    // Right before the new file is moved over the old one's name; `old` is the old file opened for writing.
+    int beforeMove(Descriptor& old);
+
+  private:
+    InputFile* held_ = nullptr;
+#ifdef _WIN32
+    void* mutex_ = nullptr; // the file's named mutex (file_turn_win32.h)
+#endif
+};
+
+std::string nameToOpen(const std::string& path);
+// `name` is what the existing file `opened` was opened by; false when the file found in its place is
+// another (the file was replaced meanwhile).
+bool placeOfFileOpened(const std::string& name, const FileStatus& opened, std::string& place);
+extern const bool NEW_FILE_TAKES_OLD_RIGHTS;
+void flushFolderOf(const std::string& target);
+int stalledWriteError();
+int directoryError();
+int notRegularFileError();
+bool errorIsDenied(int error);

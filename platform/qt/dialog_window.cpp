@@ -39,18 +39,6 @@ bool paintsBase(ControlKind kind) {
            kind != ControlKind::CheckBox && kind != ControlKind::RadioButton;
 }
 
-// Counts nested mirroring so that signals raised by programmatic updates are not taken as input.
-class Mirroring {
-  public:
-    explicit Mirroring(int& depth) : depth_(depth) { ++depth_; }
-    ~Mirroring() { --depth_; }
-    Mirroring(const Mirroring&) = delete;
-    Mirroring& operator=(const Mirroring&) = delete;
-
-  private:
-    int& depth_;
-};
-
 // Done once, by the first window (the main window): its face and the readable texts become the
 // application's; the buttons, lists, edits and indicators are the application's style's own drawing. A new
 // edit lays its text out in the application's font before the window's reaches it, so another face would be
@@ -75,7 +63,7 @@ QWidget* adoptingApplicationLook(const DialogTemplate& t, QWidget* parent) {
 } // namespace
 
 DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
-    : QDialog(adoptingApplicationLook(dlg.templ(), parent), flagsOf(dlg.templ())), dlg_(dlg),
+    : QDialog(adoptingApplicationLook(dlg.templ(), parent), flagsOf(dlg.templ())), dlg_(dlg), guard_(dlg),
       font_(dialogFont(dlg.templ())), shownBigIcon_(applicationIcon()), shownSmallIcon_(applicationIcon()) {
     setFont(font_.font);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -89,7 +77,7 @@ DialogWindow::DialogWindow(CDialogEx& dlg, QWidget* parent)
 
 DialogWindow::~DialogWindow() {
     // Widgets go before the dialog's state does; nothing they raise on the way may reach the dialog.
-    ++mirroring_;
+    guard_.shutInput();
 }
 
 void DialogWindow::buildControls() {
@@ -144,7 +132,7 @@ void DialogWindow::connectInput(Entry& e) {
         // The click runs after the call that set the check has returned: its handler may run a modal
         // dialog, which must not hold the caller.
         connect(button, &QAbstractButton::toggled, this, [this, c] {
-            if (mirroring_ > 0) return;
+            if (guard_.isMirroring()) return;
             mirrorControl(*c); // the click decides what the button shows, as it does for the mouse
             QMetaObject::invokeMethod(
                 this, [this, c] { deliver([this, c] { dlg_.userClick(c->id()); }); }, Qt::QueuedConnection);
@@ -159,7 +147,7 @@ void DialogWindow::connectInput(Entry& e) {
         // meanwhile): that activation is the same pick, not a second one. It arrives before the event
         // loop runs again; anything later is a pick of its own.
         connect(combo, &QComboBox::currentIndexChanged, this, [this, c, at](int index) {
-            if (mirroring_ > 0) return;
+            if (guard_.isMirroring()) return;
             deliver([this, c, index] { dlg_.userSelect(c->id(), index); });
             entries_[at].changeDelivered = true;
             QMetaObject::invokeMethod(
@@ -210,26 +198,22 @@ int dialogControlIndex(const QObject* object) {
 }
 
 void DialogWindow::mirrorAll() {
-    Mirroring guard(mirroring_);
-    mirrorsChanges_ = true;
-    for (Entry& e : entries_)
-        mirrorControl(*e.control);
-    mirrorDialog();
+    guard_.mirrorAll([this](Control& c) { mirrorControl(c); }, [this] { mirrorDialog(); });
 }
 
 void DialogWindow::mirrorControl(Control& c) {
-    if (!mirrorsChanges_ || c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
-    Entry& e = entries_[static_cast<std::size_t>(c.index())];
-    if (e.control != &c) return;
-    Mirroring guard(mirroring_);
+    const int at = guard_.positionOf(c);
+    if (at < 0) return;
+    Entry& e = entries_[static_cast<std::size_t>(at)];
+    const auto mirroring = guard_.mirroring();
     mirrorControlState(c, *e.widget, e.mirrored);
     applyColour(e);
     applySelection(e, false);
 }
 
 void DialogWindow::mirrorDialog() {
-    if (!mirrorsChanges_) return;
-    Mirroring guard(mirroring_);
+    if (!guard_.showsChanges()) return;
+    const auto mirroring = guard_.mirroring();
     const QString title = toQString(dlg_.windowText());
     if (windowTitle() != title) setWindowTitle(title);
     const Icon* big = dlg_.icon(true);
@@ -291,7 +275,7 @@ void DialogWindow::applyFocus() {
 }
 
 void DialogWindow::deliver(const std::function<void()>& input) {
-    if (mirroring_ > 0 || dlg_.isEnded()) return;
+    if (!guard_.takesInput()) return;
     input();
     // The dialog may have changed state that it did not report (a radio button clicked while checked
     // stays checked): mirror everything, so the widgets show the dialog's truth.
@@ -406,7 +390,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         takeFocusBeforeSelecting(watched, static_cast<QFocusEvent*>(event)))
         return true;
     // The focus changes nothing any widget shows: the dialog only learns where it is.
-    if (event->type() == QEvent::FocusIn && mirroring_ == 0 && !dlg_.isEnded())
+    if (event->type() == QEvent::FocusIn && guard_.takesInput())
         dlg_.userFocus(entries_[static_cast<std::size_t>(index)].control->id());
     return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/mirror_guard.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/ctl_colour.h"
 #include "platform/qt/dialog_font.h"
@@ -88,12 +89,10 @@ class DialogWindow : public QDialog {
     bool takeFocusBeforeSelecting(QObject* watched, QFocusEvent* event);
 
     CDialogEx& dlg_;
+    MirrorGuard guard_;
     DialogFont font_;
     std::vector<Entry> entries_;           // in template order
     QHash<const QObject*, int> positions_; // template positions by widget
-    int mirroring_ = 0;
-    // Off while the dialog initialises: the first mirroring of everything, right after, shows what it set.
-    bool mirrorsChanges_ = false;
     QEventLoop* loop_ = nullptr;
     // What the window shows already: the application's icon, until the dialog sets another.
     const Icon* shownBigIcon_;

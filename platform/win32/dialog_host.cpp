@@ -29,18 +29,6 @@ void setTextIfChanged(HWND hwnd, std::u16string& shown, const std::u16string& te
     shown = text;
 }
 
-// Counts nested mirroring so that notifications raised by programmatic updates are not taken as input.
-class Mirroring {
-  public:
-    explicit Mirroring(int& depth) : depth_(depth) { ++depth_; }
-    ~Mirroring() { --depth_; }
-    Mirroring(const Mirroring&) = delete;
-    Mirroring& operator=(const Mirroring&) = delete;
-
-  private:
-    int& depth_;
-};
-
 CtlColor categoryOf(UINT message) {
     switch (message) {
     case WM_CTLCOLORMSGBOX:
@@ -109,10 +97,8 @@ void DialogHost::start(HWND hwnd) {
     {
         // The window is not shown yet: what the initialisation changes is mirrored once, after it, rather
         // than at every step (the lists are filled an entry at a time).
-        Mirroring guard(mirroring_);
-        deferred_ = true;
+        const auto mirroring = guard_.mirroring();
         dlg_.initialize();
-        deferred_ = false;
     }
     if (dlg_.isEnded()) {
         EndDialog(hwnd_, dlg_.result());
@@ -199,7 +185,7 @@ void DialogHost::paint(HDC hdc) {
 // input method, UI Automation or another program's window messages. The dialog's own changes arrive while
 // mirroring and are not input.
 void DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
-    if (mirroring_ > 0) return;
+    if (guard_.isMirroring()) return;
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
     const int index = indexOf(reinterpret_cast<HWND>(lParam));
@@ -279,7 +265,7 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
 }
 
 void DialogHost::deliver(const std::function<void()>& input, const Control* about) {
-    if (mirroring_ > 0 || dlg_.isEnded()) return;
+    if (!guard_.takesInput()) return;
     syncFocus();
     takeUnreportedStates(about);
     input();
@@ -293,11 +279,12 @@ void DialogHost::deliver(const std::function<void()>& input, const Control* abou
 // handled, as a dialog that reads its controls would, and Save writes what the window shows. As on any
 // Windows dialog, no handler runs for such a change.
 void DialogHost::takeUnreportedStates(const Control* except) {
-    if (!hwnd_ || deferred_) return;
-    Mirroring guard(mirroring_);
+    if (!hwnd_ || !guard_.showsChanges()) return;
+    const auto mirroring = guard_.mirroring();
     for (Control* c : dlg_.controls()) {
-        if (c == except || c->index() < 0 || c->index() >= static_cast<int>(entries_.size())) continue;
-        Entry& e = entries_[static_cast<std::size_t>(c->index())];
+        const int at = guard_.positionOf(*c);
+        if (c == except || at < 0) continue;
+        Entry& e = entries_[static_cast<std::size_t>(at)];
         if (!e.hwnd) continue;
         switch (c->kind()) {
         case ControlKind::RadioButton:
@@ -333,18 +320,15 @@ void DialogHost::syncFocus() {
 }
 
 void DialogHost::mirrorAll() {
-    Mirroring guard(mirroring_);
-    for (Control* c : dlg_.controls())
-        mirrorControl(*c);
-    mirrorDialog();
+    guard_.mirrorAll([this](const Control& c) { mirrorControl(c); }, [this] { mirrorDialog(); });
 }
 
 void DialogHost::mirrorControl(const Control& c) {
-    if (!hwnd_ || deferred_ || c.index() < 0 || c.index() >= static_cast<int>(entries_.size())) return;
-    if (dlg_.controls()[static_cast<std::size_t>(c.index())] != &c) return;
-    Entry& e = entries_[static_cast<std::size_t>(c.index())];
+    const int at = guard_.positionOf(c);
+    if (!hwnd_ || at < 0) return;
+    Entry& e = entries_[static_cast<std::size_t>(at)];
     if (!e.hwnd) return;
-    Mirroring guard(mirroring_);
+    const auto mirroring = guard_.mirroring();
     switch (c.kind()) {
     case ControlKind::PushButton:
     case ControlKind::Label:
@@ -418,8 +402,8 @@ void DialogHost::mirrorControl(const Control& c) {
 }
 
 void DialogHost::mirrorDialog() {
-    if (!hwnd_ || deferred_) return;
-    Mirroring guard(mirroring_);
+    if (!hwnd_ || !guard_.showsChanges()) return;
+    const auto mirroring = guard_.mirroring();
     setTextIfChanged(hwnd_, shownCaption_, dlg_.windowText());
     applyIcons();
     applySystemMenu();

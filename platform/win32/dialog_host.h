@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/mirror_guard.h"
 
 #include "platform/win32/windows_api.h"
 
@@ -18,7 +19,7 @@ class Win32WindowSystem;
 
 class DialogHost {
   public:
-    DialogHost(Win32WindowSystem& windows, CDialogEx& dlg) : windows_(windows), dlg_(dlg) {}
+    DialogHost(Win32WindowSystem& windows, CDialogEx& dlg) : windows_(windows), dlg_(dlg), guard_(dlg) {}
     DialogHost(const DialogHost&) = delete;
     DialogHost& operator=(const DialogHost&) = delete;
 
@@ -70,13 +71,12 @@ class DialogHost {
 
     Win32WindowSystem& windows_;
     CDialogEx& dlg_;
+    MirrorGuard guard_;
     HWND hwnd_ = nullptr;
     std::vector<Entry> entries_; // in template order
     std::map<HWND, int> positions_;
     std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
-    int mirroring_ = 0;
-    bool deferred_ = false; // while the dialog initialises, before the window is shown
     int appliedFocus_ = 0;
     std::u16string shownCaption_; // set in start() from the template
     std::size_t menuItemsShown_ = 0;
