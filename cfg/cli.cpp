@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 // tarnwick-cfg: shows, checks and changes Tarnwick config files from the command line, with the window
 // program's own rules (see cfg/README.md). Each system's entry point (main.cpp, main_win32.cpp) hands
-// over the arguments in UTF-8.
+// over the arguments in UTF-8. The commands and their options are the rows of command_table.cpp; this
+// file only builds the parser from them and runs the command it found.
 #include "cfg/cli.h"
 
-#include "cfg/cards_command.h"
-#include "cfg/commands.h"
+#include "cfg/command_table.h"
 #include "cfg/help_footer.h"
-#include "cfg/operators_command.h"
-#include "cfg/providers_command.h"
+#include "cfg/nearest_names.h"
+#include "cfg/refusal.h"
 #include "cfg/settings_help.h"
 #include "presets/mail_providers.h"
 #include "presets/provider_database.h"
@@ -18,6 +18,91 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
+
+namespace {
+
+// The parser's options made from the rows, each stored in args under its row's name.
+struct Declared {
+    const OptionRow* row;
+    CLI::Option* option;
+};
+
+void declare(CLI::App& app, const OptionRow& o, CommandArgs& args, std::vector<Declared>& declared) {
+    const std::string name(o.name), help(o.help);
+    CLI::Option* option = nullptr;
+    switch (o.kind) {
+    case Arg::Flag:
+        option = app.add_flag(name, args.flagValues[name], help);
+        break;
+    case Arg::Text:
+    case Arg::Positional:
+        option = app.add_option(name, args.textValues[name], help);
+        break;
+    case Arg::Positionals:
+        option = app.add_option(name, args.textLists[name], help);
+        break;
+    case Arg::Seconds:
+        args.secondsValues[name] = WAIT_SECONDS;
+        option = app.add_option(name, args.secondsValues[name], help)
+                     ->capture_default_str()
+                     ->check(CLI::Range(0u, WAIT_SECONDS_MAX));
+        break;
+    case Arg::Builtin:
+        return;
+    }
+    if (o.required) option->required();
+    if (o.existingFile) option->check(CLI::ExistingFile);
+    if (o.hidden) option->group("");
+    declared.push_back({&o, option});
+}
+
+bool takesValue(std::span<const OptionRow> options, std::string_view word) {
+    for (const OptionRow& o : options)
+        if (o.name == word && o.takesValue()) return true;
+    return false;
+}
+
+bool takesArguments(const CommandRow& row) {
+    for (const OptionRow& o : row.options)
+        if (o.positional()) return true;
+    return false;
+}
+
+// The word that should have named a command and names none, with the commands it may have meant: the
+// first word that is neither an option nor an option's value, and after a command with commands of its
+// own and no arguments (providers), the word after it. Nothing when every command word is known.
+std::optional<std::string> unknownCommand(int argc, char** argv) {
+    std::string parent;
+    std::span<const OptionRow> options = globalOptions();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") return std::nullopt;
+        if (word.size() > 1 && word.front() == '-') {
+            // The options before a command are taken after it too.
+            if (takesValue(options, word) || takesValue(globalOptions(), word)) ++i;
+            continue;
+        }
+        const std::string name = parent.empty() ? std::string(word) : parent + " " + std::string(word);
+        if (const CommandRow* row = findCommand(name)) {
+            if (commandsUnder(row->name).empty() || takesArguments(*row)) return std::nullopt;
+            parent = row->name;
+            options = row->options;
+            continue;
+        }
+        std::vector<std::string> known;
+        for (const CommandRow* row : commandsUnder(parent))
+            known.emplace_back(commandWord(*row));
+        std::vector<std::string> nearest = nearestNames(word, known);
+        if (!parent.empty())
+            for (std::string& n : nearest)
+                n = parent + " " + n;
+        return "unknown command " + quotedForMessage(name) + didYouMean(nearest);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int runCli(int argc, char** argv) {
     CLI::App app{"Shows, checks and changes the config file of a Tarnwick 4G trail camera.", "tarnwick-cfg"};
@@ -29,125 +114,65 @@ int runCli(int argc, char** argv) {
     app.fallthrough();
     app.footer(helpFooter("Run tarnwick-cfg COMMAND --help for a command's details."));
 
-    std::string presets;
-    app.add_option("--mail-providers", presets,
-                   "the mail-provider preset file (sender accounts) to use instead of the installed one")
-        ->check(CLI::ExistingFile);
-    unsigned waitSeconds = 10;
-    app.add_option("--wait", waitSeconds,
-                   "how long to wait for a config file that another program holds (another tarnwick-cfg "
-                   "changing it) before giving up with \"in use\"")
-        ->capture_default_str()
-        ->check(CLI::Range(0u, 3600u));
-    std::string database;
-    app.add_option("--provider-database", database,
-                   "the provider database (serviceproviders.xml) to use instead of the installed one");
+    CommandArgs global;
+    std::vector<Declared> declaredGlobal;
+    for (const OptionRow& o : globalOptions())
+        declare(app, o, global, declaredGlobal);
 
-    std::string file, other, form;
-    bool json = false, showSecrets = false, force = false;
-    std::vector<std::string> assignments;
-
-    CLI::App* show =
-        app.add_subcommand("show", "Print every known field with its offset, meaning and raw value.");
-    show->add_option("FILE", file, "the config file")->required();
-    show->add_flag("--json", json, "print the JSON form (which apply takes)");
-    show->add_flag("--show-secrets", showSecrets, "show the passwords instead of masking them");
-    show->footer(helpFooter());
-
-    CLI::App* create =
-        app.add_subcommand("new", "Write the file the window program saves right after it starts.");
-    create->add_option("FILE", file, "the config file to write")->required();
-    create->add_flag("--force", force, "replace FILE if it exists");
-    create->footer(helpFooter());
-
-    CLI::App* set = app.add_subcommand("set", "Change settings by their meaning, with the windows' checks.");
-    set->add_option("FILE", file, "the config file to change")->required();
-    set->add_option("NAME=VALUE", assignments, "the settings to change, in order")->required();
-    std::string plan;
-    set->add_option("--plan", plan,
-                    "for operator=COUNTRY / OPERATOR of the provider database: which of its plans");
-    set->footer(helpFooter(settingsHelp()));
-
-    CLI::App* apply =
-        app.add_subcommand("apply", "Change a file as a JSON form says (the form of show --json).");
-    apply->add_option("FILE", file, "the config file to change")->required();
-    apply->add_option("SETTINGS", form, "the JSON form; - reads it from the standard input")->required();
-    apply->footer(helpFooter("Raw values are stored byte for byte; a meaning without a raw value is applied "
-                             "like set.\nThe form, its members and the order of applying are described in "
-                             "cfg/README.md."));
-
-    CLI::App* check =
-        app.add_subcommand("check", "Exit 0 only if every window can show every value in range.");
-    check->add_option("FILE", file, "the config file")->required();
-    check->footer(helpFooter());
-
-    CLI::App* diff = app.add_subcommand("diff", "List the fields that differ, and how many other bytes do.");
-    diff->add_option("A", file, "the first config file")->required();
-    diff->add_option("B", other, "the second config file")->required();
-    diff->add_flag("--show-secrets", showSecrets, "show differing passwords instead of masking them");
-    diff->footer(helpFooter());
-
-    std::string providerName, providerAccount;
-    CLI::App* providers = app.add_subcommand(
-        "providers", "Show the mail providers' sender accounts and the file they come from (no passwords).");
-    providers->require_subcommand(0, 1);
-    CLI::App* providersSet = providers->add_subcommand(
-        "set", "Store a provider's account in your own file; the password is asked without echo.");
-    providersSet->add_option("NAME", providerName, "Gmail, Hotmail, Aol or Yahoo")->required();
-    providersSet->add_option("--account", providerAccount, "the sender's e-mail address")->required();
-    providersSet->footer(
-        helpFooter("Without a terminal the password is the first line of the standard input."));
-    CLI::App* providersCheck =
-        providers->add_subcommand("check", "Name each line of the file in use that breaks its rules.");
-    providers->footer(helpFooter());
-    providersCheck->footer(helpFooter());
-
-    OperatorsQuery operatorsQuery;
-    CLI::App* operators = app.add_subcommand(
-        "operators", "List the operators of the provider database with their APN and MMS settings.");
-    operators->add_option("TEXT", operatorsQuery.text, "part of the operator's name, or its MCC/MNC");
-    operators->add_option("--country", operatorsQuery.country, "only this country (name or code)");
-    operators->add_flag("--json", operatorsQuery.json, "print a JSON array");
-    operators->footer(helpFooter("The operators among the camera's own presets are marked. An operator that "
-                                 "is not one\nis set with set FILE \"operator=COUNTRY / OPERATOR\" "
-                                 "[--plan NAME] (Manual mode)."));
-
-    VolumeSources volumeSources;
-    CLI::App* cards = app.add_subcommand("cards", "List the mounted memory cards and USB sticks.");
-    cards->add_flag("--json", json, "print a JSON array");
-    cards->add_option("--mount-table", volumeSources.mountTable, "read this mount table instead")->group("");
-    cards->add_option("--sys-block", volumeSources.sysBlock, "read this block-device tree instead")
-        ->group("");
-    cards->add_option("--by-label", volumeSources.byLabel, "read these label links instead")->group("");
-    cards->footer(helpFooter());
+    const std::span<const CommandRow> rows = commandTable();
+    std::vector<CommandArgs> args(rows.size());
+    std::vector<std::vector<Declared>> declared(rows.size());
+    std::vector<CLI::App*> apps(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CommandRow& row = rows[i];
+        CLI::App* parent = &app;
+        for (std::size_t p = 0; p < i; ++p)
+            if (rows[p].name == parentName(row)) parent = apps[p];
+        CLI::App* command = parent->add_subcommand(std::string(commandWord(row)), std::string(row.summary));
+        if (row.hidden) command->group("");
+        for (const OptionRow& o : row.options)
+            declare(*command, o, args[i], declared[i]);
+        if (!commandsUnder(row.name).empty()) command->require_subcommand(0, 1);
+        command->footer(helpFooter(row.listsSettings ? settingsHelp() : std::string(row.details)));
+        apps[i] = command;
+    }
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() != 0) {
+            // The parser says only that a command is missing, or that a word was not expected.
+            if (const auto unknown = unknownCommand(argc, argv)) {
+                std::cerr << *unknown << "\nRun with --help for more information.\n";
+                return EXIT_USAGE;
+            }
+        }
         const int status = app.exit(e, std::cout, std::cerr);
         return status == 0 ? EXIT_DONE : EXIT_USAGE;
     }
+    const auto noteGiven = [](const std::vector<Declared>& options, CommandArgs& into) {
+        for (const Declared& d : options)
+            if (d.option->count() > 0) into.givenNames.emplace(d.row->name);
+    };
+    noteGiven(declaredGlobal, global);
 
     // The same preset file as the window program, unless one is named.
+    const std::string& presets = global.text("--mail-providers");
     loadMailProviderAccounts(presets.empty() ? defaultMailProviderPresetPath(argc > 0 ? argv[0] : nullptr)
                                              : pathFromUtf8(presets));
 
     // Read only when a command needs it.
+    const std::string& database = global.text("--provider-database");
     if (!database.empty()) useProviderDatabaseFile(pathFromUtf8(database));
 
-    const CommandStreams io{std::cout, std::cerr, LockPatience{waitSeconds * 1000}};
-    if (*operators) return runOperators(operatorsQuery, io);
-    if (*cards) return runCards(volumeSources, json, io);
-    if (*providers) {
-        const ProvidersContext context{mailProviderLookup(argc > 0 ? argv[0] : nullptr), presets};
-        if (*providersSet) return runProvidersSet(context, providerName, providerAccount, io);
-        if (*providersCheck) return runProvidersCheck(context, io);
-        return runProvidersList(context, io);
-    }
-    if (*show) return runShow(file, json, showSecrets, io);
-    if (*create) return runNew(file, force, io);
-    if (*set) return runSet(file, assignments, io, plan);
-    if (*apply) return runApply(file, form, io);
-    if (*check) return runCheck(file, io);
-    return runDiff(file, other, showSecrets, io);
+    // The innermost command given: a command's commands come after it in the table.
+    std::size_t chosen = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (*apps[i]) chosen = i;
+    if (chosen == rows.size()) return EXIT_USAGE; // require_subcommand(1) leaves none unchosen
+    noteGiven(declared[chosen], args[chosen]);
+    const CommandContext context{{std::cout, std::cerr, LockPatience{global.seconds("--wait") * 1000}},
+                                 argc > 0 ? argv[0] : nullptr,
+                                 global};
+    return rows[chosen].run(args[chosen], context);
 }

@@ -9,9 +9,11 @@
 #include "cfg/fresh_image.h"
 #include "cfg/given_meanings.h"
 #include "cfg/json_form.h"
+#include "cfg/nearest_names.h"
 #include "cfg/output_text.h"
 #include "cfg/presentation.h"
 #include "cfg/refusal.h"
+#include "cfg/settings_help.h"
 #include "cfg/text_output.h"
 
 #include <nlohmann/json.hpp>
@@ -91,6 +93,7 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
         }
         if (!Editor::takes(std::string_view(a).substr(0, eq))) {
             errorLine(io.err) << "set: no setting named " << quotedForMessage(a.substr(0, eq))
+                              << didYouMean(nearestNames(std::string_view(a).substr(0, eq), settingNames()))
                               << "\nRun with --help for the settings set takes.\n";
             return EXIT_USAGE;
         }

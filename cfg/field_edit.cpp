@@ -2,7 +2,9 @@
 #include "cfg/field_edit.h"
 
 #include "cfg/field_view.h"
+#include "cfg/nearest_names.h"
 #include "cfg/presentation.h"
+#include "cfg/settings_help.h"
 #include "cfg/text_value.h"
 #include "cfg/value_parse.h"
 #include "rules/digit_rules.h"
@@ -16,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view TIMER_NAMES[] = {"timer1", "timer2", "timer3"};
 
 // What intervalCode takes as given, as the encoding enforces it.
 constexpr char INTERVAL_RANGE[] = "0 to 59 sec, or 1 to 60 min";
@@ -50,7 +50,9 @@ std::optional<Refusal> Editor::assign(std::string_view name, std::string_view va
         if (name == TIMER_NAMES[i]) return assignTimer(i, name, value);
     const FieldElement* e = findElement(name);
     if (!e) {
-        Refusal r = refuse(name, value, "no setting of that name (see tarnwick-cfg set --help)");
+        Refusal r = refuse(name, value,
+                           "no setting of that name (see tarnwick-cfg set --help)" +
+                               didYouMean(nearestNames(name, settingNames())));
         r.usage = true;
         return r;
     }

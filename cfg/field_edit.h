@@ -35,6 +35,9 @@
 struct MmsListRow;
 struct OperatorPreset;
 
+// The timers by their on/off state and times together ("timer1=07:30-18:00 on").
+inline constexpr std::string_view TIMER_NAMES[] = {"timer1", "timer2", "timer3"};
+
 class Editor {
   public:
     explicit Editor(CameraSettings& image) : s_(image) {}

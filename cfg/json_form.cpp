@@ -4,6 +4,7 @@
 #include "cfg/field_edit.h"
 #include "cfg/field_elements.h"
 #include "cfg/field_view.h"
+#include "cfg/nearest_names.h"
 #include "cfg/presentation.h"
 #include "cfg/refusal.h"
 #include "rules/mms_lists.h"
@@ -161,7 +162,12 @@ struct Kept {
 std::optional<Refusal> readEntry(const std::string& name, const json& body, Entry& entry) {
     const std::string where = "fields." + name;
     entry.element = findElement(name);
-    if (!entry.element) return refuse(where, name, "no field of that name");
+    if (!entry.element) {
+        std::vector<std::string> known;
+        for (const FieldElement& e : fieldElements())
+            known.push_back(e.name);
+        return refuse(where, name, "no field of that name" + didYouMean(nearestNames(name, known)));
+    }
     if (!body.is_object()) return refuse(where, body, "not an object");
     const FieldElement& e = *entry.element;
     for (const auto& [key, v] : body.items()) {

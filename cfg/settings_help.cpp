@@ -5,8 +5,12 @@
 #include "cfg/presentation.h"
 #include "cfg/value_parse.h"
 
+#include "cfg/field_edit.h"
+#include "presets/carrier_catalogue.h"
+#include "presets/mail_providers.h"
 #include "rules/main_window_rules.h"
 #include "rules/mms_lists.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -111,16 +115,24 @@ std::string formOf(const FieldElement& e) {
     return {};
 }
 
-} // namespace
+// Each setting's line of the help, in its group: the name and the form of its value.
+struct HelpLine {
+    std::string name;
+    std::string form;
+};
 
-std::string settingsHelp() {
-    std::ostringstream out;
-    out << "Settings (NAME=VALUE), as the windows show them:\n";
-    const auto line = [&](const std::string& name, const std::string& form) {
-        out << "  " << std::left << std::setw(16) << name << " " << form << "\n";
-    };
+struct HelpGroupLines {
+    std::string_view title;
+    std::vector<HelpLine> lines;
+};
+
+std::vector<HelpGroupLines> helpLines() {
+    std::vector<HelpGroupLines> out;
     for (const HelpGroup& group : HELP_GROUPS) {
-        out << group.title << "\n";
+        HelpGroupLines& lines = out.emplace_back(HelpGroupLines{group.title, {}});
+        const auto line = [&](std::string name, std::string form) {
+            lines.lines.push_back({std::move(name), std::move(form)});
+        };
         std::vector<std::string_view> names(group.names);
         for (std::string_view added : addedTo(group))
             names.push_back(added);
@@ -146,6 +158,85 @@ std::string settingsHelp() {
                 line(entry->name, formOf(*entry));
             }
         }
+    }
+    return out;
+}
+
+std::vector<std::string> utf8(std::span<const std::u16string_view> texts) {
+    std::vector<std::string> out;
+    for (std::u16string_view t : texts)
+        out.push_back(toUtf8(t));
+    return out;
+}
+
+// "COUNTRY / OPERATOR" of every preset, as set takes and show prints them.
+std::vector<std::string> presetOperators() {
+    std::vector<std::string> out;
+    for (const CountryEntry& c : carrierCatalogue().countries)
+        for (const OperatorPreset& p : c.operators)
+            out.push_back(toUtf8(c.name) + " / " + toUtf8(p.name));
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> settingNames() {
+    std::vector<std::string> out;
+    for (const HelpGroupLines& group : helpLines())
+        for (const HelpLine& line : group.lines) {
+            if (line.name != "timer1..timer3") {
+                out.push_back(line.name);
+                continue;
+            }
+            for (std::string_view timer : TIMER_NAMES)
+                out.emplace_back(timer);
+        }
+    return out;
+}
+
+std::vector<std::string> settingValues(std::string_view name) {
+    const auto withManual = [](std::vector<std::string> names) {
+        names.push_back(toUtf8(MANUAL_CARRIER_ENTRY));
+        return names;
+    };
+    if (name == "operator") return withManual(presetOperators());
+    if (std::find(std::begin(TIMER_NAMES), std::end(TIMER_NAMES), name) != std::end(TIMER_NAMES))
+        return {"on", "off"};
+    const FieldElement* e = findElement(name);
+    if (!e) return {};
+    const Presentation p = presentationOf(*e);
+    switch (p.shown) {
+    case Shown::List:
+        return utf8(p.entries);
+    case Shown::Switch:
+    case Shown::TimerFlag:
+        return {"on", "off"};
+    case Shown::MailProvider: {
+        std::vector<std::string> out;
+        for (int i = 0; i < MAIL_PROVIDER_COUNT; ++i)
+            out.push_back(toUtf8(mailProvider(i)->name));
+        return out;
+    }
+    case Shown::Country: {
+        std::vector<std::string> out;
+        for (const CountryEntry& c : carrierCatalogue().countries)
+            out.push_back(toUtf8(c.name));
+        return withManual(std::move(out));
+    }
+    case Shown::Operator:
+        return withManual(presetOperators());
+    default:
+        return {};
+    }
+}
+
+std::string settingsHelp() {
+    std::ostringstream out;
+    out << "Settings (NAME=VALUE), as the windows show them:\n";
+    for (const HelpGroupLines& group : helpLines()) {
+        out << group.title << "\n";
+        for (const HelpLine& line : group.lines)
+            out << "  " << std::left << std::setw(16) << line.name << " " << line.form << "\n";
     }
     // The fields no window edits, then those that follow another field.
     std::string unedited;

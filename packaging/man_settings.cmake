@@ -1,6 +1,18 @@
 # SPDX-License-Identifier: Apache-2.0
-# Writes the tarnwick-cfg man page with the settings that the tool itself lists in `set --help`, so that
-# the page never lists other names than the tool takes. Arguments: CFG (the built tool), IN, OUT.
+# Writes the tarnwick-cfg man page from what the tool itself says: its synopsis, commands and options
+# from its command table (the hidden `man-section` command) and the settings it lists in `set --help`,
+# so that the page never names other commands, options or settings than the tool takes.
+# Arguments: CFG (the built tool), IN, OUT.
+foreach(section synopsis commands options)
+    execute_process(COMMAND ${CFG} man-section ${section} OUTPUT_VARIABLE text RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${CFG} man-section ${section} failed: ${status}")
+    endif()
+    string(STRIP "${text}" text)
+    string(TOUPPER ${section} name)
+    set(${name} "${text}")
+endforeach()
+
 execute_process(COMMAND ${CFG} set --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${CFG} set --help failed: ${status}")

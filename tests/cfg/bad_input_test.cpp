@@ -169,6 +169,37 @@ TEST_F(BadInput, UnknownSettingNamesAreUsageErrors) {
     EXPECT_EQ(readBytes(f), before);
 }
 
+// The refusal of an unknown name ends with the names that are nearest to it, ignoring case: all of
+// them when several are as near, none when nothing is near.
+TEST_F(BadInput, UnknownSettingNamesAreRefusedWithTheNearestNames) {
+    const std::string f = prepared({});
+    const Bytes before = readBytes(f);
+    const std::pair<std::string, std::string> cases[] = {
+        {"imagesize=1", "\"imagesize\"; did you mean \"imageSize\"?"},
+        {"langauge=English", "\"langauge\"; did you mean \"language\"?"},
+        {"timer4=on", "\"timer4\"; did you mean \"timer1\", \"timer2\" or \"timer3\"?"},
+        {"smtpTyp=Gmail", "\"smtpTyp\"; did you mean \"smtpType\"?"},
+        {"colour=red", "\"colour\""},
+        {"lang=English", "\"lang\""},
+    };
+    for (const auto& [assignment, named] : cases) {
+        const RunResult r = run({"set", f, assignment});
+        EXPECT_EQ(r.status, 2) << assignment;
+        EXPECT_EQ(r.err, "tarnwick-cfg: set: no setting named " + named +
+                             "\nRun with --help for the settings set takes.\n");
+    }
+    // A JSON form names fields: the nearest fields of the form.
+    writeText(path("form.json"), R"({"fields": {"pirsensitivity": {"value": "High"}}})");
+    RunResult r = run({"apply", f, path("form.json")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no field of that name; did you mean \"pirSensitivity\"?"), std::string::npos)
+        << r.err;
+    writeText(path("form.json"), R"({"fields": {"zzzzzzzz": {"value": "High"}}})");
+    r = run({"apply", f, path("form.json")});
+    EXPECT_NE(r.err.find("no field of that name\n"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(f), before);
+}
+
 TEST_F(BadInput, NothingIsWrittenThatCheckFlags) {
     std::string f = prepared({});
     CameraSettings s = image(f);

@@ -44,6 +44,33 @@ TEST_F(CfgTest, UsageErrorsExitTwo) {
     EXPECT_EQ(readBytes(f), before);
 }
 
+// A word that names no command: the nearest commands of its level, or none when nothing is near.
+TEST_F(CfgTest, AnUnknownCommandIsRefusedWithTheNearestCommand) {
+    const std::string f = freshFile("menu.cfg");
+    const Bytes before = readBytes(f);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"sett", "x"}, "unknown command \"sett\"; did you mean \"set\"?"},
+        {{"SHOW", f}, "unknown command \"SHOW\"; did you mean \"show\"?"},
+        {{"--wait", "5", "chek", f}, "unknown command \"chek\"; did you mean \"check\"?"},
+        {{"--mail-providers=x.conf", "dif", f, f}, "unknown command \"dif\"; did you mean \"diff\"?"},
+        {{"providers", "sett", "Gmail"},
+         "unknown command \"providers sett\"; did you mean \"providers set\"?"},
+        {{"frobnicate", f}, "unknown command \"frobnicate\""},
+        {{"menu.cfg"}, "unknown command \"menu.cfg\""},
+    };
+    for (const auto& [args, message] : cases) {
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.err, message + "\nRun with --help for more information.\n");
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(readBytes(f), before);
+    // A known command keeps the parser's own messages.
+    EXPECT_EQ(run({"providers", "check", "x"}).err,
+              "The following argument was not expected: x\nRun with --help for more information.\n");
+    EXPECT_EQ(run({}).err, "A subcommand is required\nRun with --help for more information.\n");
+}
+
 TEST_F(CfgTest, AFileThatCannotBeReadExitsOne) {
     writeBytes(path("short.cfg"), Bytes(SETTINGS_IMAGE_SIZE - 1, 0));
     for (const std::string& f : {path("short.cfg"), path("missing.cfg"), path("")}) {
