@@ -34,15 +34,20 @@ class TempFolder {
 #else
         const int process = static_cast<int>(getpid());
 #endif
-        std::string name =
-            "tarnwick-" + std::string(what) + "-" + std::to_string(process) + "." + std::to_string(++made);
+        std::string name = "tarnwick-";
+        name.append(what)
+            .append("-")
+            .append(std::to_string(process))
+            .append(".")
+            .append(std::to_string(++made));
         if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
             // The case's name is there for whoever looks into the folder; the number makes it unique,
             // so a long name may be cut to keep the path short (Windows' paths end at 260 characters).
-            std::string running = std::string(info->test_suite_name()) + "." + info->name();
+            std::string running = info->test_suite_name();
+            running.append(".").append(info->name());
             for (char& c : running)
                 if (c == '/') c = '_';
-            name += "-" + running.substr(0, 80);
+            name.append("-").append(running, 0, 80);
         }
         path_ = std::filesystem::temp_directory_path() / name;
         remove();
