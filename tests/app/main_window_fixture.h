@@ -7,7 +7,9 @@
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        std::ranges::replace(name, '/', '_');
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarnwick-app-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { std::ranges::fill(testImage().bytes(), std::uint8_t{0}); }
 
     // Runs the main window modally; the script acts on it after its initialisation, and a window it
     // leaves open ends with Cancel. Returns the modal result.
@@ -43,7 +33,7 @@ class MainWindowTest : public ::testing::Test {
         return dlg.DoModal();
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
 
     // The entry a list shows, or nothing when it has no selection.
     static std::u16string shown(CDialogEx& d, int listId) {
@@ -70,10 +60,7 @@ class MainWindowTest : public ::testing::Test {
         std::ofstream out(p, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    static std::vector<std::uint8_t> readFile(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::vector<std::uint8_t> readFile(const std::string& p) { return fileBytes(p); }
     // A config file holding this image.
     void writeConfig(const std::string& p, const CameraSettings& image) {
         writeFile(p, negated({image.bytes().begin(), image.bytes().end()}));
@@ -92,5 +79,5 @@ class MainWindowTest : public ::testing::Test {
     ScopedWindowSystem use_{ws_};
 
   private:
-    std::filesystem::path dir_;
+    TempFolder dir_{"app"};
 };

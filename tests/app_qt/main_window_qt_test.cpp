@@ -7,7 +7,9 @@
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
+#include "tests/support/whole_file.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,28 +27,17 @@
 
 namespace {
 
-std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class MainWindowOnQt : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
-        dir_ = std::filesystem::temp_directory_path() / ("tarnwick-app-qt-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { std::ranges::fill(testImage().bytes(), std::uint8_t{0}); }
 
-    std::filesystem::path dir_;
+    TempFolder dir_{"app-qt"};
 };
 
 TEST_F(MainWindowOnQt, StartsChangesAListAndSavesThroughTheFileDialog) {
     QtTestDriver driver;
-    const std::filesystem::path saved = dir_ / "camera";
-    const std::filesystem::path screenshot = dir_ / "main_window.png";
+    const std::filesystem::path saved = dir_.path() / "camera";
+    const std::filesystem::path screenshot = dir_.path() / "main_window.png";
     driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& w) {
         EXPECT_EQ(w.title(), "Fernhollow-Pellador V2.10");
         EXPECT_EQ(w.text(1000), "Picture");
@@ -87,7 +78,7 @@ TEST_F(MainWindowOnQt, StartsChangesAListAndSavesThroughTheFileDialog) {
     std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
     for (std::uint8_t& b : want)
         b = static_cast<std::uint8_t>(256 - b);
-    EXPECT_EQ(readFile(dir_ / "camera.cfg"), want);
+    EXPECT_EQ(fileBytes(dir_.path() / "camera.cfg"), want);
 
     EXPECT_GT(std::filesystem::file_size(screenshot), 0u);
     // TARNWICK_KEEP_SCREENSHOTS=<folder> keeps the picture for a look by eye.
@@ -106,7 +97,7 @@ TEST_F(MainWindowOnQt, ChangesMadeThroughTheAccessibilityInterfaceAreSaved) {
         return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
     };
     QtTestDriver driver;
-    const std::filesystem::path saved = dir_ / "camera.cfg";
+    const std::filesystem::path saved = dir_.path() / "camera.cfg";
     driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& w) {
         QAccessibleInterface* length = accessible(1035);
         ASSERT_TRUE(length && length->editableTextInterface());
@@ -163,7 +154,7 @@ TEST_F(MainWindowOnQt, ChangesMadeThroughTheAccessibilityInterfaceAreSaved) {
     std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
     for (std::uint8_t& b : want)
         b = static_cast<std::uint8_t>(256 - b);
-    EXPECT_EQ(readFile(saved), want);
+    EXPECT_EQ(fileBytes(saved), want);
 }
 
 } // namespace

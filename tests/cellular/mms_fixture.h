@@ -11,6 +11,7 @@
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
 #include "system/text.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Sender accounts made up for the tests (not real credentials), so that they may be printed.
@@ -35,11 +35,10 @@ inline constexpr std::string_view TEST_SENDER_ACCOUNTS = "[Gmail]\n"
 class MmsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("tarnwick-mms-test-" + std::to_string(::getpid()) + ".conf");
+        const TempFolder folder("mms-test");
+        const auto path = folder.path() / "accounts.conf";
         std::ofstream(path) << TEST_SENDER_ACCOUNTS;
         ASSERT_TRUE(loadMailProviderAccounts(path));
-        std::filesystem::remove(path);
     }
 
     MmsTest() {

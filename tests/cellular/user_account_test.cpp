@@ -12,23 +12,22 @@ class UserAccount : public MmsTest {
   protected:
     void TearDown() override {
         // The other tests' made-up accounts again.
-        const auto path = folder_ / "test-accounts.conf";
+        const auto path = folder_.path() / "test-accounts.conf";
         std::ofstream(path) << TEST_SENDER_ACCOUNTS;
         EXPECT_TRUE(loadMailProviderAccounts(path));
-        std::filesystem::remove_all(folder_);
     }
 
-    std::filesystem::path folder_ =
-        std::filesystem::temp_directory_path() / ("tarnwick-user-account-" + std::to_string(::getpid()));
+    TempFolder folder_{"user-account"};
 };
 
 TEST_F(UserAccount, TheUsersFileWinsAndPickingGmailStoresItsAccount) {
     MailProviderLookup lookup;
-    lookup.userConfigHome = folder_ / "config";
-    lookup.systemFolder = folder_ / "etc";
-    lookup.executableDir = folder_ / "bin";
-    std::filesystem::create_directories(folder_ / "etc");
-    std::ofstream(folder_ / "etc" / "mail-providers.conf") << "[Gmail]\naccount = shared@example.com\n";
+    lookup.userConfigHome = folder_.path() / "config";
+    lookup.systemFolder = folder_.path() / "etc";
+    lookup.executableDir = folder_.path() / "bin";
+    std::filesystem::create_directories(folder_.path() / "etc");
+    std::ofstream(folder_.path() / "etc" / "mail-providers.conf")
+        << "[Gmail]\naccount = shared@example.com\n";
     std::filesystem::create_directories(userMailProviderFile(lookup).parent_path());
     std::ofstream(userMailProviderFile(lookup))
         << withSenderAccount("", 0, "mine@example.com", "app-pw-1234");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// Bad input: every value is stored exactly as given or refused, a refusal leaves the file byte for byte
-// (bytes after the image included), messages quote no secret and no flood, and forms that contradict
-// themselves or are no JSON form at all are refused.
+// Bad input: every value is stored exactly as given or refused; a refusal (exit status 1) names the
+// field, the value (unless it is a secret) and the reason on the error stream, and leaves the file byte
+// for byte (bytes after the image included); messages quote no secret and no flood, and forms that
+// contradict themselves or are no JSON form at all are refused. An unknown name is a usage error.
 #include "cfg_fixture.h"
 
 #include "cfg/field_view.h"
@@ -9,6 +10,10 @@
 #include "cfg/help_footer.h"
 #include "cfg/presentation.h"
 #include "cfg/settings_help.h"
+
+#include "tests/support/case_name.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -51,6 +56,34 @@ struct RefusedSet {
 };
 
 const RefusedSet REFUSED_SETS[] = {
+    // Values outside what the windows allow, and names that are no setting of a window.
+    {{}, "timer1=07:30-07:30 on", "Invalid timer!"},
+    {{}, "timer2=24:00-18:00 on", "Illegal time!"},
+    {{}, "timer3=7.30-18.00", "not a timer"},
+    {{}, "timerStart[0]=24:00", "Illegal time!"},
+    {{}, "timeLapse=00:00:00", "Invalid time-lapse!"},
+    {{}, "timeLapse=00:60:00", "Illegal time!"},
+    {{}, "passwordDigits=0000", "Null password!"},
+    {{}, "passwordDigits=", "Null password!"},
+    {{}, "passwordDigits=-12", "Invalid password!"},
+    {{}, "passwordDigits=12345", "more than 4 characters"},
+    {{}, "serialDigits=0000", "Null serial number!"},
+    {{}, "orgName=", "Empty name!"},
+    {{}, "orgName=   ", "Empty name!"},
+    {{}, "orgName=ABCDEFGHI", "more than 8 characters"},
+    {{}, "imageSize=4K", "not an entry of the list"},
+    {{}, "recordAudio=2", "not an entry of the list"},
+    {{}, "operator=Germany / Telekom", "not an operator of Germany"},
+    {{}, "operator=Atlantis / Vodafone", "\"Atlantis\" is not a country"},
+    {{}, "operator=Telekom", "not an operator of America"},
+    {{}, "countryIndex=32", "not a country"},
+    {{}, "smtpType=Outlook", "not a mail provider"},
+    {{}, "intervalCode=abc", "not an interval"},
+    {{}, "intervalCode=90", "not an interval"},
+    {{}, "videoLength=-5", "not a number"},
+    {{}, "videoLength=4294967296", "not a number"},
+    {{}, "passwordOff=maybe", "neither \"on\" nor \"off\""},
+    {{}, "aux192=3", "no window"},
     // Digits settings take digits only.
     {{}, "passwordDigits=12ab", "digits only"},
     {{}, "passwordDigits=1.5", "digits only"},
@@ -84,24 +117,60 @@ const RefusedSet REFUSED_SETS[] = {
     {MANUAL_BOTH, "netPassword=two words", "without its spaces"},
 };
 
-class RefusedBadValue : public BadInput, public ::testing::WithParamInterface<RefusedSet> {};
+// A failing case shows what it tried, not the bytes of the struct.
+void PrintTo(const RefusedSet& c, std::ostream* os) {
+    *os << c.assignment;
+}
+
+class Refused : public BadInput, public ::testing::WithParamInterface<RefusedSet> {};
 
 void BadInput::expectRefused(const RefusedSet& c) {
     const std::string f = prepared(c.setup);
     const Bytes before = readBytes(f);
     const RunResult r = run({"set", f, c.assignment});
     EXPECT_EQ(r.status, 1) << r.err;
-    const std::string name = c.assignment.substr(0, c.assignment.find('='));
-    EXPECT_NE(r.err.find("tarnwick-cfg: " + name + ": "), std::string::npos) << r.err;
+    const std::string field = c.assignment.substr(0, c.assignment.find('='));
+    const std::string value = c.assignment.substr(c.assignment.find('=') + 1);
+    EXPECT_NE(r.err.find("tarnwick-cfg: " + field + ": "), std::string::npos) << r.err;
+    // The value is quoted, a byte outside printable ASCII as \xNN, except that of a password or
+    // digits setting, which is never shown.
+    const bool hidden = field.ends_with("Digits") || field.ends_with("Password");
+    std::string quoted = "\"";
+    for (const char ch : value) {
+        const auto b = static_cast<unsigned char>(ch);
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(b));
+        quoted += b >= 0x20 && b < 0x7F ? std::string(1, ch) : std::string(escaped);
+    }
+    quoted += "\"";
+    EXPECT_NE(r.err.find(field + ": " + (hidden ? "(value not shown)" : quoted) + " refused: "),
+              std::string::npos)
+        << r.err;
+    if (hidden && !value.empty()) {
+        // The example after "e.g." is the same whatever the value (and holds digits of its own).
+        const std::string said = r.err.substr(0, r.err.find(" e.g. "));
+        EXPECT_EQ(said.find(value), std::string::npos) << r.err;
+    }
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(readBytes(f), before);
 }
 
-TEST_P(RefusedBadValue, IsRefusedAndLeavesEveryByte) {
+TEST_P(Refused, NamesFieldValueAndReasonAndLeavesEveryByte) {
     expectRefused(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RefusedBadValue, ::testing::ValuesIn(REFUSED_SETS));
+// Each case is named by the setting and the value it tries.
+INSTANTIATE_TEST_SUITE_P(Values, Refused, ::testing::ValuesIn(REFUSED_SETS),
+                         [](const ::testing::TestParamInfo<RefusedSet>& c) {
+                             std::vector<std::string> names;
+                             for (const RefusedSet& s : REFUSED_SETS) {
+                                 const std::size_t equals = s.assignment.find('=');
+                                 names.push_back(caseName(s.assignment.substr(0, equals)) + "_" +
+                                                 caseName(s.assignment.substr(equals + 1)));
+                             }
+                             return uniqueCaseName(names, c.index);
+                         });
 
 // Bytes that are no UTF-8 at all: POSIX passes arguments as bytes (a Windows command line is UTF-16 and
 // cannot hold them).

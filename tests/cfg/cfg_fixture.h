@@ -8,6 +8,9 @@
 
 #include "cfg/output_text.h"
 
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,7 +21,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,22 +36,13 @@ struct RunResult {
 class CfgTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarnwick-cfg-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         // The tool reads the user's own mail-provider file first: each test gets an empty config folder,
         // so that the account of whoever runs the tests never enters them.
         ::setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
         ::setenv("TARNWICK_TEST_APPDATA", path("config").c_str(), 1);
         ::setenv("TARNWICK_TEST_PROGRAMDATA", path("programdata").c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
 
     // The tool under test: TARNWICK_CFG when set, else the one built beside these tests.
     // TARNWICK_CFG_SYSTEM=windows says it is tarnwick-cfg.exe (run under Wine, paths under drive Z:).
@@ -98,7 +91,7 @@ class CfgTest : public ::testing::Test {
     // a command: a limit, a umask, commands at once, a closed or full output).
     RunResult shell(const std::string& script) const {
         ::setenv("TOOL", tool(), 1);
-        const std::string cmd = "cd " + quote(dir_.string()) + " && ( " + script + " ) >" +
+        const std::string cmd = "cd " + quote(dir_.path().string()) + " && ( " + script + " ) >" +
                                 quote(path(".out")) + " 2>" + quote(path(".err"));
         const int raw = std::system(("sh -c " + quote(cmd)).c_str());
         RunResult r;
@@ -110,7 +103,7 @@ class CfgTest : public ::testing::Test {
     // The names in the test's folder but the fixture's own files.
     std::vector<std::string> listing(const std::string& folder = "") const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_ / folder)) {
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path() / folder)) {
             const std::string name = e.path().filename().string();
             if (name != ".out" && name != ".err") names.push_back(name);
         }
@@ -118,14 +111,8 @@ class CfgTest : public ::testing::Test {
         return names;
     }
 
-    static std::string readText(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static Bytes readBytes(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string readText(const std::string& p) { return fileText(p); }
+    static Bytes readBytes(const std::string& p) { return fileBytes(p); }
     static void writeBytes(const std::string& p, const Bytes& b) {
         std::ofstream out(p, std::ios::binary);
         out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
@@ -158,5 +145,5 @@ class CfgTest : public ::testing::Test {
     }
 
   private:
-    std::filesystem::path dir_;
+    TempFolder dir_{"cfg"};
 };

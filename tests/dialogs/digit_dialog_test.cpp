@@ -22,9 +22,9 @@ struct Twin {
 };
 
 const Twin TWINS[] = {
-    {"password", IDD_PASSWORD, fields::passwordDigits, 1064, u"Null password!", u"Invalid password!",
-     [] { return std::make_unique<CPasswordDlg>(testImage()); }},
-    {"serial number", IDD_SERIAL_NO, fields::serialDigits, 1069, u"Null serial number!",
+    {"password", IDD_PASSWORD, fields::passwordDigits, password_ids::DIGITS, u"Null password!",
+     u"Invalid password!", [] { return std::make_unique<CPasswordDlg>(testImage()); }},
+    {"serial number", IDD_SERIAL_NO, fields::serialDigits, serial_no_ids::DIGITS, u"Null serial number!",
      u"Invalid serial number!", [] { return std::make_unique<CSerialNoDlg>(testImage()); }},
 };
 
@@ -189,30 +189,31 @@ class PasswordDialog : public DialogTest {};
 TEST_F(PasswordDialog, ShowPasswordTogglesTheMaskOnly) {
     image().set(fields::passwordDigits, 3, 7);
     run<CPasswordDlg>([&](CPasswordDlg& d) {
-        Control& edit = d.item(1064);
+        Control& edit = d.item(password_ids::DIGITS);
         EXPECT_EQ(edit.passwordChar(), DEFAULT_PASSWORD_CHAR);
-        EXPECT_EQ(d.IsDlgButtonChecked(1151), BST_UNCHECKED);
-        d.userClick(1151);
+        EXPECT_EQ(d.IsDlgButtonChecked(password_ids::SHOW_PASSWORD), BST_UNCHECKED);
+        d.userClick(password_ids::SHOW_PASSWORD);
         EXPECT_EQ(edit.passwordChar(), char16_t{0});
-        d.userClick(1151);
+        d.userClick(password_ids::SHOW_PASSWORD);
         EXPECT_EQ(edit.passwordChar(), u'*');
-        d.userClick(1151);
+        d.userClick(password_ids::SHOW_PASSWORD);
         EXPECT_EQ(edit.passwordChar(), char16_t{0});
         EXPECT_EQ(toUtf8(edit.text()), "0007");
-        d.userType(1064, u"31");
+        d.userType(password_ids::DIGITS, u"31");
         d.userEnter();
     });
     EXPECT_EQ(image().get(fields::passwordDigits, 2), 3);
     EXPECT_EQ(image().get(fields::passwordDigits, 3), 1);
     // Every opening starts masked again.
     run<CPasswordDlg>([&](CPasswordDlg& d) {
-        EXPECT_EQ(d.item(1064).passwordChar(), DEFAULT_PASSWORD_CHAR);
-        EXPECT_EQ(d.IsDlgButtonChecked(1151), BST_UNCHECKED);
+        EXPECT_EQ(d.item(password_ids::DIGITS).passwordChar(), DEFAULT_PASSWORD_CHAR);
+        EXPECT_EQ(d.IsDlgButtonChecked(password_ids::SHOW_PASSWORD), BST_UNCHECKED);
     });
 }
 
 TEST_F(PasswordDialog, SerialNumberIsNeverMasked) {
-    run<CSerialNoDlg>([&](CSerialNoDlg& d) { EXPECT_EQ(d.item(1069).passwordChar(), char16_t{0}); });
+    run<CSerialNoDlg>(
+        [&](CSerialNoDlg& d) { EXPECT_EQ(d.item(serial_no_ids::DIGITS).passwordChar(), char16_t{0}); });
 }
 
 } // namespace

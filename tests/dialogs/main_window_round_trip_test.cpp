@@ -3,43 +3,39 @@
 // stored; a switch turned Off clears its value at the save (the organisation name excepted).
 #include "app/tarnwick_dlg.h"
 #include "dialog_fixture.h"
+#include "dialogs/digit_dialog.h"
+#include "dialogs/org_name_dlg.h"
+#include "dialogs/time_lapse_dlg.h"
+#include "dialogs/timer_setting_dlg.h"
 #include "resources/dialog_templates.h"
 #include "rules/digit_rules.h"
+#include "rules/main_window_rules.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
+#include "tests/support/whole_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 class MainWindowRoundTrip : public DialogTest {
   protected:
-    MainWindowRoundTrip()
-        : dir_(std::filesystem::temp_directory_path() / ("tarnwick-dialogs-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_);
-    }
-    ~MainWindowRoundTrip() override { std::filesystem::remove_all(dir_); }
-
-    std::string path(const char* name) const { return (dir_ / name).string(); }
+    std::string path(const char* name) const { return dir_.file(name); }
 
     // The image a saved file holds.
     static CameraSettings readSaved(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<std::uint8_t> bytes = fileBytes(p);
         CameraSettings s;
         EXPECT_EQ(bytes.size(), SETTINGS_IMAGE_SIZE);
         for (std::size_t i = 0; i < SETTINGS_IMAGE_SIZE && i < bytes.size(); ++i)
-            s.bytes()[i] = static_cast<std::uint8_t>(256 - static_cast<std::uint8_t>(bytes[i]));
+            s.bytes()[i] = static_cast<std::uint8_t>(256 - bytes[i]);
         return s;
     }
 
     void save(CDialogEx& main, const std::string& p) {
         ws_.answerFileDialog(p);
-        main.userClick(1117);
+        main.userClick(main_ids::SAVE_CONFIG);
     }
 
     // Clicks an "On" radio button; the script acts in the dialog it opens.
@@ -56,53 +52,55 @@ class MainWindowRoundTrip : public DialogTest {
     }
 
   private:
-    std::filesystem::path dir_;
+    TempFolder dir_{"dialogs"};
 };
 
 TEST_F(MainWindowRoundTrip, SwitchedOnValuesAreSavedAndSwitchedOffValuesCleared) {
     ws_.expectDialog(IDD_TARNWICK_DIALOG, [&](CDialogEx& main) {
-        switchOn(main, 1103, IDD_PASSWORD, [](CDialogEx& d) {
-            d.userType(1064, u"4321");
+        switchOn(main, main_ids::PASSWORD_ON, IDD_PASSWORD, [](CDialogEx& d) {
+            d.userType(password_ids::DIGITS, u"4321");
             d.userEnter();
         });
-        switchOn(main, 1105, IDD_SERIAL_NO, [](CDialogEx& d) {
-            d.userType(1069, u"12");
+        switchOn(main, main_ids::SERIAL_NO_ON, IDD_SERIAL_NO, [](CDialogEx& d) {
+            d.userType(serial_no_ids::DIGITS, u"12");
             d.userEnter();
         });
-        switchOn(main, 1107, IDD_TIME_LAPSE, [](CDialogEx& d) {
-            d.userType(1073, u"1");
-            d.userType(1074, u"2");
-            d.userType(1075, u"3");
+        switchOn(main, main_ids::TIME_LAPSE_ON, IDD_TIME_LAPSE, [](CDialogEx& d) {
+            d.userType(time_lapse_ids::HOURS, u"1");
+            d.userType(time_lapse_ids::MINUTES, u"2");
+            d.userType(time_lapse_ids::SECONDS, u"3");
             d.userEnter();
         });
-        switchOn(main, 1109, IDD_ORG_NAME, [](CDialogEx& d) {
-            d.userType(1079, u" Tarn  ");
+        switchOn(main, main_ids::ORG_NAME_ON, IDD_ORG_NAME, [](CDialogEx& d) {
+            d.userType(org_name_ids::NAME, u" Tarn  ");
             d.userEnter();
         });
         ws_.expectDialog(IDD_TIMER, [](CDialogEx& d) {
-            d.userType(1063, u"6");
-            d.userType(1066, u"18");
-            d.userClick(1132);
+            d.userType(timer_ids::TIMERS[1].startHours, u"6");
+            d.userType(timer_ids::TIMERS[1].stopHours, u"18");
+            d.userClick(timer_ids::TIMERS[1].onBox);
             d.userEnter();
         });
-        main.userClick(1026);
-        for (int on : {1103, 1105, 1107, 1109})
+        main.userClick(main_ids::TIMER);
+        for (int on :
+             {main_ids::PASSWORD_ON, main_ids::SERIAL_NO_ON, main_ids::TIME_LAPSE_ON, main_ids::ORG_NAME_ON})
             EXPECT_EQ(main.IsDlgButtonChecked(on), BST_CHECKED) << on;
         save(main, path("on.cfg"));
 
-        for (int off : {1104, 1106, 1108, 1110})
+        for (int off : {main_ids::PASSWORD_OFF, main_ids::SERIAL_NO_OFF, main_ids::TIME_LAPSE_OFF,
+                        main_ids::ORG_NAME_OFF})
             main.userClick(off);
         // Off changes nothing until the save: On again shows what the dialog stored.
-        switchOn(main, 1103, IDD_PASSWORD, [](CDialogEx& d) {
-            EXPECT_EQ(toUtf8(d.GetDlgItemText(1064)), "4321");
+        switchOn(main, main_ids::PASSWORD_ON, IDD_PASSWORD, [](CDialogEx& d) {
+            EXPECT_EQ(toUtf8(d.GetDlgItemText(password_ids::DIGITS)), "4321");
             d.userCancel();
         });
-        EXPECT_EQ(main.IsDlgButtonChecked(1104), BST_CHECKED);
+        EXPECT_EQ(main.IsDlgButtonChecked(main_ids::PASSWORD_OFF), BST_CHECKED);
         save(main, path("off.cfg"));
 
         // The cleared time-lapse cannot be confirmed unchanged.
-        switchOn(main, 1107, IDD_TIME_LAPSE, [](CDialogEx& d) { d.userEnter(); });
-        EXPECT_EQ(main.IsDlgButtonChecked(1108), BST_CHECKED);
+        switchOn(main, main_ids::TIME_LAPSE_ON, IDD_TIME_LAPSE, [](CDialogEx& d) { d.userEnter(); });
+        EXPECT_EQ(main.IsDlgButtonChecked(main_ids::TIME_LAPSE_OFF), BST_CHECKED);
     });
     CTarnwickDlg main(testImage());
     main.DoModal();

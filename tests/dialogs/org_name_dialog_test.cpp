@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int EDIT = 1079;
+constexpr int EDIT = org_name_ids::NAME;
 using NameBytes = std::array<std::uint8_t, 8>;
 
 class OrgNameDialog : public DialogTest {

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int HOURS = 1073, MINUTES = 1074, SECONDS = 1075;
+using time_lapse_ids::HOURS;
+using time_lapse_ids::MINUTES;
+using time_lapse_ids::SECONDS;
 
 class TimeLapseDialog : public DialogTest {
   protected:

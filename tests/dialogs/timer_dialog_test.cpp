@@ -10,18 +10,14 @@
 
 namespace {
 
-struct TimerIds {
-    int onBox, startHours, startMinutes, stopHours, stopMinutes;
-};
 // The controls of the three timers, as the template lays them out.
-constexpr TimerIds TIMER[3] = {
-    {1131, 1058, 1059, 1061, 1060},
-    {1132, 1063, 1064, 1066, 1067},
-    {1133, 1069, 1070, 1072, 1073},
-};
-// The order in which the fields are read, and so reported.
-constexpr std::array<int, 12> EXCHANGE_ORDER = {1058, 1059, 1061, 1060, 1063, 1069,
-                                                1064, 1070, 1066, 1072, 1067, 1073};
+constexpr const auto& TIMER = timer_ids::TIMERS;
+// The order in which the fields are read, and so reported: the first timer's four, then the other two
+// timers field by field.
+constexpr std::array<int, 12> EXCHANGE_ORDER = {
+    TIMER[0].startHours, TIMER[0].startMinutes, TIMER[0].stopHours,    TIMER[0].stopMinutes,
+    TIMER[1].startHours, TIMER[2].startHours,   TIMER[1].startMinutes, TIMER[2].startMinutes,
+    TIMER[1].stopHours,  TIMER[2].stopHours,    TIMER[1].stopMinutes,  TIMER[2].stopMinutes};
 
 using Times = std::array<const char16_t*, 4>; // start h, start m, stop h, stop m
 
@@ -47,7 +43,7 @@ class TimerDialog : public DialogTest {
         image().set(fields::timerStop, t, stopValue);
     }
     std::array<std::string, 4> shown(CDialogEx& d, int timer) {
-        const TimerIds& ids = TIMER[timer];
+        const TimerControlIds& ids = TIMER[timer];
         return {toUtf8(d.GetDlgItemText(ids.startHours)), toUtf8(d.GetDlgItemText(ids.startMinutes)),
                 toUtf8(d.GetDlgItemText(ids.stopHours)), toUtf8(d.GetDlgItemText(ids.stopMinutes))};
     }
@@ -61,13 +57,13 @@ TEST_F(TimerDialog, OpensFromTheImage) {
         EXPECT_EQ(shown(d, 0), (std::array<std::string, 4>{"7", "30", "18", "5"}));
         EXPECT_EQ(shown(d, 1), (std::array<std::string, 4>{"0", "0", "23", "59"}));
         EXPECT_EQ(shown(d, 2), (std::array<std::string, 4>{"22", "0", "6", "0"}));
-        EXPECT_EQ(d.IsDlgButtonChecked(1131), BST_CHECKED);
-        EXPECT_EQ(d.IsDlgButtonChecked(1132), BST_UNCHECKED);
-        EXPECT_EQ(d.IsDlgButtonChecked(1133), BST_CHECKED);
-        EXPECT_EQ(d.focusId(), 1131);
+        EXPECT_EQ(d.IsDlgButtonChecked(TIMER[0].onBox), BST_CHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(TIMER[1].onBox), BST_UNCHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(TIMER[2].onBox), BST_CHECKED);
+        EXPECT_EQ(d.focusId(), TIMER[0].onBox);
         // The boxes have no handlers: the fields of a cleared timer stay editable.
-        d.userClick(1131);
-        EXPECT_TRUE(d.item(1058).isEnabled());
+        d.userClick(TIMER[0].onBox);
+        EXPECT_TRUE(d.item(TIMER[0].startHours).isEnabled());
     });
     EXPECT_TRUE(ws_.messages.empty());
 }
@@ -121,7 +117,7 @@ TEST_F(TimerDialog, ChecksOfATickedTimer) {
 
 TEST_F(TimerDialog, DefaultTimerTickedIsInvalid) {
     run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
-        d.userClick(1132);
+        d.userClick(TIMER[1].onBox);
         d.userEnter();
         EXPECT_FALSE(d.isEnded());
     });
@@ -135,13 +131,13 @@ TEST_F(TimerDialog, NumberFieldFormsReadAsTheirLeadingNumber) {
         setTimer(0, 1, 0, 0);
         int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
             typeTimes(d, 0, {form, form, u"8", u"0"});
-            d.userClick(1131);
+            d.userClick(TIMER[0].onBox);
             d.userEnter();
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(start(0), 7u * 256 + 7);
         run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
-            EXPECT_EQ(toUtf8(d.GetDlgItemText(1058)), "7");
+            EXPECT_EQ(toUtf8(d.GetDlgItemText(TIMER[0].startHours)), "7");
             EXPECT_EQ(toUtf8(d.GetDlgItemText(1059)), "7");
         });
     }
@@ -158,7 +154,7 @@ TEST_F(TimerDialog, ExchangeRefusesBadFieldsEvenInAClearedTimer) {
         ws_.messages.clear();
         run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
             typeTimes(d, 0, {u"6", u"0", u"18", u"0"});
-            d.userClick(1131);                   // timer 1 ticked and valid
+            d.userClick(TIMER[0].onBox);         // timer 1 ticked and valid
             d.userType(TIMER[1].stopHours, bad); // timer 2 left cleared
             d.userEnter();
             EXPECT_FALSE(d.isEnded());
@@ -198,10 +194,10 @@ TEST_F(TimerDialog, ExchangeReportsTheFirstBadFieldInItsOrder) {
 
 TEST_F(TimerDialog, Timer3StartHoursIsReportedBeforeTimer2StartMinutes) {
     run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
-        d.userType(1064, u"x"); // timer 2 start minutes
-        d.userType(1069, u"x"); // timer 3 start hours
+        d.userType(1064, u"x");                // timer 2 start minutes
+        d.userType(TIMER[2].startHours, u"x"); // timer 3 start hours
         d.userEnter();
-        EXPECT_EQ(d.focusId(), 1069);
+        EXPECT_EQ(d.focusId(), TIMER[2].startHours);
     });
     ASSERT_EQ(ws_.messages.size(), 1u);
     expectExchangeMessage(0, DDX_MSG_BYTE, IDD_TIMER);
@@ -214,9 +210,9 @@ TEST_F(TimerDialog, TimersBeforeARefusalStayStoredAfterCancel) {
         typeTimes(d, 0, {u"6", u"0", u"18", u"30"});
         typeTimes(d, 1, {u"25", u"0", u"3", u"0"});
         typeTimes(d, 2, {u"1", u"0", u"2", u"0"});
-        d.userClick(1131);
-        d.userClick(1132);
-        d.userClick(1133);
+        d.userClick(TIMER[0].onBox);
+        d.userClick(TIMER[1].onBox);
+        d.userClick(TIMER[2].onBox);
         d.userEnter();
         d.userCancel();
     });
@@ -237,7 +233,7 @@ TEST_F(TimerDialog, TimesTypedIntoAClearedTimerAreDropped) {
     int result = run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
         typeTimes(d, 0, {u"6", u"0", u"7", u"0"});
         typeTimes(d, 1, {u"5", u"0", u"6", u"0"});
-        d.userClick(1131);
+        d.userClick(TIMER[0].onBox);
         d.userEnter();
     });
     EXPECT_EQ(result, IDOK);
@@ -267,7 +263,7 @@ TEST_F(TimerDialog, StoredHourAbove23IsRefusedOnlyWhileTicked) {
         EXPECT_EQ(toUtf8(d.GetDlgItemText(1063)), "30");
         d.userEnter();
         EXPECT_FALSE(d.isEnded());
-        d.userClick(1132);
+        d.userClick(TIMER[1].onBox);
         d.userEnter();
         EXPECT_EQ(d.result(), IDOK);
     });
@@ -284,7 +280,7 @@ TEST_F(TimerDialog, FlagsOtherThan0And1ShowClearedAndAreWrittenAs0Or1) {
     run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
         for (int t = 0; t < 3; ++t)
             EXPECT_EQ(d.IsDlgButtonChecked(TIMER[t].onBox), BST_UNCHECKED) << t;
-        d.userClick(1133);
+        d.userClick(TIMER[2].onBox);
         d.userEnter();
     });
     EXPECT_EQ(off(0), 1u);
@@ -297,7 +293,7 @@ TEST_F(TimerDialog, CancelWritesNothing) {
     const auto before = std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end());
     run<CTimerSettingDlg>([&](CTimerSettingDlg& d) {
         typeTimes(d, 0, {u"6", u"0", u"7", u"0"});
-        d.userClick(1131);
+        d.userClick(TIMER[0].onBox);
         d.userCancel();
     });
     EXPECT_EQ(std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end()), before);

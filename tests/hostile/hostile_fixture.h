@@ -13,7 +13,9 @@
 #include "system/text.h"
 #include "tests/support/faulty_file_ops.h"
 #include "tests/support/other_process_holds.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -62,17 +63,8 @@ struct MainWindowState {
 
 class HostileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
-        char name[] = "/tmp/tarnwick-hostile-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir_ = name;
-    }
-    void TearDown() override {
-        setFileOps(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void SetUp() override { std::ranges::fill(testImage().bytes(), std::uint8_t{0}); }
+    void TearDown() override { setFileOps(nullptr); }
 
     // Runs the main window; the script acts on it after its initialisation, then it is closed.
     void withMainWindow(const std::function<void(CTarnwickDlg&)>& script) {
@@ -117,10 +109,7 @@ class HostileTest : public ::testing::Test {
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    static Bytes readFile(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static Bytes readFile(const std::string& p) { return fileBytes(p); }
     static Bytes imageBytes() {
         auto b = testImage().bytes();
         return Bytes(b.begin(), b.end());
@@ -140,5 +129,10 @@ class HostileTest : public ::testing::Test {
 
     ScriptedWindowSystem ws_;
     ScopedWindowSystem use_{ws_};
-    std::string dir_;
+
+  private:
+    TempFolder folder_{"hostile"};
+
+  protected:
+    const std::string dir_ = folder_.path().string();
 };

@@ -3,12 +3,12 @@
 #include "platform/file_dialog.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "system/text.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -175,10 +175,8 @@ TEST_F(Dialogs, FileDialogRequestAndResult) {
 // The open form, as the platforms' Open dialogs: a name without an extension that names no file opens
 // the file with the default extension when there is one; any other name is taken as chosen.
 TEST_F(Dialogs, OpenTakesTheNameWithTheDefaultExtensionWhenOnlyThatExists) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tarnwick-open-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("open");
+    const std::filesystem::path& dir = folder.path();
     for (const char* name : {"menu.cfg", "both", "both.cfg", "notes.txt.cfg"})
         std::ofstream(dir / name) << "x";
     const std::string d = dir.string() + "/";
@@ -200,7 +198,6 @@ TEST_F(Dialogs, OpenTakesTheNameWithTheDefaultExtensionWhenOnlyThatExists) {
     CFileDialog save(false, u"cfg", u"menu", u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||", nullptr);
     ASSERT_EQ(save.DoModal(), IDOK);
     EXPECT_EQ(save.GetPathName(), d + "both.cfg");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Text, Utf8RoundTrip) {

@@ -2,13 +2,13 @@
 // The removable volumes, read from a fixture mount table and device tree.
 #include "platform/file_dialog_places.h"
 #include "system/removable_volumes.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,17 +17,12 @@ namespace {
 class RemovableVolumesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tarnwick-volumes-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        sources_.mountTable = root_ / "mountinfo";
-        sources_.sysBlock = root_ / "sys" / "block";
-        sources_.byLabel = root_ / "by-label";
+        sources_.mountTable = root_.path() / "mountinfo";
+        sources_.sysBlock = root_.path() / "sys" / "block";
+        sources_.byLabel = root_.path() / "by-label";
         fs::create_directories(sources_.sysBlock);
         fs::create_directories(sources_.byLabel);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     static void write(const fs::path& p, const std::string& text) {
         fs::create_directories(p.parent_path());
@@ -42,8 +37,8 @@ class RemovableVolumesTest : public ::testing::Test {
     }
     // A folder standing for a mount point.
     fs::path mountPoint(const std::string& name) {
-        fs::create_directories(root_ / "media" / name);
-        return root_ / "media" / name;
+        fs::create_directories(root_.path() / "media" / name);
+        return root_.path() / "media" / name;
     }
     // A mountinfo line for a whole file system.
     static std::string mountInfo(int id, const fs::path& at, const std::string& fs, const std::string& dev,
@@ -52,7 +47,7 @@ class RemovableVolumesTest : public ::testing::Test {
                dev + " rw,fmask=0022\n";
     }
 
-    fs::path root_;
+    TempFolder root_{"volumes"};
     VolumeSources sources_;
 };
 
@@ -90,8 +85,9 @@ TEST_F(RemovableVolumesTest, ListsRemovableDisksSdCardsAndUsbSticksOnly) {
     disk("sdb", "1", {"sdb1"});          // a card in a USB reader
     disk("mmcblk0", "0", {"mmcblk0p1"}); // a built-in SD reader that says 0
     // A USB stick that says 0, seen by its bus: sysfs links the disk into the device tree.
-    fs::create_directories(root_ / "devices" / "pci0000:00" / "usb2" / "2-1" / "block" / "sdc" / "sdc1");
-    write(root_ / "devices" / "pci0000:00" / "usb2" / "2-1" / "block" / "sdc" / "removable", "0\n");
+    fs::create_directories(root_.path() / "devices" / "pci0000:00" / "usb2" / "2-1" / "block" / "sdc" /
+                           "sdc1");
+    write(root_.path() / "devices" / "pci0000:00" / "usb2" / "2-1" / "block" / "sdc" / "removable", "0\n");
     fs::create_directory_symlink("../../devices/pci0000:00/usb2/2-1/block/sdc", sources_.sysBlock / "sdc");
     disk("loop0", "0", {});
     disk("sr0", "1", {}); // an optical drive: removable, but no card
@@ -105,7 +101,7 @@ TEST_F(RemovableVolumesTest, ListsRemovableDisksSdCardsAndUsbSticksOnly) {
                                    mountInfo(40, card, "vfat", "/dev/sdb1") +
                                    mountInfo(41, sd, "exfat", "/dev/mmcblk0p1", "ro") +
                                    mountInfo(42, stick, "vfat", "/dev/sdc1") +
-                                   mountInfo(43, root_ / "again", "vfat", "/dev/sdb1"));
+                                   mountInfo(43, root_.path() / "again", "vfat", "/dev/sdb1"));
 
     const std::vector<RemovableVolume> volumes = listRemovableVolumes(sources_);
     ASSERT_EQ(volumes.size(), 3u);
@@ -140,11 +136,11 @@ TEST_F(RemovableVolumesTest, LabelComesFromTheLabelLinksAndMenuCfgIsFoundInAnyCa
 }
 
 TEST_F(RemovableVolumesTest, MissingSourcesListNothing) {
-    sources_.mountTable = root_ / "no-such-table";
+    sources_.mountTable = root_.path() / "no-such-table";
     EXPECT_TRUE(listRemovableVolumes(sources_).empty());
-    write(root_ / "table", "/dev/sdb1 /media/x vfat rw 0 0\n");
-    sources_.mountTable = root_ / "table";
-    sources_.sysBlock = root_ / "no-such-sys";
+    write(root_.path() / "table", "/dev/sdb1 /media/x vfat rw 0 0\n");
+    sources_.mountTable = root_.path() / "table";
+    sources_.sysBlock = root_.path() / "no-such-sys";
     EXPECT_TRUE(listRemovableVolumes(sources_).empty()) << "a device the tree does not know is not removable";
 }
 

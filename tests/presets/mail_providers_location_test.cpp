@@ -2,14 +2,14 @@
 #include "presets/mail_providers.h"
 #include "presets/mail_providers_file.h"
 #include "system/mail_providers_location.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -17,19 +17,18 @@ namespace {
 class PresetLocation : public testing::Test {
   protected:
     void SetUp() override {
-        prefix_ = std::filesystem::temp_directory_path() / ("tarnwick-prefix-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(prefix_);
         std::filesystem::create_directories(bin());
-        std::filesystem::create_directories(prefix_ / "share" / "tarnwick");
+        std::filesystem::create_directories(prefix_.path() / "share" / "tarnwick");
     }
-    void TearDown() override { std::filesystem::remove_all(prefix_); }
 
-    std::filesystem::path bin() const { return prefix_ / "bin"; }
-    std::filesystem::path installed() const { return prefix_ / "share" / "tarnwick" / "mail-providers.conf"; }
+    std::filesystem::path bin() const { return prefix_.path() / "bin"; }
+    std::filesystem::path installed() const {
+        return prefix_.path() / "share" / "tarnwick" / "mail-providers.conf";
+    }
     std::filesystem::path beside() const { return bin() / "mail-providers.conf"; }
     static void touch(const std::filesystem::path& path) { std::ofstream(path) << "[Gmail]\n"; }
 
-    std::filesystem::path prefix_;
+    TempFolder prefix_{"prefix"};
 };
 
 TEST_F(PresetLocation, BesideTheProgramThenTheInstalledShareFolder) {
@@ -70,8 +69,7 @@ TEST(PresetLocationOfThisProgram, TheRunningTestFindsTheBuildTreeCopyOfTheExampl
     EXPECT_EQ(path, (folder / ".." / "share" / "tarnwick" / "mail-providers.conf").lexically_normal());
     const SenderAccountsFile example = readSenderAccounts(path);
     EXPECT_EQ(example.status, SenderAccountsStatus::Loaded);
-    std::ifstream in(path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = fileText(path);
     for (const std::string_view section : SENDER_ACCOUNT_SECTIONS) {
         EXPECT_NE(text.find("[" + std::string(section) + "]\naccount =\npassword =\n"), std::string::npos)
             << section;
@@ -85,11 +83,12 @@ TEST(PresetLocationOfThisProgram, TheRunningTestFindsTheBuildTreeCopyOfTheExampl
 // The user's own file, then the machine's, then the shipped example: the first that exists is used.
 TEST_F(PresetLocation, UsersFileThenTheMachinesThenTheShippedExample) {
     MailProviderLookup lookup;
-    lookup.userConfigHome = prefix_ / "home" / ".config";
-    lookup.systemFolder = prefix_ / "etc" / "tarnwick";
+    lookup.userConfigHome = prefix_.path() / "home" / ".config";
+    lookup.systemFolder = prefix_.path() / "etc" / "tarnwick";
     lookup.executableDir = bin();
-    const std::filesystem::path user = prefix_ / "home" / ".config" / "tarnwick" / "mail-providers.conf";
-    const std::filesystem::path machine = prefix_ / "etc" / "tarnwick" / "mail-providers.conf";
+    const std::filesystem::path user =
+        prefix_.path() / "home" / ".config" / "tarnwick" / "mail-providers.conf";
+    const std::filesystem::path machine = prefix_.path() / "etc" / "tarnwick" / "mail-providers.conf";
     EXPECT_EQ(userMailProviderFile(lookup), user);
 
     const std::vector<MailProviderFile> candidates = mailProviderFileCandidates(lookup);

@@ -1,35 +1,26 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "presets/mail_providers.h"
 #include "presets/mail_providers_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // A folder of its own for each test's preset files.
 class MailProviderFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tarnwick-mail-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::filesystem::path write(const std::string& text) {
-        const std::filesystem::path path = folder_ / "mail-providers.conf";
+        const std::filesystem::path path = folder_.path() / "mail-providers.conf";
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_{"mail"};
 };
 
 const std::string FULL_FILE = "# sender accounts\r\n"
@@ -137,14 +128,14 @@ TEST_F(MailProviderFiles, AbsentOrUnreadableFileLeavesAccountsEmpty) {
     MailProviderTable table;
     ASSERT_TRUE(table.loadSenderAccounts(write(FULL_FILE)));
     // A later load that fails clears what an earlier one gave.
-    EXPECT_FALSE(table.loadSenderAccounts(folder_ / "missing.conf"));
+    EXPECT_FALSE(table.loadSenderAccounts(folder_.path() / "missing.conf"));
     EXPECT_EQ(table.row(0)->account, u"");
-    EXPECT_EQ(readSenderAccounts(folder_ / "missing.conf").status, SenderAccountsStatus::Absent);
+    EXPECT_EQ(readSenderAccounts(folder_.path() / "missing.conf").status, SenderAccountsStatus::Absent);
 
     ASSERT_TRUE(table.loadSenderAccounts(write(FULL_FILE)));
-    EXPECT_FALSE(table.loadSenderAccounts(folder_)); // a folder cannot be read as a file
+    EXPECT_FALSE(table.loadSenderAccounts(folder_.path())); // a folder cannot be read as a file
     EXPECT_EQ(table.row(0)->account, u"");
-    EXPECT_EQ(readSenderAccounts(folder_).status, SenderAccountsStatus::Unreadable);
+    EXPECT_EQ(readSenderAccounts(folder_.path()).status, SenderAccountsStatus::Unreadable);
 
     std::string huge = FULL_FILE + "\n#";
     huge.append(SENDER_ACCOUNTS_FILE_LIMIT, 'x');
@@ -216,7 +207,7 @@ TEST_F(MailProviderFiles, ProcessTableIsLoadedThroughItsFunctions) {
 
     EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->name, u"Other");
 
-    EXPECT_FALSE(loadMailProviderAccounts(folder_ / "missing.conf"));
+    EXPECT_FALSE(loadMailProviderAccounts(folder_.path() / "missing.conf"));
     EXPECT_EQ(mailProvider(0)->account, u"");
     // The accounts file never fills "Other": it holds the user's own server, from the image.
     EXPECT_EQ(mailProvider(OTHER_PROVIDER_INDEX)->account, u"");
@@ -225,10 +216,10 @@ TEST_F(MailProviderFiles, ProcessTableIsLoadedThroughItsFunctions) {
 // The window programs name the accounts file at start and read it when a window first asks for a
 // provider: not before, once, with the file as it is then; an explicit file named meanwhile wins.
 TEST_F(MailProviderFiles, AccountsNamedForFirstUseAreReadWhenFirstAskedFor) {
-    EXPECT_FALSE(loadMailProviderAccounts(folder_ / "missing.conf"));
+    EXPECT_FALSE(loadMailProviderAccounts(folder_.path() / "missing.conf"));
     int located = 0, read = 0;
     std::filesystem::path reported;
-    const std::filesystem::path file = folder_ / "mail-providers.conf";
+    const std::filesystem::path file = folder_.path() / "mail-providers.conf";
     readMailProviderAccountsOnFirstUse(
         [&] {
             ++located;
@@ -253,7 +244,7 @@ TEST_F(MailProviderFiles, AccountsNamedForFirstUseAreReadWhenFirstAskedFor) {
         ++located;
         return file;
     });
-    EXPECT_FALSE(loadMailProviderAccounts(folder_ / "missing.conf"));
+    EXPECT_FALSE(loadMailProviderAccounts(folder_.path() / "missing.conf"));
     EXPECT_EQ(mailProvider(0)->account, u"");
     EXPECT_EQ(located, 1);
 }

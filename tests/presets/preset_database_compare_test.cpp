@@ -4,12 +4,11 @@
 #include "rules/tools/preset_database_compare.h"
 #include "rules/tools/preset_database_markdown.h"
 #include "system/text.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -168,18 +167,11 @@ TEST(PresetDatabaseReport, TheSectionIsReplacedOrAppended) {
 }
 
 #ifdef TARNWICK_SOURCE_DIR
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
 // A change of carriers.csv or of the shipped database without a new report fails here.
 TEST(PresetDatabaseReport, TheSourcesDocumentHoldsTheCurrentReport) {
     const std::filesystem::path root = TARNWICK_SOURCE_DIR;
-    const std::string document = readText(root / "resources/carriers/CARRIERS-SOURCES.md");
-    const PresetRowsRead rows = presetRows(readText(root / "resources/carriers/carriers.csv"));
+    const std::string document = fileText(root / "resources/carriers/CARRIERS-SOURCES.md");
+    const PresetRowsRead rows = presetRows(fileText(root / "resources/carriers/carriers.csv"));
     const ProviderDatabase db = readProviderDatabase(root / "resources/providers/serviceproviders.xml");
     if (document.empty() || !db.loaded()) GTEST_SKIP() << "the source tree's files are not readable here";
     ASSERT_TRUE(rows.error.empty()) << rows.error;

@@ -6,6 +6,7 @@
 #include "system/text.h"
 
 #include "../support/provider_fixture.h"
+#include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -201,13 +202,12 @@ TEST(ProviderDatabaseLocation, ShippedCopyWhereTheSystemHasNone) {
     std::error_code error;
     if (std::filesystem::exists(SYSTEM_PROVIDER_DATABASE, error))
         GTEST_SKIP() << "the system's copy is installed, and comes first";
-    const std::filesystem::path prefix =
-        std::filesystem::temp_directory_path() / ("tarnwick-db-prefix-" + std::to_string(::getpid()));
+    const TempFolder folder("db-prefix");
+    const std::filesystem::path& prefix = folder.path();
     std::filesystem::create_directories(prefix / "bin");
     std::filesystem::create_directories(prefix / "share" / "tarnwick");
     std::ofstream(prefix / "share" / "tarnwick" / "serviceproviders.xml") << PROVIDER_FIXTURE;
     EXPECT_EQ(findProviderDatabase(prefix / "bin"), prefix / "share" / "tarnwick" / "serviceproviders.xml");
-    std::filesystem::remove_all(prefix);
 }
 
 // The database as the system installs it: every operator is found by part of its name.

@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 #include "system/file.h"
 #include "system/removable_volumes.h"
+#include "tests/support/temp_folder.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -97,18 +97,14 @@ class RealFileDialog : public RealWindows {
   protected:
     void SetUp() override {
         driver_.windows().setFileDialogAnswer({}); // the real dialog
-        dir_ = std::filesystem::temp_directory_path() / ("tarnwick-file-dialog-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         for (const char* name : {"menu.cfg", "noext", "photo.jpg"})
-            std::ofstream(dir_ / name) << "x";
+            std::ofstream(dir_.path() / name) << "x";
         // The program leaves the dialog's first folder to the platform: the working folder.
         previousFolder_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        std::filesystem::current_path(dir_.path());
     }
     void TearDown() override {
         std::filesystem::current_path(previousFolder_);
-        std::filesystem::remove_all(dir_);
         EXPECT_TRUE(driver_.messageBoxes.empty()) << "the toolkit showed a message of its own";
         RealWindows::TearDown();
     }
@@ -132,9 +128,9 @@ class RealFileDialog : public RealWindows {
         return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
     }
 
-    std::string in(const char* name) const { return (dir_ / name).string(); }
+    std::string in(const char* name) const { return (dir_.path() / name).string(); }
 
-    std::filesystem::path dir_;
+    TempFolder dir_{"file-dialog"};
     std::filesystem::path previousFolder_;
 };
 
@@ -195,23 +191,20 @@ class CardFileDialog : public RealFileDialog {
   protected:
     void SetUp() override {
         RealFileDialog::SetUp();
-        fixture_ = std::filesystem::temp_directory_path() / ("tarnwick-card-" + std::to_string(getpid()));
-        std::filesystem::remove_all(fixture_);
-        card_ = fixture_ / "media" / "3A21-0F7C";
+        card_ = fixture_.path() / "media" / "3A21-0F7C";
         std::filesystem::create_directories(card_);
-        std::filesystem::create_directories(fixture_ / "sys" / "block" / "mmcblk0" / "mmcblk0p1");
-        std::ofstream(fixture_ / "sys" / "block" / "mmcblk0" / "removable") << "0\n";
+        std::filesystem::create_directories(fixture_.path() / "sys" / "block" / "mmcblk0" / "mmcblk0p1");
+        std::ofstream(fixture_.path() / "sys" / "block" / "mmcblk0" / "removable") << "0\n";
         saved_ = fileDialogVolumeSources();
         setFileDialogVolumeSources(
-            {fixture_ / "mountinfo", fixture_ / "sys" / "block", fixture_ / "by-label"});
+            {fixture_.path() / "mountinfo", fixture_.path() / "sys" / "block", fixture_.path() / "by-label"});
     }
     void TearDown() override {
         setFileDialogVolumeSources(saved_);
-        std::filesystem::remove_all(fixture_);
         RealFileDialog::TearDown();
     }
     void mountCard(bool mounted) {
-        std::ofstream table(fixture_ / "mountinfo");
+        std::ofstream table(fixture_.path() / "mountinfo");
         table << "21 1 8:2 / / rw - ext4 /dev/sda2 rw\n";
         if (mounted) table << "40 21 179:1 / " << card_.string() << " rw,nosuid - vfat /dev/mmcblk0p1 rw\n";
     }
@@ -226,7 +219,7 @@ class CardFileDialog : public RealFileDialog {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
 
-    std::filesystem::path fixture_;
+    TempFolder fixture_{"card"};
     std::filesystem::path card_;
     VolumeSources saved_;
 };
@@ -236,7 +229,7 @@ class CardFileDialog : public RealFileDialog {
 TEST_F(CardFileDialog, WithoutACardSaveStartsInTheWorkingFolder) {
     mountCard(false);
     const std::string chosen = run(false, [&](QFileDialog& d) {
-        EXPECT_EQ(d.directory().absolutePath().toStdString(), dir_.string());
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), dir_.path().string());
         EXPECT_FALSE(contains(sidePanel(d), card_.string()));
         typeName(d, "menu");
     });

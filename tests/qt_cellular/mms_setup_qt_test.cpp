@@ -13,16 +13,16 @@
 #include "settings/defaults.h"
 #include "settings/text_field.h"
 #include "system/text.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,32 +33,21 @@ constexpr int EXIT_BUTTON = IDCANCEL;
 constexpr int SLOVENIA = 25;
 constexpr int SIMOBIL = 2;
 
-std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string column(const OperatorPreset& p, std::size_t i) {
     return toUtf8(std::u16string(p.columns()[i]));
 }
 
 class MmsSetupOnQt : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
-        dir_ = std::filesystem::temp_directory_path() / ("tarnwick-mms-qt-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { std::ranges::fill(testImage().bytes(), std::uint8_t{0}); }
 
-    std::filesystem::path dir_;
+    TempFolder dir_{"mms-qt"};
 };
 
 TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     const OperatorPreset* preset = operatorPreset(SLOVENIA, SIMOBIL);
     ASSERT_NE(preset, nullptr);
-    const std::filesystem::path saved = dir_ / "menu.cfg";
+    const std::filesystem::path saved = dir_.path() / "menu.cfg";
 
     QtTestDriver driver;
     driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& main) {
@@ -144,7 +133,7 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
     for (std::uint8_t& b : want)
         b = static_cast<std::uint8_t>(256 - b);
-    const std::vector<std::uint8_t> file = readFile(saved);
+    const std::vector<std::uint8_t> file = fileBytes(saved);
     ASSERT_EQ(file.size(), 1660u);
     // Byte by byte, so that a difference names its offset (the sender password is not among them:
     // Gmail's comes from the preset file, which this test does not load).

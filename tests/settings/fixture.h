@@ -5,7 +5,9 @@
 
 #include "settings/camera_settings.h"
 #include "system/file.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -57,24 +58,6 @@ class ImageTest : public ::testing::Test {
 
 class FileTest : public ImageTest {
   protected:
-    void SetUp() override {
-        ImageTest::SetUp();
-        // A new folder of its own, made with the standard library alone so that every system builds it.
-        std::random_device random;
-        for (int attempt = 0; dir_.empty() && attempt < 16; ++attempt) {
-            const auto candidate =
-                std::filesystem::temp_directory_path() /
-                ("tarnwick-settings-" + std::to_string(random()) + std::to_string(random()));
-            if (std::filesystem::create_directory(candidate)) dir_ = candidate.generic_string();
-        }
-        ASSERT_FALSE(dir_.empty());
-    }
-    void TearDown() override {
-        ImageTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     void writeFile(const std::string& name, const Bytes& content) const {
@@ -84,10 +67,7 @@ class FileTest : public ImageTest {
         ASSERT_TRUE(out.good());
     }
 
-    Bytes readFile(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    Bytes readFile(const std::string& name) const { return fileBytes(path(name)); }
 
     // Every name in the folder, hidden ones included.
     std::set<std::string> listing() const {
@@ -97,5 +77,10 @@ class FileTest : public ImageTest {
         return names;
     }
 
-    std::string dir_;
+  private:
+    TempFolder folder_{"settings"};
+
+  protected:
+    // The folder, with forward slashes on every system.
+    const std::string dir_ = folder_.path().generic_string();
 };

@@ -5,11 +5,12 @@
 // field, and an operator of the camera's own presets. The values are made up.
 #pragma once
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 inline constexpr std::string_view PROVIDER_FIXTURE = R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE serviceproviders SYSTEM "serviceproviders.2.dtd">
@@ -151,19 +152,12 @@ inline constexpr std::string_view PROVIDER_FIXTURE = R"(<?xml version="1.0" enco
 class ProviderFixtureFile {
   public:
     explicit ProviderFixtureFile(std::string_view text = PROVIDER_FIXTURE)
-        : path_(std::filesystem::temp_directory_path() / ("tarnwick-providers-" + std::to_string(::getpid()) +
-                                                          "-" + std::to_string(++count()) + ".xml")) {
+        : folder_("providers"), path_(folder_.path() / "serviceproviders.xml") {
         std::ofstream(path_, std::ios::binary) << text;
     }
-    ~ProviderFixtureFile() { std::filesystem::remove(path_); }
-    ProviderFixtureFile(const ProviderFixtureFile&) = delete;
-    ProviderFixtureFile& operator=(const ProviderFixtureFile&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
   private:
-    static int& count() {
-        static int n = 0;
-        return n;
-    }
+    TempFolder folder_;
     std::filesystem::path path_;
 };

@@ -4,6 +4,8 @@
 // (`new`, then `set` with the same choices), made by the test fixture before these cases run.
 #include "window_driver.h"
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,7 +96,8 @@ TEST_P(SaveSteps, SavesWhatTheLinuxProgramSaves) {
     const std::vector<std::uint8_t> expected =
         fileBytes(windowsPath(TARNWICK_EXPECTED_DIR) + L"\\" + windowsPath(steps.name) + L".cfg");
     ASSERT_EQ(expected.size(), 1660u) << "no expected file for " << steps.name;
-    const std::wstring folder = freshFolder(windowsPath(steps.name));
+    const TempFolder saves("win32");
+    const std::wstring folder = saves.path().wstring() + L"\\";
     RunningProgram program;
     ASSERT_TRUE(program.started());
     HWND main = program.waitForDialog(SAVE_BUTTON);

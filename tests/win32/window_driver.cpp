@@ -279,25 +279,6 @@ bool saveWindowPicture(HWND window, const std::wstring& path) {
     return ok;
 }
 
-std::vector<std::uint8_t> fileBytes(const std::wstring& path) {
-    FILE* in = _wfopen(path.c_str(), L"rb");
-    if (!in) return {};
-    std::vector<std::uint8_t> bytes;
-    for (int c; (c = std::fgetc(in)) != EOF;)
-        bytes.push_back(static_cast<std::uint8_t>(c));
-    std::fclose(in);
-    return bytes;
-}
-
-std::wstring freshFolder(const std::wstring& name) {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring folder = std::wstring(temp) + L"tarnwick-win32-" + std::to_wstring(GetCurrentProcessId()) +
-                          L"-" + name + L"\\";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
 std::wstring windowsPath(const std::string& path) {
     std::wstring wide;
     for (unsigned char c : path)

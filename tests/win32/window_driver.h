@@ -6,6 +6,7 @@
 
 #include "platform/types.h" // IDOK, BST_CHECKED: the layer keeps the values the Windows API has
 #include "platform/win32/windows_api.h"
+#include "tests/support/whole_file.h" // fileBytes: a file's bytes, empty when it cannot be read
 
 #include <cstdint>
 #include <functional>
@@ -73,9 +74,5 @@ bool isChecked(HWND dlg, int id);
 // The window's pixels from the screen, as a PNG file; false when it cannot be taken or written.
 bool saveWindowPicture(HWND window, const std::wstring& path);
 
-// A file's bytes; empty when it cannot be read.
-std::vector<std::uint8_t> fileBytes(const std::wstring& path);
-// A folder of the test's own, made afresh, ending in a backslash.
-std::wstring freshFolder(const std::wstring& name);
 // A path from the build (Linux, "/…") as Wine shows it ("Z:\…"); a Windows path stays as it is.
 std::wstring windowsPath(const std::string& path);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "system/wide_text.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 class WindowsFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = std::filesystem::temp_directory_path() /
-               std::filesystem::path(
-                   wideFromUtf8("tarnwick-" + std::to_string(GetCurrentProcessId()) + "-" + name)) /
-               std::filesystem::path(wideFromUtf8("Zoë")) / std::filesystem::path(wideFromUtf8("相机"));
-        std::filesystem::remove_all(dir_.parent_path().parent_path());
-        std::filesystem::create_directories(dir_);
-    }
+    void SetUp() override { std::filesystem::create_directories(dir_); }
     void TearDown() override {
         // Attributes a test set would keep the files from being removed.
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(dir_.parent_path().parent_path()))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_.path()))
             SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        std::filesystem::remove_all(dir_.parent_path().parent_path());
     }
 
     // The UTF-8 name the program works with.
@@ -45,8 +35,7 @@ class WindowsFolderTest : public ::testing::Test {
     }
 
     static Bytes readBytes(const std::string& utf8) {
-        std::ifstream in(std::filesystem::path(wideFromUtf8(utf8)), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return fileBytes(std::filesystem::path(wideFromUtf8(utf8)));
     }
     static void writeBytes(const std::string& utf8, const Bytes& bytes) {
         std::ofstream out(std::filesystem::path(wideFromUtf8(utf8)), std::ios::binary);
@@ -61,5 +50,10 @@ class WindowsFolderTest : public ::testing::Test {
         return out;
     }
 
-    std::filesystem::path dir_;
+  private:
+    TempFolder root_{"windows"};
+
+  protected:
+    const std::filesystem::path dir_ = root_.path() / std::filesystem::path(wideFromUtf8("Zoë")) /
+                                       std::filesystem::path(wideFromUtf8("相机"));
 };
