@@ -2,11 +2,15 @@
 // The timer dialog, headless: what it shows, what OK stores, and what it refuses in which order.
 #include "dialog_fixture.h"
 #include "dialogs/timer_setting_dlg.h"
+#include "platform/control_names.h"
 #include "platform/ddx.h"
 #include "resources/dialog_templates.h"
 
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -297,6 +301,55 @@ TEST_F(TimerDialog, CancelWritesNothing) {
         d.userCancel();
     });
     EXPECT_EQ(std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end()), before);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog's ids hold to what the template shows: each timer's box and edits sit inside the group
+// titled with its number, hours left of minutes on the row of "Start Time" and "Stop Time". The other
+// tests name the controls by these ids, so a swapped id would pass them all.
+TEST(TimerIds, EachTimersControlsAreTheOnesItsGroupShows) {
+    const DialogTemplate& t = dialogTemplate(IDD_TIMER);
+    const auto control = [&](int id) -> const ControlTemplate& {
+        for (const ControlTemplate& c : t.controls)
+            if (c.id == id) return c;
+        throw std::out_of_range("no control " + std::to_string(id));
+    };
+    const auto inside = [](const ControlTemplate& c, const ControlTemplate& box) {
+        return c.x >= box.x && c.y >= box.y && c.x + c.cx <= box.x + box.cx && c.y + c.cy <= box.y + box.cy;
+    };
+    const auto labelled = [&](const ControlTemplate& edit, const ControlTemplate& box) {
+        // The label of the edit's row within the group: the nearest static text left of it.
+        const ControlTemplate* label = nullptr;
+        for (const ControlTemplate& c : t.controls)
+            if (c.kind == ControlKind::Label && inside(c, box) && c.x + c.cx <= edit.x &&
+                std::abs(c.y - edit.y) <= 4 && spokenText(c.text) != "" && (!label || c.x > label->x))
+                label = &c;
+        return label ? spokenText(label->text) : std::string();
+    };
+    for (std::size_t i = 0; i < timer_ids::TIMERS.size(); ++i) {
+        SCOPED_TRACE("timer " + std::to_string(i + 1));
+        const TimerControlIds& ids = timer_ids::TIMERS[i];
+        const ControlTemplate* group = nullptr;
+        for (const ControlTemplate& c : t.controls)
+            if (c.kind == ControlKind::GroupBox && spokenText(c.text) == "Timer-" + std::to_string(i + 1))
+                group = &c;
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(control(ids.onBox).kind, ControlKind::CheckBox);
+        EXPECT_TRUE(inside(control(ids.onBox), *group));
+        for (auto [hours, minutes, row] : {std::tuple{ids.startHours, ids.startMinutes, "Start Time"},
+                                           std::tuple{ids.stopHours, ids.stopMinutes, "Stop Time"}}) {
+            const ControlTemplate& h = control(hours);
+            const ControlTemplate& m = control(minutes);
+            EXPECT_TRUE(h.kind == ControlKind::Edit && m.kind == ControlKind::Edit) << row;
+            EXPECT_TRUE(inside(h, *group) && inside(m, *group)) << row;
+            EXPECT_LT(h.x, m.x) << row;
+            EXPECT_LE(std::abs(h.y - m.y), 4) << row;
+            EXPECT_EQ(labelled(h, *group), row);
+        }
+    }
 }
 
 } // namespace
