@@ -20,7 +20,7 @@
 //   switchesOtherControls(row)     whether an entry of the list switches other controls
 //   MANUAL_CARRIER_ENTRY           the single Country and Operator entry when Mode is typed by the user
 //   controlsOf<G>(), MMS_GROUP, NET_GROUP, PHONE_GROUP, MAILBOX_GROUP, SMTP_GROUP, NETWORK_EDITS
-//                                  the controls of a group: its edits in table order, then its lists;
+//                                  the controls of a group: its lists, then its edits in table order;
 //                                  NETWORK_EDITS the nine in the order of an operator preset's columns
 #pragma once
 
