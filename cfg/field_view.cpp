@@ -38,8 +38,10 @@ FourDigits digitsOf(const CameraSettings& s, const FieldElement& e) {
     return d;
 }
 
+// The carrier lists show the catalogue only for a stored Mode that fills from the preset; any other
+// byte, one past the list included, shows the manual entry, as the 4G setup opens on it.
 bool autoMode(const CameraSettings& s) {
-    return s.get(fields::apnMode) == APN_MODE_AUTO;
+    return modeFillsFromPreset(s.get(fields::apnMode));
 }
 
 // The meaning and the range problem, unmasked.

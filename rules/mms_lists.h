@@ -14,8 +14,9 @@
 //   MmsList, MmsListRow, MMS_LISTS the lists, in the order the opening fills them
 //   mmsList(which), mmsListOf(info) a row by its list, or by the field that stores it
 //   APN_MODE_AUTO, APN_MODE_MANUAL, SEND_VIA_SMTP, SEND_VIA_MMS, SEND_VIA_BOTH
-//                                  positions of named entries, found by their texts
-//   fillsFromPreset(mode), typedByUser(mode), sendViaChannels(sendVia)
+//                                  positions of named entries, found by their texts: the entry to
+//                                  store, never what a stored position means (ask the two below)
+//   modeFillsFromPreset(mode), modeTypedByUser(mode), sendViaChannels(sendVia)
 //                                  what a Mode or Send Via position (or NO_SELECTION) means
 //   switchesOtherControls(row)     whether an entry of the list switches other controls
 //   MANUAL_CARRIER_ENTRY           the single Country and Operator entry when Mode is typed by the user
@@ -203,15 +204,16 @@ inline constexpr int SEND_VIA_SMTP = mms_lists_detail::positionOf(MmsList::SendV
 inline constexpr int SEND_VIA_MMS = mms_lists_detail::positionOf(MmsList::SendVia, u"MMS");
 inline constexpr int SEND_VIA_BOTH = mms_lists_detail::positionOf(MmsList::SendVia, u"BOTH");
 
-// A selected Mode entry whose operator preset fills the network texts (Auto).
-constexpr bool fillsFromPreset(int mode) {
+// A selected Mode entry whose operator preset fills the network texts (Auto), by the entry's own column:
+// whatever asks this of a Mode position asks here, not whether it is APN_MODE_AUTO.
+constexpr bool modeFillsFromPreset(int mode) {
     const MmsEntry* e = mms_lists_detail::entryAt(MmsList::Mode, mode);
     return e && e->fillsFromPreset;
 }
 
 // A selected Mode entry whose network texts the user types (Manual). A Mode list without a selection
 // is neither.
-constexpr bool typedByUser(int mode) {
+constexpr bool modeTypedByUser(int mode) {
     const MmsEntry* e = mms_lists_detail::entryAt(MmsList::Mode, mode);
     return e && !e->fillsFromPreset;
 }
