@@ -70,7 +70,8 @@ FieldView view(const CameraSettings& s, const FieldElement& e) {
         const IntervalShown shown = decodeInterval(code);
         v.value =
             std::to_string(shown.number) + " " +
-            toUtf8(mainWindowList(main_ids::INTERVAL_UNIT).entries[static_cast<std::size_t>(shown.unit)]);
+            toUtf8(
+                mainWindowList(MainWindowList::IntervalUnit).entries[static_cast<std::size_t>(shown.unit)]);
         // The window stores at most 60 min; a code above that is shown, and capped by the next save.
         if (code > encodeInterval(60, INTERVAL_UNIT_MINUTES)) v.problem = "above 60 min";
         break;
