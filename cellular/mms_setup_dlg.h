@@ -3,11 +3,11 @@
 // the sending channel, the SMTP sender with its mail-provider presets, recipients and picture status.
 //
 // Every text exists twice: held by the dialog (MmsTexts) and shown by its edit, bound by the rows of
-// MMS_TEXTS (cellular/mms_texts.h). Only the data exchange and the steps below bring them together, and
+// MMS_TEXTS (rules/mms_texts.h). Only the data exchange and the steps below bring them together, and
 // several visible behaviours follow from when they do (a group switched off saves what its edits show,
 // then empties them; a Type switch shows the row read at opening, not what was typed). Which groups are
 // enabled comes from the steps of mms_enabling.h; the fixed lists are the rows of MMS_LISTS
-// (cellular/mms_lists.h). The dialog edits the image it is given: it reads it at opening, and OK stores
+// (rules/mms_lists.h). The dialog edits the image it is given: it reads it at opening, and OK stores
 // everything into it (commitMmsSetup); Cancel stores nothing. Its "Other" mail provider is its own row,
 // made from that image's SMTP settings at opening.
 #pragma once

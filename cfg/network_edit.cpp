@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 4G setup's part of Editor: what its OK stores for one changed control, with the setup's own
-// enabling (cellular/mms_enabling.h) deciding which of its boxes can be typed into, its table of texts
-// (cellular/mms_texts.h) saying where each text goes and how it is cleaned up, and its table of lists
-// (cellular/mms_lists.h) saying what each list stores and switches.
+// enabling (rules/mms_enabling.h) deciding which of its boxes can be typed into, its table of texts
+// (rules/mms_texts.h) saying where each text goes and how it is cleaned up, and its table of lists
+// (rules/mms_lists.h) saying what each list stores and switches.
 #include "cfg/field_edit.h"
 
 #include "cfg/field_view.h"
@@ -25,7 +25,7 @@ Refusal refuse(std::string_view name, std::string_view value, std::string reason
     return {std::string(name), std::string(value), std::move(reason)};
 }
 
-// The 4G setup's row of a text element (cellular/mms_texts.h); every text element but orgName has one.
+// The 4G setup's row of a text element (rules/mms_texts.h); every text element but orgName has one.
 const MmsTextRow* textRowOf(const FieldElement& e) {
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.offset() == e.offset) return &row;

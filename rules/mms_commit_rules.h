@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The rules of the 4G setup that do not depend on a window: how the texts of MMS_TEXTS
-// (cellular/mms_texts.h) are read from the settings image, filled from a preset, cleaned up
+// (rules/mms_texts.h) are read from the settings image, filled from a preset, cleaned up
 // before they are stored (spaces and separators removed), and how they and the positions of the lists
-// of MMS_LISTS (cellular/mms_lists.h) are stored by the setup's OK. Each walks its table.
+// of MMS_LISTS (rules/mms_lists.h) are stored by the setup's OK. Each walks its table.
 //
 //   SMTP_PASSWORD_MASK             what the password box shows for a built-in mail provider
 //   readMmsTexts(s), readMmsText(s, row)
