@@ -26,11 +26,6 @@ constexpr std::u16string_view CONFIG_EXTENSION = u"cfg";
 constexpr std::u16string_view CONFIG_INITIAL_NAME = u"menu";
 constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
 
-// Position of a list's handle in lists_, which follows MAIN_WINDOW_LISTS.
-std::size_t listIndex(int id) {
-    return static_cast<std::size_t>(&mainWindowList(id) - MAIN_WINDOW_LISTS.data());
-}
-
 } // namespace
 
 CTarnwickDlg::CTarnwickDlg(CameraSettings& image, CDialogEx* parent)
@@ -48,8 +43,8 @@ CTarnwickDlg::CTarnwickDlg(CameraSettings& image, CDialogEx* parent)
     // Exit (id 2), Escape and the close box are the platform's OnCancel; Enter is its OnOK.
 }
 
-CComboBox& CTarnwickDlg::list(int id) {
-    return lists_[listIndex(id)];
+CComboBox& CTarnwickDlg::list(MainWindowList which) {
+    return lists_[listIndex(which)];
 }
 
 void CTarnwickDlg::DoDataExchange(CDataExchange* pDX) {
@@ -85,7 +80,7 @@ bool CTarnwickDlg::OnInitDialog() {
 void CTarnwickDlg::showInterval(std::uint32_t code) {
     IntervalShown shown = decodeInterval(code);
     interval_ = shown.number;
-    list(main_ids::INTERVAL_UNIT).SetCurSel(shown.unit);
+    list(MainWindowList::IntervalUnit).SetCurSel(shown.unit);
 }
 
 void CTarnwickDlg::LoadControlsFromImage() {

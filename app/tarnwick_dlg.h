@@ -53,7 +53,7 @@ class CTarnwickDlg : public CDialogEx {
     const std::string& lastPath() const { return lastPath_; }
 
   private:
-    CComboBox& list(int id);
+    CComboBox& list(MainWindowList which);
     void showInterval(std::uint32_t code);
     // Asks for a config file in the open or save form; on OK keeps the path as the last path.
     bool askConfigPath(bool open);
@@ -62,7 +62,7 @@ class CTarnwickDlg : public CDialogEx {
 
     CameraSettings& image_;
     const Icon* icon_;
-    std::array<CComboBox, MAIN_WINDOW_LISTS.size()> lists_; // in the order of MAIN_WINDOW_LISTS
+    std::array<CComboBox, MAIN_WINDOW_LISTS.size()> lists_; // by MainWindowList
     std::string lastPath_;
     std::uint32_t videoLength_ = 0;
     std::uint32_t interval_ = 0;

@@ -63,7 +63,7 @@ bool CMmsSetupDlg::OnInitDialog() {
     for (const MmsListRow& row : MMS_LISTS) {
         CComboBox& l = list(row.list);
         l.ResetContent();
-        l.AddStaticStrings(row.texts);
+        l.AddStaticStrings(row.entries);
         l.SetCurSel(storedPosition(s, row));
     }
 

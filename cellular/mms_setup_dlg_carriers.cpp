@@ -25,9 +25,9 @@ const CountryEntry* countryAt(int position) {
 void CMmsSetupDlg::OnSelchangeMode() {
     const int mode = list(MmsList::Mode).GetCurSel();
     // The provider database fills the texts the user types: only where the user types them.
-    EnableDlgItem(mms_ids::FIND_APN, !fillsFromPreset(mode));
+    EnableDlgItem(mms_ids::FIND_APN, !modeFillsFromPreset(mode));
     const GroupSteps steps = modeSteps(mode, list(MmsList::SendVia).GetCurSel());
-    if (fillsFromPreset(mode)) {
+    if (modeFillsFromPreset(mode)) {
         showNetworkSteps(steps);
         FillCarrierLists();
         return;
@@ -61,7 +61,7 @@ void CMmsSetupDlg::FillManualLists() {
 }
 
 void CMmsSetupDlg::OnSelchangeCountry() {
-    if (typedByUser(list(MmsList::Mode).GetCurSel())) return;
+    if (modeTypedByUser(list(MmsList::Mode).GetCurSel())) return;
     operator_.ResetContent();
     FillOperatorList(country_.GetCurSel(), 0);
 }
@@ -76,7 +76,7 @@ void CMmsSetupDlg::FillOperatorList(int country, int op) {
 }
 
 void CMmsSetupDlg::OnSelchangeOperator() {
-    if (typedByUser(list(MmsList::Mode).GetCurSel())) return;
+    if (modeTypedByUser(list(MmsList::Mode).GetCurSel())) return;
     ApplyOperatorPreset(country_.GetCurSel(), operator_.GetCurSel());
 }
 

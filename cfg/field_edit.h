@@ -82,10 +82,13 @@ class Editor {
     std::optional<Refusal> assignMailProvider(std::string_view name, std::string_view value);
     std::optional<Refusal> assignCountry(std::string_view name, std::string_view value);
     std::optional<Refusal> assignOperator(std::string_view name, std::string_view value);
-    void chooseOperator(int country, int op);
+    // mode: the Mode entry to store, one filled from the preset; none: the stored mode if it is one, else
+    // Auto.
+    void chooseOperator(int country, int op, std::optional<int> mode = std::nullopt);
     // A preset operator, else one of the provider database (database_operator.cpp).
     std::optional<Refusal> assignAnyOperator(std::string_view name, std::string_view value);
     void applyOperatorTexts(const OperatorPreset& preset);
+    void typeNetworkTexts(int mode);
     void goManual();
 
     CameraSettings& s_;

@@ -38,8 +38,10 @@ FourDigits digitsOf(const CameraSettings& s, const FieldElement& e) {
     return d;
 }
 
+// The carrier lists show the catalogue only for a stored Mode that fills from the preset; any other
+// byte, one past the list included, shows the manual entry, as the 4G setup opens on it.
 bool autoMode(const CameraSettings& s) {
-    return s.get(fields::apnMode) == APN_MODE_AUTO;
+    return modeFillsFromPreset(s.get(fields::apnMode));
 }
 
 // The meaning and the range problem, unmasked.
@@ -68,7 +70,8 @@ FieldView view(const CameraSettings& s, const FieldElement& e) {
         const IntervalShown shown = decodeInterval(code);
         v.value =
             std::to_string(shown.number) + " " +
-            toUtf8(mainWindowList(main_ids::INTERVAL_UNIT).entries[static_cast<std::size_t>(shown.unit)]);
+            toUtf8(
+                mainWindowList(MainWindowList::IntervalUnit).entries[static_cast<std::size_t>(shown.unit)]);
         // The window stores at most 60 min; a code above that is shown, and capped by the next save.
         if (code > encodeInterval(60, INTERVAL_UNIT_MINUTES)) v.problem = "above 60 min";
         break;

@@ -8,8 +8,9 @@
 //   outOfRange(s)                     every element whose value is out of its range, in offset order
 // Meanings: list entries exactly as the lists spell them; the interval "10 sec" or "5 min"; switches and
 // timer flags "on" or "off"; timer times "07:30"; the time-lapse "01:30:15"; digits "0012"; texts as
-// read; the mail provider's name; the country "Germany" and the operator "Germany / Vodafone" in Auto
-// mode, "Other" for both in any other mode. A value outside its list has the meaning "".
+// read; the mail provider's name; the country "Germany" and the operator "Germany / Vodafone" in a mode
+// filled from the preset (Auto), "Other" for both in any other. A value outside its list has the meaning
+// "".
 #pragma once
 
 #include "cfg/field_elements.h"

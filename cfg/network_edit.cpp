@@ -117,10 +117,10 @@ std::optional<Refusal> Editor::assignNetworkList(const MmsListRow& row, int posi
 }
 
 // A Mode entry typed by the user (from another mode) empties the network texts; one filled from the
-// preset needs the stored operator and applies its preset.
+// preset needs the stored operator and applies its preset. The entry stored is the one given.
 std::optional<Refusal> Editor::assignMode(int position, std::string_view name, std::string_view value) {
-    if (!fillsFromPreset(position)) {
-        goManual();
+    if (!modeFillsFromPreset(position)) {
+        typeNetworkTexts(position);
         return std::nullopt;
     }
     const int country = s_.get(fields::countryIndex);
@@ -130,7 +130,7 @@ std::optional<Refusal> Editor::assignMode(int position, std::string_view name, s
                       "Auto mode needs an operator, and the stored countryIndex " + std::to_string(country) +
                           " with operatorIndex " + std::to_string(op) +
                           " is none (give operator=COUNTRY/OPERATOR)");
-    chooseOperator(country, op);
+    chooseOperator(country, op, position);
     return std::nullopt;
 }
 
@@ -237,10 +237,14 @@ std::optional<Refusal> Editor::assignOperator(std::string_view name, std::string
     return std::nullopt;
 }
 
-// Auto mode with this operator: the setup's lists record the choice and its OK stores the preset's texts.
-void Editor::chooseOperator(int country, int op) {
-    s_.set(fields::apnMode, selectionByte(APN_MODE_AUTO));
-    storeCarrierChoice(s_, APN_MODE_AUTO, country, op);
+// A mode filled from the preset with this operator: the setup's lists record the choice and its OK stores
+// the preset's texts. An operator picked alone keeps a stored mode that fills from the preset, as the
+// carrier lists do, and turns any other to Auto.
+void Editor::chooseOperator(int country, int op, std::optional<int> mode) {
+    const int stored = s_.get(fields::apnMode);
+    const int chosen = mode.value_or(modeFillsFromPreset(stored) ? stored : APN_MODE_AUTO);
+    s_.set(fields::apnMode, selectionByte(chosen));
+    storeCarrierChoice(s_, chosen, country, op);
     applyOperatorTexts(*operatorPreset(country, op));
 }
 
@@ -251,11 +255,17 @@ void Editor::applyOperatorTexts(const OperatorPreset& preset) {
         if (row.operatorColumn != 0) storeMmsText(s_, row, texts.*row.held);
 }
 
-// Switching to Manual empties the nine network boxes, and the setup's OK stores what they show. Already
-// in Manual mode, the stored texts stay; the stored country and operator stay in any case.
-void Editor::goManual() {
-    if (s_.get(fields::apnMode) == APN_MODE_MANUAL) return;
-    s_.set(fields::apnMode, selectionByte(APN_MODE_MANUAL));
+// Switching to a Mode entry typed by the user empties the nine network boxes, and the setup's OK stores
+// what they show. Already in that mode, the stored texts stay; the stored country and operator stay in
+// any case.
+void Editor::typeNetworkTexts(int mode) {
+    if (s_.get(fields::apnMode) == selectionByte(mode)) return;
+    s_.set(fields::apnMode, selectionByte(mode));
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.operatorColumn != 0) storeMmsText(s_, row, u"");
+}
+
+// "Other" in the carrier lists: Manual, unless the stored mode is already one typed by the user.
+void Editor::goManual() {
+    if (!modeTypedByUser(s_.get(fields::apnMode))) typeNetworkTexts(APN_MODE_MANUAL);
 }

@@ -6,9 +6,10 @@
 
 namespace {
 
-std::span<const std::u16string_view> mainListEntries(std::size_t offset) {
-    for (const MainWindowList& l : MAIN_WINDOW_LISTS)
-        if (l.field && l.field->offset == offset) return l.entries;
+// The entries of the list, of either window, that stores its position in this field; none for no list.
+std::span<const std::u16string_view> listEntries(const FieldInfo& info) {
+    if (const MainWindowListRow* row = listOfField(MAIN_WINDOW_LISTS, info)) return row->entries;
+    if (const MmsListRow* row = listOfField(MMS_LISTS, info)) return row->entries;
     return {};
 }
 
@@ -16,10 +17,9 @@ std::span<const std::u16string_view> mainListEntries(std::size_t offset) {
 
 Presentation presentationOf(const FieldElement& e) {
     using namespace fields;
-    if (isField(e, shotNumberMirror)) return {Shown::MirrorList, mainListEntries(shotNumber.offset)};
-    if (auto entries = mainListEntries(e.info->offset); !entries.empty()) return {Shown::List, entries};
-    for (const MmsListRow& row : MMS_LISTS)
-        if (row.info == e.info) return {Shown::List, row.texts};
+    if (isField(e, shotNumberMirror))
+        return {Shown::MirrorList, mainWindowList(MainWindowList::ShotNumber).entries};
+    if (auto entries = listEntries(*e.info); !entries.empty()) return {Shown::List, entries};
     if (isField(e, videoLength)) return {Shown::Number, {}};
     if (isField(e, intervalCode)) return {Shown::Interval, {}};
     for (const SwitchPair& pair : SWITCH_PAIRS)

@@ -67,8 +67,8 @@ std::vector<std::string_view> addedTo(const HelpGroup& group) {
             names.push_back(name);
     };
     if (group.mainWindowLists)
-        for (const MainWindowList& list : MAIN_WINDOW_LISTS)
-            if (list.field) add(list.field->name);
+        for (const MainWindowListRow& list : MAIN_WINDOW_LISTS)
+            if (list.info) add(list.info->name);
     if (group.mmsGroup) {
         for (const MmsTextRow& row : MMS_TEXTS)
             if (row.group == *group.mmsGroup) add(row.info->name);

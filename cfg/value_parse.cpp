@@ -82,7 +82,7 @@ std::optional<IntervalTyped> parseInterval(std::string_view text) {
     const auto number = parseUint32(text.substr(0, digits));
     if (!number) return std::nullopt;
     const int unit =
-        matchEntry(trimmed(text.substr(digits)), mainWindowList(main_ids::INTERVAL_UNIT).entries);
+        matchEntry(trimmed(text.substr(digits)), mainWindowList(MainWindowList::IntervalUnit).entries);
     // A unit given by its position ("90 0") would be a misreading waiting to happen.
     const std::string_view unitText = trimmed(text.substr(digits));
     if (unit < 0 || unitText.empty() || (unitText[0] >= '0' && unitText[0] <= '9')) return std::nullopt;

@@ -124,9 +124,9 @@ class MainWindowSession {
     void checkShown(CTarnwickDlg& d) {
         const CameraSettings& img = fuzzImage();
         checkControls(d, false);
-        for (const MainWindowList& l : MAIN_WINDOW_LISTS) {
-            if (!l.field) continue;
-            const std::uint32_t v = img.get(*l.field);
+        for (const MainWindowListRow& l : MAIN_WINDOW_LISTS) {
+            if (!l.info) continue;
+            const std::uint32_t v = img.number(*l.info);
             FUZZ_REQUIRE(d.item(l.id).curSel() == (v < l.entries.size() ? static_cast<int>(v) : -1));
         }
         const IntervalShown interval = decodeInterval(img.get(fields::intervalCode));
@@ -183,7 +183,7 @@ class MainWindowSession {
             break;
         }
         case 2: {
-            const MainWindowList& l = MAIN_WINDOW_LISTS[static_cast<std::size_t>(s_.choose.below(9))];
+            const MainWindowListRow& l = MAIN_WINDOW_LISTS[static_cast<std::size_t>(s_.choose.below(9))];
             d.userSelect(l.id, s_.choose.below(static_cast<int>(l.entries.size())));
             break;
         }
@@ -276,9 +276,9 @@ class MainWindowSession {
     // What the save made of the main window's own fields.
     void checkStoredMainFields(CTarnwickDlg& d) {
         const CameraSettings& img = fuzzImage();
-        for (const MainWindowList& l : MAIN_WINDOW_LISTS)
-            if (l.field)
-                FUZZ_REQUIRE(img.get(*l.field) < l.entries.size() || img.get(*l.field) == 0xFFFFFFFFu);
+        for (const MainWindowListRow& l : MAIN_WINDOW_LISTS)
+            if (l.info)
+                FUZZ_REQUIRE(img.number(*l.info) < l.entries.size() || img.number(*l.info) == 0xFFFFFFFFu);
         FUZZ_REQUIRE(img.get(fields::shotNumberMirror) == img.get(fields::shotNumber));
         for (const SwitchPair& pair : SWITCH_PAIRS)
             FUZZ_REQUIRE(img.get(*pair.offField) <= 1);

@@ -94,7 +94,7 @@ void checkOpening(const CDialogEx& d) {
             FUZZ_REQUIRE(selection(d, row.id) == shownPosition(img.number(*row.info), row.entries.size()));
     FUZZ_REQUIRE(selection(d, mms_ids::SMTP_TYPE) ==
                  shownPosition(img.get(fields::smtpType), MAIL_PROVIDER_COUNT));
-    if (img.get(fields::apnMode) != APN_MODE_AUTO) {
+    if (!modeFillsFromPreset(img.get(fields::apnMode))) {
         FUZZ_REQUIRE(d.GetDlgItem(mms_ids::COUNTRY)->items().size() == 1 &&
                      selection(d, mms_ids::COUNTRY) == 0);
         FUZZ_REQUIRE(d.GetDlgItem(mms_ids::OPERATOR)->items().size() == 1 &&
@@ -197,7 +197,7 @@ void expectMmsDialog(Session& s) {
             FUZZ_REQUIRE(img.number(*row.info) ==
                          (row.info->kind == FieldKind::Byte ? position & 0xFF : position));
         }
-        const bool automatic = mode == APN_MODE_AUTO;
+        const bool automatic = modeFillsFromPreset(mode);
         const std::size_t countryAt = fields::countryIndex.offset, operatorAt = fields::operatorIndex.offset;
         FUZZ_REQUIRE(img.get(fields::countryIndex) ==
                      (automatic ? static_cast<std::uint8_t>(country) : before[countryAt]));

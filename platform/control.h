@@ -98,7 +98,6 @@ class CComboBox {
     int GetCurSel() const { return c_->curSel(); }
     int GetCount() const { return static_cast<int>(c_->items().size()); }
     std::u16string_view GetLBText(int i) const { return c_->items().at(static_cast<std::size_t>(i)); }
-    void EnableWindow(bool on) { c_->enable(on); }
     Control* control() const { return c_; }
 
   private:

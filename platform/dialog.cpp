@@ -195,10 +195,6 @@ bool CDialogEx::IsIconic() const {
     return windowSystem().isIconic(*this);
 }
 
-void CDialogEx::Invalidate() {
-    windowSystem().dialogChanged(*this);
-}
-
 void CDialogEx::controlChanged(Control& c) {
     if (running_) windowSystem().controlChanged(*this, c);
 }
@@ -212,13 +208,6 @@ std::span<Control* const> CDialogEx::groupAround(const Control& c) const {
     while (end < controls_.size() && !controls_[end]->hasStyle(Group))
         ++end;
     return std::span(controls_).subspan(start, end - start);
-}
-
-std::vector<Control*> CDialogEx::radioGroupOf(const Control& c) {
-    std::vector<Control*> group;
-    for (Control* k : groupAround(c))
-        if (k->kind() == ControlKind::RadioButton) group.push_back(k);
-    return group;
 }
 
 void CDialogEx::OnCommand(int id, Notify code) {

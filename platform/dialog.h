@@ -86,7 +86,6 @@ class CDialogEx {
     // Painting helpers for the paint handlers.
     CRect GetClientRect() const;
     bool IsIconic() const;
-    void Invalidate();
 
     // --- user input, as the window system (or a test's script) delivers it ---
     void userClick(int id);                     // push button, radio button, check box
@@ -105,9 +104,6 @@ class CDialogEx {
 
     // Notifications that reach the window system (mirrors of state).
     void controlChanged(Control& c);
-
-    // Which controls share a radio group with c (c included), from the template's group starts.
-    std::vector<Control*> radioGroupOf(const Control& c);
 
     // Dispatch of a command: the message map first, then OnOK / OnCancel for ids 1 and 2.
     void OnCommand(int id, Notify code);

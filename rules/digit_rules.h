@@ -19,14 +19,20 @@
 //   "000 ", "ab", "   ", "-" and "-x" all give 0, 0, 0, 0).
 #pragma once
 
+#include "settings/field_table.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 using FourDigits = std::array<std::uint8_t, 4>;
+static_assert(fieldInfo("passwordDigits").width == std::tuple_size_v<FourDigits> &&
+                  fieldInfo("serialDigits").width == std::tuple_size_v<FourDigits>,
+              "the password and serial-number fields keep four digits, one a byte");
 
-inline constexpr int DIGIT_TEXT_MAX_CHARS = 4;
+// One character a digit: the edit takes as many characters as the field keeps digits.
+inline constexpr int DIGIT_TEXT_MAX_CHARS = static_cast<int>(fieldInfo("passwordDigits").width);
 
 // What each dialog says when it refuses a Null or a Negative text.
 inline constexpr std::u16string_view NULL_PASSWORD_MESSAGE = u"Null password!";

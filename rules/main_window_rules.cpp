@@ -3,15 +3,6 @@
 
 #include "rules/interval_code.h"
 
-#include <stdexcept>
-#include <string>
-
-const MainWindowList& mainWindowList(int id) {
-    for (const MainWindowList& list : MAIN_WINDOW_LISTS)
-        if (list.id == id) return list;
-    throw std::logic_error("the main window has no list " + std::to_string(id));
-}
-
 int listPositionOf(std::uint32_t value, std::size_t entryCount) {
     return value < entryCount ? static_cast<int>(value) : -1;
 }
@@ -42,19 +33,15 @@ void storeSwitch(CameraSettings& s, const SwitchPair& pair, bool on) {
 
 namespace {
 
-constexpr std::size_t INTERVAL_UNIT_LIST = [] {
-    for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
-        if (MAIN_WINDOW_LISTS[i].id == main_ids::INTERVAL_UNIT) return i;
-    throw "the interval unit list is missing";
-}();
+constexpr std::size_t INTERVAL_UNIT_LIST = listIndex(MainWindowList::IntervalUnit);
 
 } // namespace
 
 MainWindowValues mainWindowValuesOf(const CameraSettings& s) {
     MainWindowValues v;
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
-        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
-        if (l.field) v.lists[i] = listPositionOf(s.get(*l.field), l.entries.size());
+        const MainWindowListRow& l = MAIN_WINDOW_LISTS[i];
+        if (l.info) v.lists[i] = listPositionOf(s.number(*l.info), l.entries.size());
     }
     v.videoLength = s.get(fields::videoLength);
     const IntervalShown interval = decodeInterval(s.get(fields::intervalCode));
@@ -67,8 +54,8 @@ MainWindowValues mainWindowValuesOf(const CameraSettings& s) {
 
 void storeMainWindowValues(CameraSettings& s, const MainWindowValues& v) {
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
-        const MainWindowList& l = MAIN_WINDOW_LISTS[i];
-        if (l.field) s.set(*l.field, storedListPosition(v.lists[i]));
+        const MainWindowListRow& l = MAIN_WINDOW_LISTS[i];
+        if (l.info) s.setNumber(*l.info, storedListPosition(v.lists[i]));
     }
     s.set(fields::shotNumberMirror, s.get(fields::shotNumber));
     s.set(fields::videoLength, v.videoLength);

@@ -2,8 +2,10 @@
 // What the main settings window shows and how its controls map to the settings image, as data and
 // small functions, so that any front end (the window, a command-line tool) shares one definition.
 //
-//   MAIN_WINDOW_LISTS            the drop-down lists: id, label, entries in order, image field
-//   mainWindowList(id)           a row of that table by its control id
+//   MainWindowList, MAIN_WINDOW_LISTS
+//                                the drop-down lists (rows of rules/field_list_row.h): id, image field,
+//                                entries in order; in the order the window fills them
+//   mainWindowList(which)        a row of that table by its list
 //   listPositionOf(value, n)     the list position that shows a stored value; -1 when out of range
 //   storedListPosition(sel)      the field value for a list selection; no selection (-1) is 0xFFFFFFFF
 //   SWITCH_PAIRS                 the four On/Off radio pairs and their switch fields
@@ -16,6 +18,7 @@
 //                                tarnwick-cfg's fresh image both store through it
 #pragma once
 
+#include "rules/field_list_row.h"
 #include "settings/camera_settings.h"
 
 #include <array>
@@ -52,14 +55,6 @@ inline constexpr int ORG_NAME_ON = 1109;
 inline constexpr int ORG_NAME_OFF = 1110;
 } // namespace main_ids
 
-struct MainWindowList {
-    int id;
-    std::u16string_view label;
-    std::span<const std::u16string_view> entries;
-    // The field shown and stored; nullptr for the interval's unit, which goes through intervalCode.
-    const Uint32Field* field;
-};
-
 namespace main_window_entries {
 // The texts as the camera's own menu spells them.
 inline constexpr std::u16string_view MODE[] = {u"Picture", u"Video", u"Picture+Video"};
@@ -76,23 +71,55 @@ inline constexpr std::u16string_view INTERVAL_UNIT[] = {u"sec", u"min"};
 inline constexpr std::u16string_view RECORD_AUDIO[] = {u"Off", u"On"};
 } // namespace main_window_entries
 
-// In the order the window fills them.
-inline constexpr std::array MAIN_WINDOW_LISTS = std::to_array<MainWindowList>({
-    {main_ids::MODE, u"Mode", main_window_entries::MODE, &fields::captureMode},
-    {main_ids::LANGUAGE, u"Language", main_window_entries::LANGUAGE, &fields::language},
-    {main_ids::IMAGE_SIZE, u"Image Size", main_window_entries::IMAGE_SIZE, &fields::imageSize},
-    {main_ids::VIDEO_SIZE, u"Video Size", main_window_entries::VIDEO_SIZE, &fields::videoSize},
-    // Stored into shotNumberMirror as well.
-    {main_ids::SHOT_NUMBER, u"Shot Number", main_window_entries::SHOT_NUMBER, &fields::shotNumber},
-    {main_ids::PIR_SENSITIVITY, u"PIR Sensitivity", main_window_entries::PIR_SENSITIVITY,
-     &fields::pirSensitivity},
-    {main_ids::DATE_STAMP, u"Date Stamp", main_window_entries::DATE_STAMP, &fields::dateStamp},
-    {main_ids::INTERVAL_UNIT, u"Interval", main_window_entries::INTERVAL_UNIT, nullptr},
-    {main_ids::RECORD_AUDIO, u"Record Audio", main_window_entries::RECORD_AUDIO, &fields::recordAudio},
-});
+enum class MainWindowList : std::uint8_t {
+    Mode,
+    Language,
+    ImageSize,
+    VideoSize,
+    ShotNumber,
+    PirSensitivity,
+    DateStamp,
+    IntervalUnit,
+    RecordAudio
+};
 
-// The row of a list by its control id; an id without a list is a programming error.
-const MainWindowList& mainWindowList(int id);
+using MainWindowListRow = FieldListRow<MainWindowList>;
+
+// clang-format off
+inline constexpr std::array MAIN_WINDOW_LISTS = [] {
+    using L = MainWindowList;
+    using namespace main_window_entries;
+    constexpr auto f = [](std::string_view name) { return &fieldInfo(name); };
+    return std::to_array<MainWindowListRow>({
+        // list               control                    field                 entries
+        {L::Mode,             main_ids::MODE,            f("captureMode"),     MODE},
+        {L::Language,         main_ids::LANGUAGE,        f("language"),        LANGUAGE},
+        {L::ImageSize,        main_ids::IMAGE_SIZE,      f("imageSize"),       IMAGE_SIZE},
+        {L::VideoSize,        main_ids::VIDEO_SIZE,      f("videoSize"),       VIDEO_SIZE},
+        // Stored into shotNumberMirror as well.
+        {L::ShotNumber,       main_ids::SHOT_NUMBER,     f("shotNumber"),      SHOT_NUMBER},
+        {L::PirSensitivity,   main_ids::PIR_SENSITIVITY, f("pirSensitivity"),  PIR_SENSITIVITY},
+        {L::DateStamp,        main_ids::DATE_STAMP,      f("dateStamp"),       DATE_STAMP},
+        // Stored through intervalCode, with the interval's number.
+        {L::IntervalUnit,     main_ids::INTERVAL_UNIT,   nullptr,              INTERVAL_UNIT},
+        {L::RecordAudio,      main_ids::RECORD_AUDIO,    f("recordAudio"),     RECORD_AUDIO},
+    });
+}();
+// clang-format on
+
+static_assert(rowsInEnumOrder(MAIN_WINDOW_LISTS),
+              "MAIN_WINDOW_LISTS has one row per MainWindowList, in its order");
+static_assert(
+    [] {
+        for (const MainWindowListRow& row : MAIN_WINDOW_LISTS)
+            if (!storesPositions(row) || (row.info && row.info->kind != FieldKind::Uint32)) return false;
+        return true;
+    }(),
+    "every main-window list stores its position in a uint32 field, or in none");
+
+constexpr const MainWindowListRow& mainWindowList(MainWindowList which) {
+    return MAIN_WINDOW_LISTS[listIndex(which)];
+}
 
 int listPositionOf(std::uint32_t value, std::size_t entryCount);
 std::uint32_t storedListPosition(int selection);

@@ -111,7 +111,7 @@ void storeListSelections(CameraSettings& s, const MmsListSelections& sel) {
 }
 
 void storeCarrierChoice(CameraSettings& s, int apnMode, int country, int op) {
-    if (!fillsFromPreset(apnMode)) return;
+    if (!modeFillsFromPreset(apnMode)) return;
     s.set(fields::countryIndex, selectionByte(country));
     s.set(fields::operatorIndex, selectionByte(op));
 }

@@ -19,7 +19,7 @@ constexpr GroupState onOr(bool on, GroupState off) {
 
 GroupSteps modeSteps(int mode, int sendVia) {
     GroupSteps steps;
-    if (fillsFromPreset(mode)) {
+    if (modeFillsFromPreset(mode)) {
         steps[MMS] = steps[NET] = GroupState::OffInAutoMode;
         return steps;
     }
@@ -36,7 +36,7 @@ GroupSteps sendViaSteps(int mode, int sendVia) {
     steps[PHONE] = onOr(channels.has(MmsGroup::Phone), GroupState::OffBySendVia);
     steps[MAILBOX] = onOr(channels.has(MmsGroup::Mailbox), GroupState::OffBySendVia);
     // Only a selected entry typed by the user: without a selection the Mode list does not count as one.
-    if (typedByUser(mode)) {
+    if (modeTypedByUser(mode)) {
         steps[NET] = onOr(channels.has(MmsGroup::Net), GroupState::OffBySendVia);
         steps[MMS] = onOr(channels.has(MmsGroup::Mms), GroupState::OffBySendVia);
     }

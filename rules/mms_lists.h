@@ -11,19 +11,22 @@
 //                                  operator preset (Mode), the groups it sends through (Send Via)
 //   MODE_ENTRIES, ENCRYPT_ENTRIES, SEND_VIA_ENTRIES, MMS_STATUS_ENTRIES, NET_STATUS_ENTRIES
 //                                  the entry texts of each list, in list order
-//   MmsList, MmsListRow, MMS_LISTS the lists, in the order the opening fills them
+//   MmsList, MmsListRow, MMS_LISTS the lists (rows of rules/field_list_row.h, with what each entry
+//                                  switches and the group), in the order the opening fills them
 //   mmsList(which), mmsListOf(info) a row by its list, or by the field that stores it
 //   APN_MODE_AUTO, APN_MODE_MANUAL, SEND_VIA_SMTP, SEND_VIA_MMS, SEND_VIA_BOTH
-//                                  positions of named entries, found by their texts
-//   fillsFromPreset(mode), typedByUser(mode), sendViaChannels(sendVia)
+//                                  positions of named entries, found by their texts: the entry to
+//                                  store, never what a stored position means (ask the two below)
+//   modeFillsFromPreset(mode), modeTypedByUser(mode), sendViaChannels(sendVia)
 //                                  what a Mode or Send Via position (or NO_SELECTION) means
 //   switchesOtherControls(row)     whether an entry of the list switches other controls
 //   MANUAL_CARRIER_ENTRY           the single Country and Operator entry when Mode is typed by the user
 //   controlsOf<G>(), MMS_GROUP, NET_GROUP, PHONE_GROUP, MAILBOX_GROUP, SMTP_GROUP, NETWORK_EDITS
-//                                  the controls of a group: its edits in table order, then its lists;
+//                                  the controls of a group: its lists, then its edits in table order;
 //                                  NETWORK_EDITS the nine in the order of an operator preset's columns
 #pragma once
 
+#include "rules/field_list_row.h"
 #include "rules/mms_texts.h"
 
 #include <array>
@@ -115,13 +118,9 @@ inline constexpr auto NET_STATUS_ENTRIES = mms_lists_detail::textsOf(mms_lists_d
 
 enum class MmsList : std::uint8_t { Encrypt, Mode, SendVia, MmsStatus, NetStatus };
 
-struct MmsListRow {
-    MmsList list;
-    int id;                                     // its list control
-    const FieldInfo* info;                      // a byte or uint32 field: the selected position
-    std::span<const MmsEntry> entries;          // in list order
-    std::span<const std::u16string_view> texts; // the entries' texts, in list order
-    std::optional<MmsGroup> group;              // enabled and disabled with this group; none: always enabled
+struct MmsListRow : FieldListRow<MmsList> {
+    std::span<const MmsEntry> switches; // each entry with what it switches, in list order
+    std::optional<MmsGroup> group;      // enabled and disabled with this group; none: always enabled
 };
 
 // clang-format off
@@ -129,19 +128,15 @@ inline constexpr std::array MMS_LISTS = [] {
     using namespace mms_lists_detail;
     constexpr auto f = [](std::string_view name) { return &fieldInfo(name); };
     return std::to_array<MmsListRow>({
-        // list               control                   field               entries     texts               group
-        {MmsList::Encrypt,   mms_ids::SMTP_ENCRYPT, f("smtpEncrypt"), ENCRYPT,    ENCRYPT_ENTRIES,    G::Smtp},
-        {MmsList::Mode,      mms_ids::MODE,         f("apnMode"),     MODE,       MODE_ENTRIES,       std::nullopt},
-        {MmsList::SendVia,   mms_ids::SEND_VIA,     f("sendVia"),     SEND_VIA,   SEND_VIA_ENTRIES,   std::nullopt},
-        {MmsList::MmsStatus, mms_ids::MMS_STATUS,   f("mmsStatus"),   MMS_STATUS, MMS_STATUS_ENTRIES, std::nullopt},
-        {MmsList::NetStatus, mms_ids::NET_STATUS,   f("netStatus"),   NET_STATUS, NET_STATUS_ENTRIES, std::nullopt},
+        //  list                control                field            entries               switches    group
+        {{MmsList::Encrypt,   mms_ids::SMTP_ENCRYPT, f("smtpEncrypt"), ENCRYPT_ENTRIES},    ENCRYPT,    G::Smtp},
+        {{MmsList::Mode,      mms_ids::MODE,         f("apnMode"),     MODE_ENTRIES},       MODE,       std::nullopt},
+        {{MmsList::SendVia,   mms_ids::SEND_VIA,     f("sendVia"),     SEND_VIA_ENTRIES},   SEND_VIA,   std::nullopt},
+        {{MmsList::MmsStatus, mms_ids::MMS_STATUS,   f("mmsStatus"),   MMS_STATUS_ENTRIES}, MMS_STATUS, std::nullopt},
+        {{MmsList::NetStatus, mms_ids::NET_STATUS,   f("netStatus"),   NET_STATUS_ENTRIES}, NET_STATUS, std::nullopt},
     });
 }();
 // clang-format on
-
-constexpr std::size_t listIndex(MmsList which) {
-    return static_cast<std::size_t>(which);
-}
 
 constexpr const MmsListRow& mmsList(MmsList which) {
     return MMS_LISTS[listIndex(which)];
@@ -149,42 +144,30 @@ constexpr const MmsListRow& mmsList(MmsList which) {
 
 // The list that stores its position in this field; nullptr for a field no list stores.
 constexpr const MmsListRow* mmsListOf(const FieldInfo& info) {
-    for (const MmsListRow& row : MMS_LISTS)
-        if (row.info == &info) return &row;
-    return nullptr;
+    return listOfField(MMS_LISTS, info);
 }
 
 namespace mms_lists_detail {
 constexpr int positionOf(MmsList which, std::u16string_view text) {
-    const auto texts = mmsList(which).texts;
+    const auto texts = mmsList(which).entries;
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (texts[i] == text) return static_cast<int>(i);
     throw "no entry with that text";
 }
 
 constexpr const MmsEntry* entryAt(MmsList which, int position) {
-    const auto entries = mmsList(which).entries;
+    const auto entries = mmsList(which).switches;
     if (position < 0 || static_cast<std::size_t>(position) >= entries.size()) return nullptr;
     return &entries[static_cast<std::size_t>(position)];
 }
 
-constexpr bool rowsInEnumOrder() {
-    for (std::size_t i = 0; i < MMS_LISTS.size(); ++i)
-        if (listIndex(MMS_LISTS[i].list) != i) return false;
-    return true;
-}
-
 constexpr bool rowsWellFormed() {
     for (const MmsListRow& row : MMS_LISTS) {
-        const bool positionField = row.info->count == 1 &&
-                                   (row.info->kind == FieldKind::Byte || row.info->kind == FieldKind::Uint32);
-        // A byte field keeps positions up to 254: 255 is the list without a selection.
-        if (!positionField || row.entries.empty() || row.entries.size() != row.texts.size()) return false;
-        if (row.info->kind == FieldKind::Byte && row.entries.size() > 255) return false;
+        if (!row.info || !storesPositions(row) || row.switches.size() != row.entries.size()) return false;
         for (std::size_t i = 0; i < row.entries.size(); ++i)
-            if (row.entries[i].text != row.texts[i]) return false;
+            if (row.switches[i].text != row.entries[i]) return false;
         // What an entry switches belongs to the list that switches it.
-        for (const MmsEntry& e : row.entries) {
+        for (const MmsEntry& e : row.switches) {
             if (e.fillsFromPreset && row.list != MmsList::Mode) return false;
             if (row.list != MmsList::SendVia && !(e.channels == GroupSet::all())) return false;
         }
@@ -193,7 +176,7 @@ constexpr bool rowsWellFormed() {
 }
 } // namespace mms_lists_detail
 
-static_assert(mms_lists_detail::rowsInEnumOrder(), "MMS_LISTS has one row per MmsList, in its order");
+static_assert(rowsInEnumOrder(MMS_LISTS), "MMS_LISTS has one row per MmsList, in its order");
 static_assert(mms_lists_detail::rowsWellFormed(),
               "every list stores its position in a byte or uint32 field and lists its texts in order");
 
@@ -203,15 +186,16 @@ inline constexpr int SEND_VIA_SMTP = mms_lists_detail::positionOf(MmsList::SendV
 inline constexpr int SEND_VIA_MMS = mms_lists_detail::positionOf(MmsList::SendVia, u"MMS");
 inline constexpr int SEND_VIA_BOTH = mms_lists_detail::positionOf(MmsList::SendVia, u"BOTH");
 
-// A selected Mode entry whose operator preset fills the network texts (Auto).
-constexpr bool fillsFromPreset(int mode) {
+// A selected Mode entry whose operator preset fills the network texts (Auto), by the entry's own column:
+// whatever asks this of a Mode position asks here, not whether it is APN_MODE_AUTO.
+constexpr bool modeFillsFromPreset(int mode) {
     const MmsEntry* e = mms_lists_detail::entryAt(MmsList::Mode, mode);
     return e && e->fillsFromPreset;
 }
 
 // A selected Mode entry whose network texts the user types (Manual). A Mode list without a selection
 // is neither.
-constexpr bool typedByUser(int mode) {
+constexpr bool modeTypedByUser(int mode) {
     const MmsEntry* e = mms_lists_detail::entryAt(MmsList::Mode, mode);
     return e && !e->fillsFromPreset;
 }
@@ -224,7 +208,7 @@ constexpr GroupSet sendViaChannels(int sendVia) {
 
 // Whether picking an entry of the list changes what other controls hold or allow (Mode, Send Via).
 constexpr bool switchesOtherControls(const MmsListRow& row) {
-    for (const MmsEntry& e : row.entries)
+    for (const MmsEntry& e : row.switches)
         if (e.fillsFromPreset || !(e.channels == GroupSet::all())) return true;
     return false;
 }

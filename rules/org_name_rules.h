@@ -7,10 +7,13 @@
 //                           removed) or Empty (nothing left but blanks)
 #pragma once
 
+#include "settings/field_table.h"
+
 #include <string>
 #include <string_view>
 
-inline constexpr int ORG_NAME_MAX_CHARS = 8;
+// One character a byte: the edit takes as many as the field holds.
+inline constexpr int ORG_NAME_MAX_CHARS = static_cast<int>(fieldInfo("orgName").width);
 inline constexpr std::u16string_view EMPTY_NAME_MESSAGE = u"Empty name!";
 
 enum class OrgNameVerdict { Accepted, TooLong, Empty };

@@ -20,8 +20,6 @@ void ScriptedWindowSystem::runModal(CDialogEx& dlg) {
             throw std::logic_error("dialog " + std::to_string(id) +
                                    " opened, but the script expected dialog " + std::to_string(expected));
         script = scripts_.take().script;
-    } else if (defaultScript_) {
-        script = defaultScript_;
     } else if (strict) {
         throw std::logic_error("dialog " + std::to_string(id) + " opened without a script");
     }

@@ -18,9 +18,8 @@ class ScriptedWindowSystem : public WindowSystem {
     // The next modal run must be of this template; the script runs after the dialog's initialisation.
     // A script that leaves the dialog open ends it with Cancel.
     void expectDialog(int templateId, Script script);
-    // Runs for any dialog that has no queued script; without one, such a dialog is an error when
-    // strict, and is cancelled at once otherwise.
-    void setDefaultScript(Script script) { defaultScript_ = std::move(script); }
+    // A dialog opened without a queued script is an error when strict, and is cancelled at once
+    // otherwise.
     bool strict = true;
 
     // Answers in order; without a queued answer an OK box answers IDOK and a Yes/No box IDNO.
@@ -66,7 +65,6 @@ class ScriptedWindowSystem : public WindowSystem {
         }
     };
     Queue<Expected> scripts_;
-    Script defaultScript_;
     Queue<int> messageAnswers_;
     Queue<std::optional<std::string>> fileAnswers_;
 };

@@ -115,11 +115,6 @@ void DialogHost::finish() {
     hwnd_ = nullptr;
 }
 
-HWND DialogHost::controlWindow(int index) const {
-    if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
-    return entries_[static_cast<std::size_t>(index)].hwnd;
-}
-
 int DialogHost::indexOf(HWND control) const {
     const auto it = positions_.find(control);
     return it == positions_.end() ? -1 : it->second;

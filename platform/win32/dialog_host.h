@@ -25,8 +25,6 @@ class DialogHost {
 
     CDialogEx& dialog() const { return dlg_; }
     HWND hwnd() const { return hwnd_; }
-    // The window of the control at this template position, or nullptr.
-    HWND controlWindow(int index) const;
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-std::size_t listAt(int id) {
-    return static_cast<std::size_t>(&mainWindowList(id) - MAIN_WINDOW_LISTS.data());
-}
-
 std::size_t switchAt(Switch which) {
     for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i)
         if (SWITCH_PAIRS[i].which == which) return i;
@@ -26,9 +22,9 @@ TEST(MainWindowRules, StoresWhatTheControlsHold) {
 
     MainWindowValues v;
     v.lists.fill(1);
-    v.lists[listAt(main_ids::LANGUAGE)] = -1; // no selection
-    v.lists[listAt(main_ids::SHOT_NUMBER)] = 2;
-    v.lists[listAt(main_ids::INTERVAL_UNIT)] = 0; // sec
+    v.lists[listIndex(MainWindowList::Language)] = -1; // no selection
+    v.lists[listIndex(MainWindowList::ShotNumber)] = 2;
+    v.lists[listIndex(MainWindowList::IntervalUnit)] = 0; // sec
     v.videoLength = 4000000000u;
     v.interval = 90; // a minute and a half: stored as whole minutes
     v.switchesOn = {true, true, true, true};
@@ -70,8 +66,8 @@ TEST(MainWindowRules, StoringWhatAnImageShowsNormalisesIt) {
     s.set(fields::serialDigits, 3, 4);
 
     const MainWindowValues shown = mainWindowValuesOf(s);
-    EXPECT_EQ(shown.lists[listAt(main_ids::MODE)], -1);
-    EXPECT_EQ(shown.lists[listAt(main_ids::INTERVAL_UNIT)], 1);
+    EXPECT_EQ(shown.lists[listIndex(MainWindowList::Mode)], -1);
+    EXPECT_EQ(shown.lists[listIndex(MainWindowList::IntervalUnit)], 1);
     EXPECT_EQ(shown.interval, 140u);
     EXPECT_FALSE(shown.switchesOn[switchAt(Switch::TimeLapse)]);
     EXPECT_TRUE(shown.switchesOn[switchAt(Switch::SerialNo)]);

@@ -49,7 +49,7 @@ struct MainWindowState {
 
     static MainWindowState of(CTarnwickDlg& d) {
         MainWindowState s;
-        for (const MainWindowList& l : MAIN_WINDOW_LISTS)
+        for (const MainWindowListRow& l : MAIN_WINDOW_LISTS)
             s.selections.push_back(d.item(l.id).curSel());
         s.videoLength = d.GetDlgItemText(main_ids::VIDEO_LENGTH);
         s.interval = d.GetDlgItemText(main_ids::INTERVAL);
