@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The names nearest to a mistyped one, for the refusals of an unknown command or setting.
 //
-//   editDistance(a, b)          insertions, deletions and substitutions that make a into b, letters
-//                               compared ignoring ASCII case
 //   nearestNames(text, names)   the names at the least distance from text, all of them when several are
 //                               equally near, in the order given; none when even the nearest is too far
 //                               to be a slip (more than a third of text's length, or more than 1 for
@@ -16,6 +14,5 @@
 #include <string_view>
 #include <vector>
 
-std::size_t editDistance(std::string_view a, std::string_view b);
 std::vector<std::string> nearestNames(std::string_view text, std::span<const std::string> names);
 std::string didYouMean(const std::vector<std::string>& names);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "system/text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 std::u16string fromUtf8(std::string_view s) {
     std::u16string out;
@@ -83,4 +86,30 @@ std::string_view trimmed(std::string_view text, std::string_view blanks) {
 
 std::u16string_view trimmed(std::u16string_view text, std::u16string_view blanks) {
     return trimmedOf(text, blanks);
+}
+
+namespace {
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    // One row of the table at a time: row[j] is the distance from a's first i letters to b's first j.
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const std::size_t substitution =
+                diagonal + (asciiLower(a[i - 1]) == asciiLower(b[j - 1]) ? 0 : 1);
+            row[j] = std::min({above + 1, row[j - 1] + 1, substitution});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }

@@ -5,6 +5,8 @@
 //   pathFromUtf8(utf8)             a file-system path named in UTF-8
 //   trimmed(text[, blanks])        without the leading and trailing characters of `blanks` (space and
 //                                  tab unless told otherwise), for either kind of text
+//   editDistance(a, b)             the insertions, deletions and substitutions that make a into b, bytes
+//                                  compared ignoring ASCII case (for the nearest names of a mistyped one)
 // Written by hand rather than taken from a library (utfcpp, ICU, simdutf): the two conversions are a few
 // dozen lines, need no validation beyond replacing what does not decode with U+FFFD, and so the system
 // library builds for Linux and MinGW alike without a third-party dependency.
@@ -22,3 +24,5 @@ std::filesystem::path pathFromUtf8(std::string_view utf8);
 
 std::string_view trimmed(std::string_view text, std::string_view blanks = " \t");
 std::u16string_view trimmed(std::u16string_view text, std::u16string_view blanks = u" \t");
+
+std::size_t editDistance(std::string_view a, std::string_view b);

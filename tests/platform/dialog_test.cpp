@@ -206,4 +206,20 @@ TEST(Text, Utf8RoundTrip) {
         EXPECT_EQ(fromUtf8(toUtf8(s)), s);
 }
 
+// The one edit distance behind every "did you mean": a slip of one letter is 1 whatever its case, a
+// swap of two letters 2.
+TEST(Text, EditDistanceIgnoresAsciiCaseOnly) {
+    struct Case {
+        const char* a;
+        const char* b;
+        std::size_t distance;
+    };
+    for (const Case& c : {Case{"", "", 0}, Case{"", "set", 3}, Case{"set", "", 3}, Case{"sett", "set", 1},
+                          Case{"SET", "set", 0}, Case{"langauge", "language", 2}, Case{"show", "shown", 1},
+                          Case{"Zo\xC3\xAB", "zo\xC3\x8B", 1}}) {
+        EXPECT_EQ(editDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+        EXPECT_EQ(editDistance(c.b, c.a), c.distance) << c.b << " / " << c.a;
+    }
+}
+
 } // namespace
