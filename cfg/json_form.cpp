@@ -137,7 +137,7 @@ void storeBytes(CameraSettings& s, std::size_t offset, std::span<const std::uint
 std::vector<const FieldElement*> applyOrder() {
     std::vector<const FieldElement*> order{findElement("operatorIndex"), findElement("countryIndex")};
     for (const MmsListRow& row : MMS_LISTS)
-        if (switchesOtherControls(row)) order.push_back(findElement(row.info->name));
+        if (switchesOtherControls(row)) order.push_back(findElement(row.info()->name));
     order.push_back(findElement("smtpType"));
     order.push_back(findElement("shotNumber"));
     for (const FieldElement& e : fieldElements())

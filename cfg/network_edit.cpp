@@ -103,8 +103,8 @@ std::optional<Refusal> Editor::assignNetworkList(const MmsListRow& row, int posi
     if (row.group)
         if (std::string why = disabledBecause(s_, *row.group); !why.empty()) return refuse(name, value, why);
     if (row.list == MmsList::Mode) return assignMode(position, name, value);
-    s_.setNumber(*row.info,
-                 row.info->kind == FieldKind::Byte ? selectionByte(position) : selectionUint32(position));
+    s_.setNumber(*row.info(),
+                 row.info()->kind == FieldKind::Byte ? selectionByte(position) : selectionUint32(position));
     if (row.list == MmsList::SendVia) {
         // A recipient group the setup disables is stored empty by its OK.
         const GroupSteps steps = sendViaSteps(storedPosition(s_, mmsList(MmsList::Mode)), position);

@@ -68,12 +68,12 @@ std::vector<std::string_view> addedTo(const HelpGroup& group) {
     };
     if (group.mainWindowLists)
         for (const MainWindowListRow& list : MAIN_WINDOW_LISTS)
-            if (list.info) add(list.info->name);
+            if (list.info()) add(list.info()->name);
     if (group.mmsGroup) {
         for (const MmsTextRow& row : MMS_TEXTS)
             if (row.group == *group.mmsGroup) add(row.info->name);
         for (const MmsListRow& row : MMS_LISTS)
-            if (row.group == group.mmsGroup) add(row.info->name);
+            if (row.group == group.mmsGroup) add(row.info()->name);
     }
     return names;
 }

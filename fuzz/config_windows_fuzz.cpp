@@ -125,8 +125,8 @@ class MainWindowSession {
         const CameraSettings& img = fuzzImage();
         checkControls(d, false);
         for (const MainWindowListRow& l : MAIN_WINDOW_LISTS) {
-            if (!l.info) continue;
-            const std::uint32_t v = img.number(*l.info);
+            if (!l.info()) continue;
+            const std::uint32_t v = img.number(*l.info());
             FUZZ_REQUIRE(d.item(l.id).curSel() == (v < l.entries.size() ? static_cast<int>(v) : -1));
         }
         const IntervalShown interval = decodeInterval(img.get(fields::intervalCode));
@@ -277,8 +277,9 @@ class MainWindowSession {
     void checkStoredMainFields(CTarnwickDlg& d) {
         const CameraSettings& img = fuzzImage();
         for (const MainWindowListRow& l : MAIN_WINDOW_LISTS)
-            if (l.info)
-                FUZZ_REQUIRE(img.number(*l.info) < l.entries.size() || img.number(*l.info) == 0xFFFFFFFFu);
+            if (l.info())
+                FUZZ_REQUIRE(img.number(*l.info()) < l.entries.size() ||
+                             img.number(*l.info()) == 0xFFFFFFFFu);
         FUZZ_REQUIRE(img.get(fields::shotNumberMirror) == img.get(fields::shotNumber));
         for (const SwitchPair& pair : SWITCH_PAIRS)
             FUZZ_REQUIRE(img.get(*pair.offField) <= 1);

@@ -71,7 +71,7 @@ const FieldMask& mmsFields() {
         for (const MmsTextRow& row : MMS_TEXTS)
             m |= fieldMask({row.info->name});
         for (const MmsListRow& row : MMS_LISTS)
-            m |= fieldMask({row.info->name});
+            m |= fieldMask({row.info()->name});
         return m;
     }();
     return mask;
@@ -91,7 +91,7 @@ void checkOpening(const CDialogEx& d) {
     // Encrypt shows the provider's encryption unless Type is "Other" or none.
     for (const MmsListRow& row : MMS_LISTS)
         if (row.list != MmsList::Encrypt)
-            FUZZ_REQUIRE(selection(d, row.id) == shownPosition(img.number(*row.info), row.entries.size()));
+            FUZZ_REQUIRE(selection(d, row.id) == shownPosition(img.number(*row.info()), row.entries.size()));
     FUZZ_REQUIRE(selection(d, mms_ids::SMTP_TYPE) ==
                  shownPosition(img.get(fields::smtpType), MAIL_PROVIDER_COUNT));
     if (!modeFillsFromPreset(img.get(fields::apnMode))) {
@@ -194,8 +194,8 @@ void expectMmsDialog(Session& s) {
         // A position as its field keeps it: no selection is 255 in a byte, all bits in a uint32.
         for (const MmsListRow& row : MMS_LISTS) {
             const auto position = static_cast<std::uint32_t>(sel[listAt(row.list)]);
-            FUZZ_REQUIRE(img.number(*row.info) ==
-                         (row.info->kind == FieldKind::Byte ? position & 0xFF : position));
+            FUZZ_REQUIRE(img.number(*row.info()) ==
+                         (row.info()->kind == FieldKind::Byte ? position & 0xFF : position));
         }
         const bool automatic = modeFillsFromPreset(mode);
         const std::size_t countryAt = fields::countryIndex.offset, operatorAt = fields::operatorIndex.offset;

@@ -18,13 +18,25 @@
 #include <span>
 #include <string_view>
 
+// A row's field as its place in FIELD_TABLE, not a pointer: GCC cannot evaluate a field pointer's
+// comparison with nullptr in a constant expression under the null sanitizer, and the rows' checks are
+// constant expressions.
+inline constexpr std::size_t NO_FIELD = FIELD_TABLE.size();
+constexpr std::size_t fieldIndex(std::string_view name) {
+    return static_cast<std::size_t>(&fieldInfo(name) - FIELD_TABLE.data());
+}
+
 template <class Which> struct FieldListRow {
     Which list;
     int id; // its list control
-    // The field that stores the selected position; nullptr for a list stored another way (the main
+    // The field that stores the selected position; NO_FIELD for a list stored another way (the main
     // window's interval unit, part of intervalCode).
-    const FieldInfo* info;
+    std::size_t field;
     std::span<const std::u16string_view> entries; // the entries' texts, in list order
+
+    constexpr bool storesField() const { return field != NO_FIELD; }
+    // The field's row, or nullptr for NO_FIELD.
+    constexpr const FieldInfo* info() const { return storesField() ? &FIELD_TABLE[field] : nullptr; }
 };
 
 template <class Which> constexpr std::size_t listIndex(Which which) {
@@ -40,8 +52,8 @@ template <class Row, std::size_t N> constexpr bool rowsInEnumOrder(const std::ar
 // A byte field keeps positions up to 254: 255 is the list without a selection.
 template <class Which> constexpr bool storesPositions(const FieldListRow<Which>& row) {
     if (row.entries.empty()) return false;
-    if (!row.info) return true;
-    const FieldInfo& f = *row.info;
+    if (!row.storesField()) return true;
+    const FieldInfo& f = FIELD_TABLE[row.field];
     return f.count == 1 &&
            (f.kind == FieldKind::Uint32 || (f.kind == FieldKind::Byte && row.entries.size() <= 255));
 }
@@ -49,6 +61,6 @@ template <class Which> constexpr bool storesPositions(const FieldListRow<Which>&
 template <class Row, std::size_t N>
 constexpr const Row* listOfField(const std::array<Row, N>& rows, const FieldInfo& info) {
     for (const Row& row : rows)
-        if (row.info == &info) return &row;
+        if (row.storesField() && &FIELD_TABLE[row.field] == &info) return &row;
     return nullptr;
 }

@@ -41,7 +41,7 @@ MainWindowValues mainWindowValuesOf(const CameraSettings& s) {
     MainWindowValues v;
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
         const MainWindowListRow& l = MAIN_WINDOW_LISTS[i];
-        if (l.info) v.lists[i] = listPositionOf(s.number(*l.info), l.entries.size());
+        if (l.info()) v.lists[i] = listPositionOf(s.number(*l.info()), l.entries.size());
     }
     v.videoLength = s.get(fields::videoLength);
     const IntervalShown interval = decodeInterval(s.get(fields::intervalCode));
@@ -55,7 +55,7 @@ MainWindowValues mainWindowValuesOf(const CameraSettings& s) {
 void storeMainWindowValues(CameraSettings& s, const MainWindowValues& v) {
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i) {
         const MainWindowListRow& l = MAIN_WINDOW_LISTS[i];
-        if (l.info) s.setNumber(*l.info, storedListPosition(v.lists[i]));
+        if (l.info()) s.setNumber(*l.info(), storedListPosition(v.lists[i]));
     }
     s.set(fields::shotNumberMirror, s.get(fields::shotNumber));
     s.set(fields::videoLength, v.videoLength);

@@ -89,7 +89,7 @@ using MainWindowListRow = FieldListRow<MainWindowList>;
 inline constexpr std::array MAIN_WINDOW_LISTS = [] {
     using L = MainWindowList;
     using namespace main_window_entries;
-    constexpr auto f = [](std::string_view name) { return &fieldInfo(name); };
+    constexpr auto f = fieldIndex;
     return std::to_array<MainWindowListRow>({
         // list               control                    field                 entries
         {L::Mode,             main_ids::MODE,            f("captureMode"),     MODE},
@@ -101,7 +101,7 @@ inline constexpr std::array MAIN_WINDOW_LISTS = [] {
         {L::PirSensitivity,   main_ids::PIR_SENSITIVITY, f("pirSensitivity"),  PIR_SENSITIVITY},
         {L::DateStamp,        main_ids::DATE_STAMP,      f("dateStamp"),       DATE_STAMP},
         // Stored through intervalCode, with the interval's number.
-        {L::IntervalUnit,     main_ids::INTERVAL_UNIT,   nullptr,              INTERVAL_UNIT},
+        {L::IntervalUnit,     main_ids::INTERVAL_UNIT,   NO_FIELD,             INTERVAL_UNIT},
         {L::RecordAudio,      main_ids::RECORD_AUDIO,    f("recordAudio"),     RECORD_AUDIO},
     });
 }();
@@ -112,7 +112,9 @@ static_assert(rowsInEnumOrder(MAIN_WINDOW_LISTS),
 static_assert(
     [] {
         for (const MainWindowListRow& row : MAIN_WINDOW_LISTS)
-            if (!storesPositions(row) || (row.info && row.info->kind != FieldKind::Uint32)) return false;
+            if (!storesPositions(row) ||
+                (row.storesField() && FIELD_TABLE[row.field].kind != FieldKind::Uint32))
+                return false;
         return true;
     }(),
     "every main-window list stores its position in a uint32 field, or in none");

@@ -98,15 +98,15 @@ std::uint32_t selectionUint32(int position) {
 }
 
 int storedPosition(const CameraSettings& s, const MmsListRow& row) {
-    const std::uint32_t stored = s.number(*row.info);
+    const std::uint32_t stored = s.number(*row.info());
     return stored < row.entries.size() ? static_cast<int>(stored) : NO_SELECTION;
 }
 
 void storeListSelections(CameraSettings& s, const MmsListSelections& sel) {
     for (const MmsListRow& row : MMS_LISTS) {
         const int position = sel[listIndex(row.list)];
-        s.setNumber(*row.info,
-                    row.info->kind == FieldKind::Byte ? selectionByte(position) : selectionUint32(position));
+        s.setNumber(*row.info(), row.info()->kind == FieldKind::Byte ? selectionByte(position)
+                                                                     : selectionUint32(position));
     }
 }
 

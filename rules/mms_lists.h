@@ -126,7 +126,7 @@ struct MmsListRow : FieldListRow<MmsList> {
 // clang-format off
 inline constexpr std::array MMS_LISTS = [] {
     using namespace mms_lists_detail;
-    constexpr auto f = [](std::string_view name) { return &fieldInfo(name); };
+    constexpr auto f = fieldIndex;
     return std::to_array<MmsListRow>({
         //  list                control                field            entries               switches    group
         {{MmsList::Encrypt,   mms_ids::SMTP_ENCRYPT, f("smtpEncrypt"), ENCRYPT_ENTRIES},    ENCRYPT,    G::Smtp},
@@ -163,7 +163,8 @@ constexpr const MmsEntry* entryAt(MmsList which, int position) {
 
 constexpr bool rowsWellFormed() {
     for (const MmsListRow& row : MMS_LISTS) {
-        if (!row.info || !storesPositions(row) || row.switches.size() != row.entries.size()) return false;
+        if (!row.storesField() || !storesPositions(row) || row.switches.size() != row.entries.size())
+            return false;
         for (std::size_t i = 0; i < row.entries.size(); ++i)
             if (row.switches[i].text != row.entries[i]) return false;
         // What an entry switches belongs to the list that switches it.

@@ -181,7 +181,7 @@ std::set<std::size_t> mainWindowBytes() {
     // The lists' fields, the two number boxes and the switches, from the window's tables; the mirror of
     // the shot number; and the values a switch that is off clears.
     for (const MainWindowListRow& list : MAIN_WINDOW_LISTS)
-        if (list.info) add(list.info->offset, 4);
+        if (list.info()) add(list.info()->offset, 4);
     for (const SwitchPair& pair : SWITCH_PAIRS)
         add(pair.offField->offset, 4);
     for (auto f : {fields::shotNumberMirror, fields::videoLength, fields::intervalCode, fields::timeLapse})

@@ -237,7 +237,7 @@ TEST_F(Commit, OkTouchesNoByteOutsideTheNetworkFields) {
     for (const MmsTextRow& row : MMS_TEXTS)
         written.push_back(row.info->name);
     for (const MmsListRow& row : MMS_LISTS)
-        written.push_back(row.info->name);
+        written.push_back(row.info()->name);
     std::vector<bool> mayChange(SETTINGS_IMAGE_SIZE, false);
     for (const FieldInfo& f : fieldTable())
         if (std::find(written.begin(), written.end(), f.name) != written.end())
