@@ -13,7 +13,6 @@
 //   TextCleanUp                    what the setup's OK removes from a text
 //   MmsTextRow, MMS_TEXTS          the rows, in the order of the data exchange
 //   mmsTextRow(held)               a row by its held text (constexpr)
-//   operatorColumnWidth(column)    the width of the field an operator preset column ends in
 #pragma once
 
 #include "presets/carrier_catalogue.h"
@@ -191,7 +190,7 @@ constexpr bool fieldsAreTexts() {
     return true;
 }
 
-// Every operator value column (1 to 9) fills exactly one text, and only network texts: Auto mode
+// Every operator value column (from 1 on) fills exactly one text, and only network texts: Auto mode
 // fills the network boxes and nothing else.
 constexpr bool operatorColumnsComplete() {
     for (const MmsTextRow& row : MMS_TEXTS) {
@@ -214,6 +213,14 @@ constexpr bool operatorColumnsInTableOrder() {
     return true;
 }
 
+// An operator column fills the text of the settings field it is named after, whose width
+// operatorColumnWidth gives.
+constexpr bool operatorColumnsFillTheirFields() {
+    for (std::size_t column = 1; column < OPERATOR_COLUMN_COUNT; ++column)
+        if (rowOfColumn(column).info != &fieldInfo(OPERATOR_COLUMNS[column].name)) return false;
+    return true;
+}
+
 // A mail provider fills exactly the texts of the SMTP group.
 constexpr bool providerValuesComplete() {
     for (const MmsTextRow& row : MMS_TEXTS)
@@ -222,11 +229,6 @@ constexpr bool providerValuesComplete() {
 }
 
 } // namespace mms_texts_detail
-
-// Operator preset columns 1 to 9; column 0, the display name, ends in no field.
-constexpr std::size_t operatorColumnWidth(std::size_t column) {
-    return mms_texts_detail::rowOfColumn(column).width();
-}
 
 namespace mms_texts_detail {
 constexpr const FieldInfo* fieldOfProviderValue(std::u16string MailProviderPreset::*value) {
@@ -240,7 +242,10 @@ static_assert(sizeof(MmsTexts) == MMS_TEXTS.size() * sizeof(std::u16string), "on
 static_assert(mms_texts_detail::rowsDistinct(),
               "every row has its own edit, held text, field element, operator column and provider value");
 static_assert(mms_texts_detail::fieldsAreTexts(), "every row is an element of a text field");
-static_assert(mms_texts_detail::operatorColumnsComplete(), "operator columns 1 to 9 fill the network texts");
+static_assert(mms_texts_detail::operatorColumnsComplete(),
+              "the operator columns from 1 on fill the network texts");
+static_assert(mms_texts_detail::operatorColumnsFillTheirFields(),
+              "an operator column fills the text of the field it is named after");
 static_assert(mms_texts_detail::operatorColumnsInTableOrder(), "network texts in the order of their columns");
 static_assert(mms_texts_detail::providerValuesComplete(), "a mail provider fills the SMTP texts");
 static_assert(mms_texts_detail::fieldOfProviderValue(&MailProviderPreset::account) == &SENDER_ACCOUNT_FIELD &&

@@ -66,10 +66,16 @@ std::pair<std::string, std::string> splitProxy(const std::string& proxy) {
     return {proxy, "80"};
 }
 
-// What the refusals call each column.
-constexpr std::array<std::string_view, OPERATOR_COLUMN_COUNT> COLUMN_NOUNS = {
-    "",          "MMS APN",  "MMS user name", "MMS password", "internet APN",
-    "user name", "password", "MMS server",    "MMS proxy",    "MMS proxy port"};
+// The columns a database entry fills.
+constexpr std::size_t MMS_APN = operatorColumn("mmsApn");
+constexpr std::size_t MMS_ACCOUNT = operatorColumn("mmsAccount");
+constexpr std::size_t MMS_PASSWORD = operatorColumn("mmsPassword");
+constexpr std::size_t NET_APN = operatorColumn("netApn");
+constexpr std::size_t NET_ACCOUNT = operatorColumn("netAccount");
+constexpr std::size_t NET_PASSWORD = operatorColumn("netPassword");
+constexpr std::size_t MMS_URL = operatorColumn("mmsUrl");
+constexpr std::size_t MMS_PROXY_IP = operatorColumn("mmsProxyIp");
+constexpr std::size_t MMS_PROXY_PORT = operatorColumn("mmsProxyPort");
 
 bool printableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
@@ -143,22 +149,22 @@ PlanChoice choosePlan(const std::vector<ProviderPlan>& plans, std::string_view t
 PlanTexts planTexts(const ProviderPlan& plan) {
     std::array<std::string, OPERATOR_COLUMN_COUNT> raw;
     if (const ProviderApn* m = plan.mms) {
-        raw[1] = m->apn;
-        raw[2] = m->username;
-        raw[3] = m->password;
-        raw[7] = m->mmsc;
-        std::tie(raw[8], raw[9]) = splitProxy(m->mmsProxy);
+        raw[MMS_APN] = m->apn;
+        raw[MMS_ACCOUNT] = m->username;
+        raw[MMS_PASSWORD] = m->password;
+        raw[MMS_URL] = m->mmsc;
+        std::tie(raw[MMS_PROXY_IP], raw[MMS_PROXY_PORT]) = splitProxy(m->mmsProxy);
     }
     if (const ProviderApn* i = plan.internet) {
-        raw[4] = i->apn;
-        raw[5] = i->username;
-        raw[6] = i->password;
+        raw[NET_APN] = i->apn;
+        raw[NET_ACCOUNT] = i->username;
+        raw[NET_PASSWORD] = i->password;
     }
     PlanTexts out;
     for (const MmsTextRow& row : MMS_TEXTS) {
         const std::size_t column = row.operatorColumn;
         if (column == 0) continue;
-        const std::string_view noun = COLUMN_NOUNS[column];
+        const std::string_view noun = OPERATOR_COLUMNS[column].noun;
         // A password is never quoted.
         const bool secret = row.info->secret;
         const std::string quoted =

@@ -4,32 +4,23 @@
 #include "presets/tools/csv_reader.h"
 #include "presets/tools/expected_catalogue.h"
 #include "presets/tools/value_forms.h"
-#include "settings/field_table.h"
 
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t COUNTRY_INDEX = 0;
-constexpr std::size_t COUNTRY = 1;
-constexpr std::size_t OPERATOR_INDEX = 2;
-constexpr std::size_t OPERATOR = 3;
-constexpr std::size_t FIRST_VALUE = 4; // mmsApn; the nine values follow in preset-column order
-// Each value column is named after the settings-image field it ends in, whose width limits it.
-constexpr std::array<std::size_t, 9> VALUE_WIDTHS = [] {
-    std::array<std::size_t, 9> widths{};
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        widths[i] = fieldInfo(CARRIER_CSV_COLUMNS[FIRST_VALUE + i]).width;
-    return widths;
-}();
+constexpr std::size_t COUNTRY_INDEX = carrierCsvColumn("countryIndex");
+constexpr std::size_t COUNTRY = carrierCsvColumn("country");
+constexpr std::size_t OPERATOR_INDEX = carrierCsvColumn("operatorIndex");
 
-// Preset columns (1 to 9) by form.
-constexpr std::size_t MMS_APN = 1;
-constexpr std::size_t NET_APN = 4;
-constexpr std::size_t MMS_URL = 7;
-constexpr std::size_t MMS_PROXY_IP = 8;
-constexpr std::size_t MMS_PROXY_PORT = 9;
+// The field of each operator preset column in a record.
+constexpr std::array<std::size_t, OPERATOR_COLUMN_COUNT> COLUMN_FIELDS = [] {
+    std::array<std::size_t, OPERATOR_COLUMN_COUNT> fields{};
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        fields[column] = carrierCsvColumn(OPERATOR_COLUMNS[column].name);
+    return fields;
+}();
 
 // Built by appending: GCC 12 at -O3 reports a false -Wrestrict overlap for "literal" + std::string.
 std::string quoted(std::string_view text) {
@@ -101,9 +92,8 @@ class CarrierCsvChecker {
         }
         CarrierCsvRow row;
         row.country = record.fields[COUNTRY];
-        row.columns[0] = record.fields[OPERATOR];
-        for (std::size_t column = 1; column < row.columns.size(); ++column) {
-            row.columns[column] = record.fields[FIRST_VALUE + column - 1];
+        for (std::size_t column = 0; column < row.columns.size(); ++column) {
+            row.columns[column] = record.fields[COLUMN_FIELDS[column]];
         }
         if (!readIndex(record, COUNTRY_INDEX, row.countryIndex) ||
             !readIndex(record, OPERATOR_INDEX, row.operatorIndex) || !checkPosition(record.line, row) ||
@@ -177,30 +167,46 @@ class CarrierCsvChecker {
     bool checkValues(int line, const CarrierCsvRow& row) {
         for (std::size_t column = 1; column < row.columns.size(); ++column) {
             const std::string& value = row.columns[column];
-            const std::string_view name = CARRIER_CSV_COLUMNS[FIRST_VALUE + column - 1];
-            const std::size_t width = VALUE_WIDTHS[column - 1];
+            const std::string name(OPERATOR_COLUMNS[column].name);
+            const std::size_t width = operatorColumnWidth(column);
             if (value.size() > width) {
-                return fail(line, std::string(name) + " " + quoted(value) + " has " +
-                                      std::to_string(value.size()) + " characters, more than its field's " +
-                                      std::to_string(width));
+                return fail(line, name + " " + quoted(value) + " has " + std::to_string(value.size()) +
+                                      " characters, more than its field's " + std::to_string(width));
             }
             if (value.empty()) continue; // the public data has no value there
-            if ((column == MMS_APN || column == NET_APN) && !isApnName(value)) {
-                return fail(line, std::string(name) + " " + quoted(value) + " is not an APN name");
+            if (!checkForm(line, OPERATOR_COLUMNS[column].form, name, value)) return false;
+        }
+        return true;
+    }
+
+    bool checkForm(int line, ColumnForm form, const std::string& name, const std::string& value) {
+        switch (form) {
+        case ColumnForm::Name:
+        case ColumnForm::Text:
+            return true;
+        case ColumnForm::Apn:
+            if (!isApnName(value)) return fail(line, name + " " + quoted(value) + " is not an APN name");
+            return true;
+        case ColumnForm::MmsServer:
+            if (hasUrlScheme(value)) {
+                return fail(line,
+                            name + " " + quoted(value) + " has a scheme; write host[:port][/path] only");
             }
-            if (column == MMS_URL && hasUrlScheme(value)) {
-                return fail(line, "mmsUrl " + quoted(value) + " has a scheme; write host[:port][/path] only");
+            if (!isMmsServerAddress(value)) {
+                return fail(line, name + " " + quoted(value) + " is not of the form host[:port][/path]");
             }
-            if (column == MMS_URL && !isMmsServerAddress(value)) {
-                return fail(line, "mmsUrl " + quoted(value) + " is not of the form host[:port][/path]");
+            return true;
+        case ColumnForm::ProxyAddress:
+            if (!isProxyAddress(value)) {
+                return fail(line,
+                            name + " " + quoted(value) + " is neither a dotted IPv4 address nor a host name");
             }
-            if (column == MMS_PROXY_IP && !isProxyAddress(value)) {
-                return fail(line, "mmsProxyIp " + quoted(value) +
-                                      " is neither a dotted IPv4 address nor a host name");
+            return true;
+        case ColumnForm::Port:
+            if (!isDecimalDigits(value, 1, 5)) {
+                return fail(line, name + " " + quoted(value) + " is not one to five decimal digits");
             }
-            if (column == MMS_PROXY_PORT && !isDecimalDigits(value, 1, 5)) {
-                return fail(line, "mmsProxyPort " + quoted(value) + " is not one to five decimal digits");
-            }
+            return true;
         }
         return true;
     }

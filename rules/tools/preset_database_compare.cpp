@@ -11,12 +11,23 @@
 
 namespace {
 
-constexpr std::size_t MCC_FIELD = 13;
-constexpr std::size_t MNC_FIELD = 14;
+constexpr std::size_t MCC_FIELD = carrierCsvColumn("mcc");
+constexpr std::size_t MNC_FIELD = carrierCsvColumn("mnc");
 
-// Columns whose case the network ignores: the APNs, the MMS server address and the proxy's address.
-constexpr std::array<bool, OPERATOR_COLUMN_COUNT> CASE_IGNORED = {false, true,  false, false, true,
-                                                                  false, false, true,  true,  false};
+// The network ignores the case of the APNs, the MMS server address and the proxy's address.
+bool caseIgnored(ColumnForm form) {
+    switch (form) {
+    case ColumnForm::Apn:
+    case ColumnForm::MmsServer:
+    case ColumnForm::ProxyAddress:
+        return true;
+    case ColumnForm::Name:
+    case ColumnForm::Text:
+    case ColumnForm::Port:
+        return false;
+    }
+    return false;
+}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -55,8 +66,8 @@ PresetComparison bestPlan(const ProviderEntry& provider, const PresetRow& row) {
         c.plan = plan.label;
         c.texts = planTexts(plan);
         for (std::size_t column = 1; column < OPERATOR_COLUMN_COUNT; ++column)
-            c.agreement[column] =
-                agreementOf(row.columns[column], toUtf8(c.texts.columns[column]), CASE_IGNORED[column]);
+            c.agreement[column] = agreementOf(row.columns[column], toUtf8(c.texts.columns[column]),
+                                              caseIgnored(OPERATOR_COLUMNS[column].form));
         if (first || agreeing(c) > agreeing(best)) best = std::move(c);
         first = false;
     }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "rules/tools/preset_database_markdown.h"
 
-#include "presets/tools/carrier_csv_check.h"
+#include "presets/carrier_catalogue.h"
 #include "system/text.h"
 
 #include <map>
 
 namespace {
-
-constexpr std::size_t FIRST_VALUE_COLUMN = 4; // mmsApn in carriers.csv
 
 // A value in a table cell: as code, with the table's separator escaped.
 std::string code(std::string_view text) {
@@ -101,7 +99,7 @@ std::string databaseReport(const std::vector<PresetRow>& rows, const ProviderDat
         std::map<Agreement, std::size_t> count;
         for (const auto& [row, c] : known)
             ++count[c.agreement[column]];
-        out += "| " + std::string(CARRIER_CSV_COLUMNS[FIRST_VALUE_COLUMN + column - 1]) + " |";
+        out += "| " + std::string(OPERATOR_COLUMNS[column].name) + " |";
         for (const auto& [agreement, name] : TOTAL_NAMES)
             out += " " + std::to_string(count[agreement]) + " |";
         out += "\n";
@@ -109,7 +107,7 @@ std::string databaseReport(const std::vector<PresetRow>& rows, const ProviderDat
 
     out += "\n| row | preset | database operator | matched by | plan |";
     for (std::size_t column = 1; column < OPERATOR_COLUMN_COUNT; ++column)
-        out += " " + std::string(CARRIER_CSV_COLUMNS[FIRST_VALUE_COLUMN + column - 1]) + " |";
+        out += " " + std::string(OPERATOR_COLUMNS[column].name) + " |";
     out += " note |\n|";
     for (std::size_t i = 0; i < 5 + OPERATOR_COLUMN_COUNT; ++i)
         out += " --- |";

@@ -120,7 +120,7 @@ TEST(CarrierCsvCheck, WriterEscapesQuotesAndBackslashes) {
 struct FaultCase {
     const char* what;
     std::function<void(std::vector<Record>&)> spoil;
-    const char* message; // part of the error
+    std::string message; // part of the error
     std::size_t record;  // record whose line the error names, or WHOLE_FILE
 };
 constexpr std::size_t WHOLE_FILE = static_cast<std::size_t>(-1);
@@ -129,9 +129,13 @@ TEST(CarrierCsvCheck, RefusesFaultsWithLineAndReason) {
     const std::size_t uk7 = recordOf(31, 7);
     const std::size_t czechTMobile = recordOf(7, 3);
     const std::string longText(33, 'a');
+    const std::size_t fields = CARRIER_CSV_COLUMNS.size();
+    const auto fieldCount = [&](std::size_t n) {
+        return std::to_string(n) + " fields, expected " + std::to_string(fields);
+    };
     const FaultCase cases[] = {
-        {"a field missing", [](auto& r) { r[5].pop_back(); }, "15 fields, expected 16", 5},
-        {"a field too many", [](auto& r) { r[9].push_back("x"); }, "17 fields, expected 16", 9},
+        {"a field missing", [](auto& r) { r[5].pop_back(); }, fieldCount(fields - 1), 5},
+        {"a field too many", [](auto& r) { r[9].push_back("x"); }, fieldCount(fields + 1), 9},
         {"header renamed", [](auto& r) { r[0][MMS_PROXY_IP] = "mmsProxy"; }, "header column 12", 0},
         {"columns swapped in the header", [](auto& r) { std::swap(r[0][MMS_APN], r[0][MMS_ACCOUNT]); },
          "header column 5", 0},

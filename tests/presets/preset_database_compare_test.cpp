@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The camera's presets held against the provider database: which operator a preset is, the plan
 // compared, the verdict per text, and the report section in the sources document.
+#include "presets/tools/csv_reader.h"
 #include "rules/tools/preset_database_compare.h"
 #include "rules/tools/preset_database_markdown.h"
 #include "system/text.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -177,6 +179,34 @@ TEST(PresetDatabaseReport, TheSourcesDocumentHoldsTheCurrentReport) {
     ASSERT_TRUE(rows.error.empty()) << rows.error;
     EXPECT_EQ(withDatabaseReport(document, databaseReport(rows.rows, db, databaseAbout(db))), document)
         << "regenerate the report with preset_database_report (see CARRIERS-SOURCES.md)";
+}
+
+// A row's network comes from the fields its file's header names mcc and mnc, wherever the columns
+// before them put those; read from the wrong fields, the report would match presets by name instead.
+TEST(PresetDatabaseCompare, TheNetworkOfARowIsWhatItsMccAndMncColumnsHold) {
+    const std::string csv =
+        fileText(std::filesystem::path(TARNWICK_SOURCE_DIR) / "resources/carriers/carriers.csv");
+    if (csv.empty()) GTEST_SKIP() << "the source tree's carriers.csv is not readable here";
+    const CsvReadResult records = readCsv(csv);
+    ASSERT_TRUE(records.ok() && !records.records.empty()) << records.error;
+    const std::vector<std::string>& header = records.records.front().fields;
+    const auto at = [&](std::string_view name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const std::size_t mcc = at("mcc");
+    const std::size_t mnc = at("mnc");
+    ASSERT_LT(std::max(mcc, mnc), header.size());
+    const PresetRowsRead read = presetRows(csv);
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    ASSERT_EQ(read.rows.size() + 1, records.records.size());
+    std::size_t withNetwork = 0;
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+        const std::vector<std::string>& fields = records.records[i + 1].fields;
+        EXPECT_EQ(read.rows[i].mcc, fields[mcc]) << "line " << records.records[i + 1].line;
+        EXPECT_EQ(read.rows[i].mnc, fields[mnc]) << "line " << records.records[i + 1].line;
+        withNetwork += fields[mcc].empty() ? 0 : 1;
+    }
+    EXPECT_GT(withNetwork, read.rows.size() / 2) << "most rows name the network their values came from";
 }
 #endif
 
