@@ -14,6 +14,9 @@
 #include "platform/qt/qt_test_driver.h"
 #include "presets/provider_database.h"
 #include "resources/dialog_templates.h"
+#include "rules/mms_commit_rules.h"
+#include "rules/mms_enabling.h"
+#include "rules/mms_lists.h"
 #include "settings/defaults.h"
 #include "tests/support/provider_fixture.h"
 #include "tests/support/test_image.h"
@@ -28,11 +31,23 @@
 
 namespace {
 
+// The 4G setup's: the members of the groups its enabling rules switch off, and "Find APN…" where the
+// operator preset fills the network texts.
+bool mmsSetupDisabled(int id, const CameraSettings& s) {
+    const MmsEnabling e = enablingOfImage(s);
+    for (const MmsTextRow& row : MMS_TEXTS)
+        if (row.id == id) return !e.enabled(row.group);
+    for (const MmsListRow& row : MMS_LISTS)
+        if (row.id == id) return row.group && !e.enabled(*row.group);
+    return id == mms_ids::FIND_APN && modeFillsFromPreset(storedPosition(s, mmsList(MmsList::Mode)));
+}
+
 struct Window {
     const char* name;
     int templateId;
     std::function<std::unique_ptr<CDialogEx>(CameraSettings&)> make;
-    int disabledStops; // tab stops the window disables as it opens on the defaults (the 4G setup's rules)
+    // Whether the window disables this control as it opens on the image; nullptr: it disables none.
+    bool (*disabled)(int id, const CameraSettings& s) = nullptr;
 };
 
 const ProviderDatabase& providers() {
@@ -41,15 +56,16 @@ const ProviderDatabase& providers() {
 }
 
 const Window WINDOWS[] = {
-    {"main", IDD_TARNWICK_DIALOG, [](CameraSettings& s) { return std::make_unique<CTarnwickDlg>(s); }, 0},
-    {"about", IDD_ABOUTBOX, [](CameraSettings&) { return std::make_unique<CAboutDlg>(); }, 0},
-    {"timer", IDD_TIMER, [](CameraSettings& s) { return std::make_unique<CTimerSettingDlg>(s); }, 0},
-    {"password", IDD_PASSWORD, [](CameraSettings& s) { return std::make_unique<CPasswordDlg>(s); }, 0},
-    {"serial_no", IDD_SERIAL_NO, [](CameraSettings& s) { return std::make_unique<CSerialNoDlg>(s); }, 0},
-    {"time_lapse", IDD_TIME_LAPSE, [](CameraSettings& s) { return std::make_unique<CTimeLapseDlg>(s); }, 0},
-    {"org_name", IDD_ORG_NAME, [](CameraSettings& s) { return std::make_unique<COrgNameDlg>(s); }, 0},
-    {"setup_4g", IDD_MMS_SETUP, [](CameraSettings& s) { return std::make_unique<CMmsSetupDlg>(s); }, 18},
-    {"find_apn", IDD_FIND_APN, [](CameraSettings&) { return std::make_unique<CFindApnDlg>(providers()); }, 0},
+    {"main", IDD_TARNWICK_DIALOG, [](CameraSettings& s) { return std::make_unique<CTarnwickDlg>(s); }},
+    {"about", IDD_ABOUTBOX, [](CameraSettings&) { return std::make_unique<CAboutDlg>(); }},
+    {"timer", IDD_TIMER, [](CameraSettings& s) { return std::make_unique<CTimerSettingDlg>(s); }},
+    {"password", IDD_PASSWORD, [](CameraSettings& s) { return std::make_unique<CPasswordDlg>(s); }},
+    {"serial_no", IDD_SERIAL_NO, [](CameraSettings& s) { return std::make_unique<CSerialNoDlg>(s); }},
+    {"time_lapse", IDD_TIME_LAPSE, [](CameraSettings& s) { return std::make_unique<CTimeLapseDlg>(s); }},
+    {"org_name", IDD_ORG_NAME, [](CameraSettings& s) { return std::make_unique<COrgNameDlg>(s); }},
+    {"setup_4g", IDD_MMS_SETUP, [](CameraSettings& s) { return std::make_unique<CMmsSetupDlg>(s); },
+     mmsSetupDisabled},
+    {"find_apn", IDD_FIND_APN, [](CameraSettings&) { return std::make_unique<CFindApnDlg>(providers()); }},
 };
 
 // The ids Tab reaches, in template order: tab stops that are enabled, group boxes never.
@@ -74,10 +90,13 @@ TEST_P(EveryWindow, TabWalksTheEnabledTabStopsInTemplateOrder) {
     driver.expectDialog(w.templateId, [&](QtDialogHandle& h) {
         const std::vector<int> expected = reachable(h.dialog());
         ASSERT_FALSE(expected.empty());
-        const auto stops = std::ranges::count_if(h.dialog().templ().controls, [](const ControlTemplate& c) {
-            return (c.styles & TabStop) && c.kind != ControlKind::GroupBox;
-        });
-        EXPECT_EQ(stops - static_cast<long>(expected.size()), w.disabledStops);
+        // Exactly the tab stops the window's rules disable are left out.
+        std::vector<int> enabledStops;
+        for (const ControlTemplate& c : h.dialog().templ().controls)
+            if ((c.styles & TabStop) && c.kind != ControlKind::GroupBox &&
+                !(w.disabled && w.disabled(c.id, image)))
+                enabledStops.push_back(c.id);
+        EXPECT_EQ(expected, enabledStops);
         const auto start = std::ranges::find(expected, h.focusedId());
         ASSERT_NE(start, expected.end()) << "the focus starts on " << h.focusedId();
         std::vector<int> round(start, expected.end());

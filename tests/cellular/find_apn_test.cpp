@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 4G setup's "Find APN…" window: an operator of the provider database chosen as by keyboard (a list's
-// type-ahead picks the first entry that starts with what is typed), its texts shown in the nine network
+// type-ahead picks the first entry that starts with what is typed), its texts shown in the network
 // edits, and stored by the setup's OK.
 #include "mms_fixture.h"
 #include "tests/support/test_image.h"
@@ -64,9 +64,11 @@ TEST_F(FindApn, ChosenByKeyboardTheTextsAreShownAndStored) {
             f.userEnter();
         },
         [&](CMmsSetupDlg& d) { shownAfterFind = shownTexts(d, NETWORK_EDITS); });
-    const std::vector<std::string> want = {"mms.simi.is",  "",         "",  "internet.simi.is", "", "",
-                                           "mmsc.simi.is", "10.1.1.1", "80"};
-    EXPECT_EQ(shownAfterFind, want);
+    EXPECT_EQ(shownAfterFind, groupShowing(NETWORK_EDITS, {{mms_ids::MMS_APN, "mms.simi.is"},
+                                                           {mms_ids::NET_APN, "internet.simi.is"},
+                                                           {mms_ids::MMS_URL, "mmsc.simi.is"},
+                                                           {mms_ids::MMS_PROXY_IP, "10.1.1.1"},
+                                                           {mms_ids::MMS_PROXY_PORT, "80"}}));
     EXPECT_EQ(stored(fields::mmsApn), "mms.simi.is");
     EXPECT_EQ(stored(fields::netApn), "internet.simi.is");
     EXPECT_EQ(stored(fields::mmsUrl), "mmsc.simi.is");

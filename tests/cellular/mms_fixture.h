@@ -105,18 +105,30 @@ template <std::size_t N> std::vector<int> all(const std::array<int, N>& ids) {
 }
 
 // What a group's edits show when these have the given texts and the others are empty, in the group's
-// order.
+// order. An edit named here that is not in the group fails the test: it was wired to another one.
 template <std::size_t N>
 std::vector<std::string> groupShowing(const std::array<int, N>& ids,
-                                      std::initializer_list<std::pair<int, std::string>> texts = {}) {
+                                      const std::vector<std::pair<int, std::string>>& texts = {}) {
     std::vector<std::string> out(N);
-    for (const auto& [id, text] : texts)
-        for (std::size_t i = 0; i < N; ++i)
-            if (ids[i] == id) out[i] = text;
+    for (const auto& [id, text] : texts) {
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        if (at == ids.end())
+            ADD_FAILURE() << "edit " << id << " is not in the group";
+        else
+            out[static_cast<std::size_t>(at - ids.begin())] = text;
+    }
     return out;
 }
 
-// Columns 1 to 9 of a catalogue row, as the nine network edits show them.
+// What the network edits show, in the order of the preset columns that fill them, when the first
+// columns show these texts: a network text added since shows an empty one.
+inline std::vector<std::string> networkShowing(std::vector<std::string> firstColumns) {
+    EXPECT_LE(firstColumns.size(), NETWORK_EDITS.size());
+    firstColumns.resize(NETWORK_EDITS.size());
+    return firstColumns;
+}
+
+// The value columns of a catalogue row, as the network edits show them.
 inline std::vector<std::string> presetTexts(int country, int op) {
     const OperatorPreset* p = operatorPreset(country, op);
     EXPECT_NE(p, nullptr);

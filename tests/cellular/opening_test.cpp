@@ -45,20 +45,17 @@ TEST_F(Opening, AutoShowsTheStoredOperatorsPresetDisabledWhateverTheImageHeld) {
 TEST_F(Opening, ManualShowsTheStoredTextsWithOtherAsCountryAndOperator) {
     image().set(fields::apnMode, APN_MODE_MANUAL);
     image().set(fields::sendVia, SEND_VIA_BOTH);
-    const std::array<std::pair<TextField, const char*>, 9> texts = {{{fields::mmsApn, "m.apn"},
-                                                                     {fields::mmsAccount, "m acct"},
-                                                                     {fields::mmsPassword, "m-pw"},
-                                                                     {fields::netApn, "n.apn"},
-                                                                     {fields::netAccount, "n-acct"},
-                                                                     {fields::netPassword, "n-pw"},
-                                                                     {fields::mmsUrl, "mms.example/x"},
-                                                                     {fields::mmsProxyIp, "10.1.2.3"},
-                                                                     {fields::mmsProxyPort, "8080"}}};
-    std::vector<std::string> want;
+    // In the order of the preset columns that fill them.
+    const std::pair<TextField, const char*> texts[] = {
+        {fields::mmsApn, "m.apn"},         {fields::mmsAccount, "m acct"},   {fields::mmsPassword, "m-pw"},
+        {fields::netApn, "n.apn"},         {fields::netAccount, "n-acct"},   {fields::netPassword, "n-pw"},
+        {fields::mmsUrl, "mms.example/x"}, {fields::mmsProxyIp, "10.1.2.3"}, {fields::mmsProxyPort, "8080"}};
+    std::vector<std::string> byColumn;
     for (const auto& [field, text] : texts) {
         store(field, text);
-        want.push_back(text);
+        byColumn.push_back(text);
     }
+    const std::vector<std::string> want = networkShowing(byColumn);
     open([&](CMmsSetupDlg& d) {
         EXPECT_EQ(entries(d, mms_ids::COUNTRY), std::vector<std::string>{"Other"});
         EXPECT_EQ(entries(d, mms_ids::OPERATOR), std::vector<std::string>{"Other"});

@@ -21,8 +21,8 @@ class OutOfRange : public MmsTest {
         store(fields::mmsProxyIp, "10.0.0.1");
         store(fields::mmsProxyPort, "8080");
     }
-    const std::vector<std::string> storedNetwork_ = {
-        "stored.apn", "", "", "stored net", "", "", "http://stored.url", "10.0.0.1", "8080"};
+    const std::vector<std::string> storedNetwork_ =
+        networkShowing({"stored.apn", "", "", "stored net", "", "", "http://stored.url", "10.0.0.1", "8080"});
 };
 
 TEST_F(OutOfRange, CountryBeyondTheCatalogue) {
@@ -64,7 +64,7 @@ TEST_F(OutOfRange, CountryBeyondTheCatalogueAfterManualStoresWhatIsShown) {
         d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
         d.userSelect(mms_ids::MODE, APN_MODE_AUTO);
         EXPECT_EQ(selection(d, mms_ids::COUNTRY), NO_SELECTION);
-        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), std::vector<std::string>(9));
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), groupShowing(NETWORK_EDITS));
         d.userClick(IDOK);
     });
     EXPECT_EQ(image().get(fields::countryIndex), 255);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The nine network texts from an operator of the provider database: its plans, the choice among them,
+// The network texts from an operator of the provider database: its plans, the choice among them,
 // and the texts as the 4G setup's OK would store them.
 #include "presets/provider_lookup.h"
 #include "rules/provider_fill.h"
@@ -29,11 +29,22 @@ std::vector<std::string> labels(const std::vector<ProviderPlan>& plans) {
     return out;
 }
 
-// Columns 1 to 9, as UTF-8.
-std::vector<std::string> nine(const PlanTexts& t) {
+using T = MmsTexts;
+using HeldTexts = std::vector<std::pair<std::u16string MmsTexts::*, std::string>>;
+
+MmsTexts holding(const HeldTexts& texts) {
+    MmsTexts t;
+    for (const auto& [held, text] : texts)
+        t.*held = fromUtf8(text);
+    return t;
+}
+
+// Every held text with its field, so that a difference names the text.
+std::vector<std::string> named(const MmsTexts& t) {
     std::vector<std::string> out;
-    for (std::size_t c = 1; c < t.columns.size(); ++c)
-        out.push_back(toUtf8(t.columns[c]));
+    for (const MmsTextRow& row : MMS_TEXTS)
+        out.push_back(std::string(row.info->name) + "[" + std::to_string(row.element) + "] " +
+                      toUtf8(t.*row.held));
     return out;
 }
 
@@ -105,24 +116,38 @@ TEST(ProviderPlans, ChoiceByLabelNameApnOrPlanKind) {
 TEST(ProviderPlans, TextsCleanedAsTheSetupStoresThem) {
     const struct {
         std::string_view country, name, plan;
-        std::vector<std::string> texts; // mmsApn, account, password, netApn, account, password, url, ip, port
+        HeldTexts texts; // the other held texts stay empty
     } cases[] = {
         // An MMS server with a path loses its scheme only; the proxy is split at its port.
         {"ad",
          "Andorra Telecom",
          "Mobiland Click!",
-         {"mms", "mms", "mms", "internetclic", "", "", "mms.ad/mms/wapenc", "192.168.21.50", "8080"}},
+         {{&T::mmsApn, "mms"},
+          {&T::mmsAccount, "mms"},
+          {&T::mmsPassword, "mms"},
+          {&T::netApn, "internetclic"},
+          {&T::mmsUrl, "mms.ad/mms/wapenc"},
+          {&T::mmsProxyIp, "192.168.21.50"},
+          {&T::mmsProxyPort, "8080"}}},
         // A proxy without a port is an HTTP proxy at port 80.
         {"is",
          "Siminn",
          "",
-         {"mms.simi.is", "", "", "internet.simi.is", "", "", "mmsc.simi.is", "10.1.1.1", "80"}},
+         {{&T::mmsApn, "mms.simi.is"},
+          {&T::netApn, "internet.simi.is"},
+          {&T::mmsUrl, "mmsc.simi.is"},
+          {&T::mmsProxyIp, "10.1.1.1"},
+          {&T::mmsProxyPort, "80"}}},
         // No MMS entry: only the 4G texts.
-        {"de", "Telekom Club & Friends", "", {"", "", "", "club.example.de", "", "", "", "", ""}},
+        {"de", "Telekom Club & Friends", "", {{&T::netApn, "club.example.de"}}},
         {"is",
          "Nova",
          "Nova MMS 2",
-         {"mms2.nova.is", "", "", "internet.nova.is", "", "", "mmsc2.nova.is", "10.10.10.11", "8080"}},
+         {{&T::mmsApn, "mms2.nova.is"},
+          {&T::netApn, "internet.nova.is"},
+          {&T::mmsUrl, "mmsc2.nova.is"},
+          {&T::mmsProxyIp, "10.10.10.11"},
+          {&T::mmsProxyPort, "8080"}}},
     };
     for (const auto& c : cases) {
         const std::vector<ProviderPlan> plans = providerPlans(provider(c.country, c.name));
@@ -130,7 +155,9 @@ TEST(ProviderPlans, TextsCleanedAsTheSetupStoresThem) {
         ASSERT_GE(choice.plan, 0) << c.name << ": " << choice.reason;
         const PlanTexts texts = planTexts(plans[static_cast<std::size_t>(choice.plan)]);
         EXPECT_TRUE(texts.ok()) << texts.refusal;
-        EXPECT_EQ(nine(texts), c.texts) << c.name;
+        MmsTexts held;
+        applyPlanTexts(held, texts);
+        EXPECT_EQ(named(held), named(holding(c.texts))) << c.name;
     }
 }
 

@@ -173,7 +173,14 @@ TEST(MmsCommitRules, PresetsFillOnlyTheirOwnTexts) {
     EXPECT_EQ(t.phone1, u"kept");
     EXPECT_EQ(t.smtpServer, u"kept");
 
-    MailProviderPreset provider{u"Row", ENCRYPTION_SSL, u"smtp.example", u"465", u"me@example", u"pw"};
+    // Each value by name, so that one the preset gains since stays empty here.
+    MailProviderPreset provider;
+    provider.name = u"Row";
+    provider.encryption = ENCRYPTION_SSL;
+    provider.server = u"smtp.example";
+    provider.port = u"465";
+    provider.account = u"me@example";
+    provider.password = u"pw";
     setSmtpTextsFrom(t, provider);
     EXPECT_EQ(t.smtpServer, u"smtp.example");
     EXPECT_EQ(t.smtpPort, u"465");

@@ -8,8 +8,6 @@ namespace {
 
 using Switching = MmsTest;
 
-const std::vector<std::string> NINE_EMPTY(9, "");
-
 TEST_F(Switching, AutoToManualEmptiesTheNineEditsAndBackToAutoReselectsTheStoredChoice) {
     image().set(fields::apnMode, APN_MODE_AUTO);
     image().set(fields::sendVia, SEND_VIA_MMS);
@@ -21,7 +19,7 @@ TEST_F(Switching, AutoToManualEmptiesTheNineEditsAndBackToAutoReselectsTheStored
         EXPECT_EQ(shownTexts(d, NETWORK_EDITS), presetTexts(25, 6));
 
         d.userSelect(mms_ids::MODE, APN_MODE_MANUAL);
-        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), NINE_EMPTY);
+        EXPECT_EQ(shownTexts(d, NETWORK_EDITS), groupShowing(NETWORK_EDITS));
         EXPECT_EQ(enabledOf(d, NETWORK_EDITS), all(MMS_GROUP)); // Send Via MMS: the MMS group only
         EXPECT_EQ(entries(d, mms_ids::OPERATOR), std::vector<std::string>{"Other"});
 
@@ -200,7 +198,8 @@ TEST_F(Switching, SmtpTwiceLosesThePhoneTexts) {
         d.userType(mms_ids::PHONE2, u"222");
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_SMTP);
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_BOTH);
-        EXPECT_EQ(shownTexts(d, PHONE_GROUP), (std::vector<std::string>{"111", "222", ""}));
+        EXPECT_EQ(shownTexts(d, PHONE_GROUP),
+                  groupShowing(PHONE_GROUP, {{mms_ids::PHONE1, "111"}, {mms_ids::PHONE2, "222"}}));
     });
 }
 

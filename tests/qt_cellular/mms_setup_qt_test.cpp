@@ -8,6 +8,7 @@
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
+#include "rules/mms_commit_rules.h"
 #include "rules/mms_texts.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
@@ -53,7 +54,7 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     driver.expectDialog(IDD_TARNWICK_DIALOG, [&](QtDialogHandle& main) {
         driver.expectDialog(IDD_MMS_SETUP, [&](QtDialogHandle& w) {
             EXPECT_EQ(w.title(), "4G Setup");
-            // The defaults open in Auto on America's first operator, the nine edits disabled.
+            // The defaults open in Auto on America's first operator, the network edits disabled.
             EXPECT_EQ(w.text(mms_ids::MODE), "Auto");
             EXPECT_EQ(w.text(mms_ids::COUNTRY), "America");
             EXPECT_FALSE(w.enabled(mms_ids::MMS_APN));
@@ -100,35 +101,23 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     // The defaults, then what the dialog stored, written out by hand.
     CameraSettings expected;
     applyDefaults(expected);
-    // OK stores every text of the setup; those that nothing below fills it stores empty.
-    for (const MmsTextRow& row : MMS_TEXTS)
-        writeTextField(u"", expected.bytes().data() + row.offset(), row.width());
-    const TextField network[] = {fields::mmsApn, fields::mmsAccount, fields::mmsPassword,
-                                 fields::netApn, fields::netAccount, fields::netPassword,
-                                 fields::mmsUrl, fields::mmsProxyIp, fields::mmsProxyPort};
-    for (std::size_t i = 0; i < 9; ++i) {
-        std::u16string text = withoutSpaces(fromUtf8(column(*preset, i + 1)));
-        if (i == 6) text = normaliseMmsUrl(text);
-        if (i == 7) text = normaliseProxyIp(text);
-        expected.writeText(network[i], text);
-    }
+    // OK stores every text of the setup, cleaned up: the network texts from the operator's preset
+    // columns, the sender's from Gmail's row, the recipients as typed below, the others empty.
     const MailProviderPreset& gmail = *mailProvider(0);
+    for (const MmsTextRow& row : MMS_TEXTS) {
+        std::u16string text;
+        if (row.operatorColumn != 0) text = fromUtf8(column(*preset, row.operatorColumn));
+        if (row.provider) text = gmail.*row.provider;
+        writeTextField(cleanedUp(row, text), expected.bytes().data() + row.offset(), row.width());
+    }
     expected.set(fields::apnMode, APN_MODE_AUTO);
     expected.set(fields::countryIndex, SLOVENIA);
     expected.set(fields::operatorIndex, SIMOBIL);
     expected.set(fields::sendVia, SEND_VIA_BOTH);
     expected.set(fields::smtpType, 0);
     expected.set(fields::smtpEncrypt, static_cast<std::uint8_t>(gmail.encryption));
-    expected.writeText(fields::smtpServer, gmail.server);
-    expected.writeText(fields::smtpPort, gmail.port);
-    expected.writeText(fields::smtpEmail, withoutSpaces(gmail.account));
-    expected.writeText(fields::smtpPassword, withoutSpaces(gmail.password));
     expected.writeText(fields::phone, 0, u"+38640123");
-    expected.writeText(fields::phone, 1, u"");
-    expected.writeText(fields::phone, 2, u"");
     expected.writeText(fields::mailbox, 0, u"a@x.comb@y.com");
-    expected.writeText(fields::mailbox, 1, u"");
-    expected.writeText(fields::mailbox, 2, u"");
 
     std::vector<std::uint8_t> want(expected.bytes().begin(), expected.bytes().end());
     for (std::uint8_t& b : want)
