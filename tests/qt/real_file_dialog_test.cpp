@@ -97,6 +97,8 @@ class RealFileDialog : public RealWindows {
   protected:
     void SetUp() override {
         driver_.windows().setFileDialogAnswer({}); // the real dialog
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+            std::filesystem::remove_all(entry.path());
         for (const char* name : {"menu.cfg", "noext", "photo.jpg"})
             std::ofstream(dir_.path() / name) << "x";
         // The program leaves the dialog's first folder to the platform: the working folder.
@@ -130,7 +132,14 @@ class RealFileDialog : public RealWindows {
 
     std::string in(const char* name) const { return (dir_.path() / name).string(); }
 
-    TempFolder dir_{"file-dialog"};
+    // One folder for every case of the process, emptied for each: a dialog the program gives no folder
+    // starts in the last folder Qt visited in this process, and a folder of each case's own would leave
+    // the next case's dialog in one that is gone.
+    static const TempFolder& processFolder() {
+        static const TempFolder folder{"file-dialog"};
+        return folder;
+    }
+    const TempFolder& dir_ = processFolder();
     std::filesystem::path previousFolder_;
 };
 
