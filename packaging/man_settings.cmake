@@ -24,14 +24,18 @@ endif()
 string(SUBSTRING "${help}" ${start} -1 help)
 string(FIND "${help}" "\n\n" end)
 string(SUBSTRING "${help}" 0 ${end} help)
-# Without the heading; as roff text: backslashes and minus signs escaped, indentation dropped (the page
-# indents the block), a leading dot or quote made plain. Worked on the whole text: the lines may hold ";".
+# Without the heading; as roff text, filled so that the page fits its reader's width: backslashes and
+# minus signs escaped; a group's title (a line of its own, no full stop at its end) a subsection; each
+# setting (an indented line: its name, then its meaning) a tagged paragraph; the notes at the end (lines
+# that end in a full stop) paragraphs. Worked on the whole text: the lines may hold ";".
 # Without the heading line: the list starts after its first line break.
 string(FIND "${help}" "\n" heading)
 string(SUBSTRING "${help}" ${heading} -1 SETTINGS)
 string(REPLACE "\\" "\\e" SETTINGS "${SETTINGS}")
 string(REPLACE "-" "\\-" SETTINGS "${SETTINGS}")
-string(REGEX REPLACE "\n +" "\n" SETTINGS "${SETTINGS}")
-string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n([^ \n][^\n]*[^.\n])\n" "\n.SS \"\\1\"\n" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n([^ .\n][^\n]*)" "\n.PP\n\\1" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n  ([^ ]+) +" "\n.TP 17\n.B \\1\n" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n([.'])([^A-Z])" "\n\\\\&\\1\\2" SETTINGS "${SETTINGS}")
 string(STRIP "${SETTINGS}" SETTINGS)
 configure_file(${IN} ${OUT} @ONLY)

@@ -179,6 +179,27 @@ TEST_F(Completion, TheManPageHoldsEveryCommandAndOptionAndIsCleanRoff) {
     EXPECT_EQ(groff.err, "");
 }
 
+// Both man pages read whole on an 80-column terminal: no line of the formatted page is wider (the
+// settings' long lists of entries are filled, not set line by line).
+TEST_F(Completion, TheManPagesFitEightyColumns) {
+    for (const std::string& page :
+         {std::string(TARNWICK_MAN_PAGE_PATH), std::string(TARNWICK_SOURCE_DIR "/packaging/tarnwick.1")}) {
+        const RunResult shown =
+            shell("command -v groff >/dev/null || exit 77; groff -man -Tascii -rLL=80n -P-c -P-b -P-u " +
+                  quote(page));
+        if (shown.status == 77) GTEST_SKIP() << "no groff";
+        ASSERT_EQ(shown.status, 0) << page;
+        ASSERT_GT(shown.out.size(), 1000u) << page;
+        std::size_t start = 0;
+        while (start < shown.out.size()) {
+            std::size_t end = shown.out.find('\n', start);
+            if (end == std::string::npos) end = shown.out.size();
+            EXPECT_LE(end - start, 80u) << page << ": " << shown.out.substr(start, end - start);
+            start = end + 1;
+        }
+    }
+}
+
 // cfg/README.md is written by hand: its table of commands names each command with its options.
 TEST_F(Completion, TheReadmeListsEveryCommandWithItsOptions) {
     const std::string readme = readText(TARNWICK_SOURCE_DIR "/cfg/README.md");
