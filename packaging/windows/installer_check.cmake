@@ -2,7 +2,7 @@
 # Installs with the installer as an unattended install does (/S), checks what it placed, runs the
 # installed tarnwick-cfg.exe (which must find the example accounts beside itself), uninstalls, and
 # checks that nothing of it is left. Run by ctest under Wine:
-#   cmake -DWINE=wine -DINSTALLER=...setup.exe -DWORK=<folder> -DPREFIX=<Wine prefix> -DGUI=1|0
+#   cmake -DWINE=wine -DINSTALLER=...setup.exe -DWORK=<folder> -DPREFIX=<Wine prefix> -DGUI=1|0 -DVERSION=x.y
 #         -P installer_check.cmake
 # WINE may be a command with arguments, joined by |.
 cmake_minimum_required(VERSION 3.25)
@@ -56,8 +56,40 @@ if(NOT size EQUAL 1660)
     message(FATAL_ERROR "the installed tarnwick-cfg.exe wrote ${size} bytes")
 endif()
 
+# Both programs carry their version, as Explorer's properties show it.
+set(programs tarnwick-cfg.exe)
+if(GUI)
+    list(APPEND programs tarnwick.exe)
+endif()
+foreach(program IN LISTS programs)
+    file(STRINGS ${target}/${program} texts ENCODING UTF-16LE REGEX "^(ProductName|ProductVersion|Tarnwick|[0-9]+[.][0-9]+)$")
+    foreach(wanted ProductName ProductVersion Tarnwick ${VERSION})
+        if(NOT wanted IN_LIST texts)
+            message(FATAL_ERROR "${program} has no version resource naming ${wanted}")
+        endif()
+    endforeach()
+endforeach()
+
+# The Apps list shows the installed size.
+run(${WINE} reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwick" /v EstimatedSize)
+if(NOT output MATCHES "EstimatedSize[ \t]+REG_DWORD[ \t]+0x0*[1-9a-fA-F]")
+    message(FATAL_ERROR "no installed size in the Apps list:\n${output}")
+endif()
+
+# The user's own accounts file (their app passwords) is theirs: a silent uninstall keeps it.
+run(${WINE} cmd /c echo %APPDATA%)
+string(STRIP "${output}" appdata)
+run(winepath -u "${appdata}")
+string(STRIP "${output}" appdata)
+set(accounts "${appdata}/Tarnwick/mail-providers.conf")
+file(WRITE "${accounts}" "[Gmail]\naccount = camera@example.org\n")
+
 # Uninstalling in place (_?=), so that the run waits for it; the uninstaller itself is then all that is left.
 run(${WINE} ${target}/uninstall.exe /S _?=${target_windows})
+if(NOT EXISTS "${accounts}")
+    message(FATAL_ERROR "a silent uninstall removed the user's own accounts file")
+endif()
+file(REMOVE_RECURSE "${appdata}/Tarnwick")
 file(GLOB left RELATIVE ${target} ${target}/*)
 if(NOT left STREQUAL "uninstall.exe")
     message(FATAL_ERROR "the uninstaller left: ${left}")

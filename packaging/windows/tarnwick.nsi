@@ -9,8 +9,11 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 
 Name "Tarnwick"
+; The installer's own pages name the program, not the tool that made the installer.
+BrandingText "Tarnwick ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Tarnwick"
 InstallDirRegKey HKLM "Software\Tarnwick" "InstallDir"
@@ -29,6 +32,14 @@ VIAddVersionKey "LegalCopyright" "Apache License 2.0"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!ifdef GUI
+; "Run Tarnwick" on the last page. The installer runs with the administrator's rights; the program is
+; started through Explorer, so that it runs as the user who is signed in, as from the Start menu.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run Tarnwick"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunAsTheUser
+!insertmacro MUI_PAGE_FINISH
+!endif
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -63,10 +74,29 @@ Section "Tarnwick"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ; The size the Apps list shows, in KiB.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    IntFmt $0 "0x%08X" $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
-; The users' and the machine's own accounts files are theirs and stay.
+!ifdef GUI
+Function RunAsTheUser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\tarnwick.exe"'
+FunctionEnd
+!endif
+
+; The machine's accounts file stays. The user's own holds their sender accounts with the app passwords:
+; asked, No unless the user says otherwise (and No in a silent uninstall).
 Section "Uninstall"
+    SetShellVarContext current
+    IfFileExists "$APPDATA\Tarnwick\mail-providers.conf" 0 keepAccounts
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
+        "Remove your own sender accounts too?$\r$\n$\r$\n$APPDATA\Tarnwick\mail-providers.conf holds the sender accounts and app passwords you gave Tarnwick. Choose No to keep them for a later installation." \
+        /SD IDNO IDNO keepAccounts
+    Delete "$APPDATA\Tarnwick\mail-providers.conf"
+    RMDir "$APPDATA\Tarnwick"
+keepAccounts:
     SetShellVarContext all
     Delete "$SMPROGRAMS\Tarnwick.lnk"
     Delete "$INSTDIR\tarnwick.exe"
