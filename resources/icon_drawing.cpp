@@ -135,18 +135,23 @@ std::uint32_t channel(float v) {
 } // namespace
 
 Icon drawAppIconPixels() {
+    return drawAppIcon(SIZE);
+}
+
+Icon drawAppIcon(int size) {
     Icon icon;
-    icon.width = SIZE;
-    icon.height = SIZE;
-    icon.argb.reserve(SIZE * SIZE);
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x) {
+    icon.width = size;
+    icon.height = size;
+    icon.argb.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    const float unit = static_cast<float>(SIZE) / static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             Rgba sum;
             for (int j = 0; j < SUBSAMPLES; ++j)
                 for (int i = 0; i < SUBSAMPLES; ++i) {
                     const Rgba s =
-                        sample(static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / SUBSAMPLES,
-                               static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / SUBSAMPLES);
+                        sample((static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / SUBSAMPLES) * unit,
+                               (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / SUBSAMPLES) * unit);
                     sum.r += s.r, sum.g += s.g, sum.b += s.b, sum.a += s.a;
                 }
             const float n = SUBSAMPLES * SUBSAMPLES;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-// Writes the program icon as a Windows icon file (16, 24, 32, 48 and 64 pixels, 32-bit with alpha) for
-// the program file's icon resource. Usage: write_icon_ico <output.ico>
+// Writes the program icon as a Windows icon file (16 to 64 pixels as the window system scales the
+// program's icon, 128 and 256 drawn at their size for Explorer's large views; 32-bit with alpha) for the
+// program file's icon resource. Usage: write_icon_ico <output.ico>
 #include "platform/win32/icon_scale.h"
 #include "resources/icon.h"
+#include "resources/icon_drawing.h"
 #include "system/byte_order.h"
 
 #include <cstdint>
@@ -49,18 +51,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: write_icon_ico <output.ico>\n");
         return 2;
     }
-    const int sizes[] = {16, 24, 32, 48, 64};
+    const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
     std::vector<Bytes> images;
     for (int size : sizes)
-        images.push_back(iconImage(scaledIconPixels(appIcon(), size), size));
+        images.push_back(iconImage(
+            size <= APP_ICON_SIZE ? scaledIconPixels(appIcon(), size) : drawAppIcon(size).argb, size));
     Bytes file;
     put16(file, 0);
     put16(file, 1); // icon
     put16(file, static_cast<unsigned>(images.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        file.push_back(static_cast<std::uint8_t>(sizes[i]));
-        file.push_back(static_cast<std::uint8_t>(sizes[i]));
+        // A width and height of 256 are written as 0.
+        file.push_back(static_cast<std::uint8_t>(sizes[i] % 256));
+        file.push_back(static_cast<std::uint8_t>(sizes[i] % 256));
         file.push_back(0); // no palette
         file.push_back(0);
         put16(file, 1);

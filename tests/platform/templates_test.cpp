@@ -3,6 +3,7 @@
 #include "platform/types.h"
 #include "resources/dialog_templates.h"
 #include "resources/icon.h"
+#include "resources/icon_drawing.h"
 #include "resources/string_table.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,25 @@ TEST(AppIcon, SixtyFourSquareWithTransparentCornersAndOpaqueCentre) {
     EXPECT_EQ(&appIcon(), &icon);
     EXPECT_EQ(findIcon(IDR_MAINFRAME), &icon);
     EXPECT_EQ(findIcon(129), nullptr);
+}
+
+// The icon the program starts with is the drawing's, pixel for pixel; a larger one, for 2x screens and
+// Explorer's large views, is drawn at its size: its edges are smooth at that size, not steps of four.
+TEST(AppIcon, DrawnAtEachSize) {
+    EXPECT_EQ(drawAppIcon(APP_ICON_SIZE).argb, appIcon().argb);
+    const Icon big = drawAppIcon(256);
+    ASSERT_EQ(big.width, 256);
+    ASSERT_EQ(big.argb.size(), 256u * 256u);
+    const auto alpha = [&](int x, int y) { return big.argb[static_cast<std::size_t>(y * 256 + x)] >> 24; };
+    EXPECT_EQ(alpha(0, 0), 0u);
+    EXPECT_EQ(alpha(128, 128), 255u);
+    // Through the body's rounded corner and its shadow, the alpha changes within groups of four pixels
+    // (an enlarged 64-pixel icon keeps it the same in each group of four).
+    bool finerThanFour = false;
+    for (int x = 0; x + 4 <= 128 && !finerThanFour; x += 4)
+        for (int i = 1; i < 4; ++i)
+            finerThanFour = finerThanFour || alpha(x + i, 20) != alpha(x, 20);
+    EXPECT_TRUE(finerThanFour);
 }
 
 // The backends show the icons the program installs: the About box's icon control and every window's
