@@ -274,6 +274,16 @@ void DialogWindow::applyFocus() {
     if (index >= 0) applySelection(entries_[static_cast<std::size_t>(index)], true);
 }
 
+void DialogWindow::takeKeyboardBack() {
+    if (!isVisible()) return;
+    // Qt hands the keyboard to no window once a box without a parent closes, and a window manager may
+    // hand it to another program: the window asks for it back.
+    activateWindow();
+    QWidget* w = widgetFor(dlg_.focusId());
+    // As the active window's focus: an edit keeps its text unselected, as it was before the box.
+    if (w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void DialogWindow::deliver(const std::function<void()>& input) {
     if (!guard_.takesInput()) return;
     input();
