@@ -12,6 +12,8 @@ void paintSolid(CDialogEx& dlg, CDC& dc, COLORREF colour) {
 BrushRef sharedCtlColor(CtlColorDC& dc, CtlColor category, BrushRef platformDefault) {
     if (category != CtlColor::Static) return platformDefault;
     dc.SetBkMode(TRANSPARENT);
+    // The window's colour behind the text is light whatever the desktop's colours are: so is the text's.
+    dc.SetTextColor(RGB(0, 0, 0));
     return hollowBrush();
 }
 

@@ -23,8 +23,8 @@ IconPosition minimisedIconPosition(const CRect& client, int iconWidth, int iconH
 // Fills the whole client area with one colour (the feature dialogs' and the 4G dialog's painter).
 void paintSolid(CDialogEx& dlg, CDC& dc, COLORREF colour);
 
-// Main window and feature dialogs: static-category controls draw transparently over the window's
-// colour (hollow brush); every other category keeps the platform's answer.
+// Main window and feature dialogs: static-category controls draw black text transparently over the
+// window's colour (hollow brush); every other category keeps the platform's answer.
 BrushRef sharedCtlColor(CtlColorDC& dc, CtlColor category, BrushRef platformDefault);
 
 // 4G dialog: static-category controls draw black text on the dialog's own brush.

@@ -2,8 +2,8 @@
 #include "platform/dialog.h"
 
 #include "platform/ddx.h"
-#include "system/text.h"
 #include "platform/window_system.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -174,6 +174,12 @@ void CDialogEx::GotoDlgCtrl(int id) {
     Control* c = GetDlgItem(id);
     if (c && c->kind() == ControlKind::Edit) c->setSel(0, static_cast<int>(c->text().size()));
     windowSystem().dialogChanged(*this);
+}
+
+void CDialogEx::returnFocus(int id) {
+    if (!running_ || ended_) return;
+    focusId_ = id;
+    windowSystem().focusReturned(*this);
 }
 
 void CDialogEx::SetWindowText(std::u16string title) {

@@ -75,6 +75,9 @@ class CDialogEx {
     // Focus; for edits, putting the focus selects the whole text.
     void GotoDlgCtrl(int id);
     int focusId() const { return focusId_; }
+    // The focus back on a control after another window had the keyboard (a message box): the window
+    // becomes the active one again, and an edit keeps its selection.
+    void returnFocus(int id);
 
     // Window title, icons, system menu.
     void SetWindowText(std::u16string title);

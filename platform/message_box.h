@@ -17,7 +17,8 @@ struct MessageBoxRequest {
     CDialogEx* owner = nullptr;
 };
 
-// Shows a message box through the window system; returns IDOK, IDYES or IDNO.
+// Shows a message box through the window system; returns IDOK, IDYES or IDNO. Once it is closed, the
+// focus is back on the control of the owner (or of the dialog running at the moment) that had it.
 int MessageBox(const MessageBoxRequest& request);
 
 // The system's own messages: caption " ", an OK button, no owner window.

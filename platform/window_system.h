@@ -26,6 +26,8 @@ class WindowSystem {
     // Mirrors of state.
     virtual void controlChanged(CDialogEx& dlg, Control& c) { (void)dlg, (void)c; }
     virtual void dialogChanged(CDialogEx& dlg) { (void)dlg; } // title, icon, menu, focus, repaint
+    // Another window had the keyboard: activate dlg's window and put the keyboard on dlg.focusId().
+    virtual void focusReturned(CDialogEx& dlg) { (void)dlg; }
 
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     // The chosen full path (UTF-8), or nothing when cancelled.

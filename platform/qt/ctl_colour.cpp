@@ -6,11 +6,40 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 void setForActiveGroups(QPalette& p, QPalette::ColorRole role, const QBrush& brush) {
     p.setBrush(QPalette::Active, role, brush);
     p.setBrush(QPalette::Inactive, role, brush);
+}
+
+double relativeLuminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The style's own disabled grey (about 190, 190, 190) nearly vanishes on the 4G setup's blue. This one
+// keeps 3 : 1 on every light colour the windows put behind their texts, even in the thin strokes of a
+// small ":", whose pixels never take the full colour.
+const QColor DISABLED_ON_LIGHT(80, 80, 80);
+
+// A disabled text on this background: the grey above on a light one; on a dark one (a dark desktop's
+// buttons, lists and edits) the grey of 4.5 : 1 against its face, which keeps 3 : 1 on a list's lighter
+// gradient and shows plainly dimmer than enabled text's usual 10 : 1 or more.
+QColor disabledTextOn(const QColor& background) {
+    const double l = relativeLuminance(background);
+    if (l > 0.18) return DISABLED_ON_LIGHT;
+    const double target = 4.5 * (l + 0.05) - 0.05;
+    int grey = 0;
+    while (grey < 255 && relativeLuminance(QColor(grey, grey, grey)) < target)
+        ++grey;
+    return {grey, grey, grey};
 }
 
 } // namespace
@@ -44,10 +73,17 @@ void applyStaticColour(QWidget& w, bool paintsBase, bool isGroupBox, const Widge
         break;
     }
     if (dc.textColourSet) {
+        // The answer fixes the text's colour for the background it fixes (light), whatever the desktop's
+        // palette: the disabled text then takes the grey for that background too. A check or radio button
+        // keeps the text colour of its indicator, which stays on the desktop's base colour.
         const QBrush text(toQColor(dc.textColour));
-        setForActiveGroups(p, QPalette::WindowText, text);
-        setForActiveGroups(p, QPalette::Text, text);
-        setForActiveGroups(p, QPalette::ButtonText, text);
+        std::initializer_list<QPalette::ColorRole> roles = {QPalette::WindowText, QPalette::ButtonText};
+        std::initializer_list<QPalette::ColorRole> withBase = {QPalette::WindowText, QPalette::ButtonText,
+                                                               QPalette::Text};
+        for (const QPalette::ColorRole role : paintsBase ? withBase : roles) {
+            setForActiveGroups(p, role, text);
+            p.setColor(QPalette::Disabled, role, DISABLED_ON_LIGHT);
+        }
     }
     // A group box never fills its inside: the controls it frames sit on the window's colour.
     if (w.autoFillBackground() != (fill && !isGroupBox)) w.setAutoFillBackground(fill && !isGroupBox);
@@ -60,11 +96,13 @@ void restoreLook(QWidget& w, const WidgetLook& original) {
 }
 
 QPalette withReadableTexts(QPalette p) {
-    // The style's own disabled grey (about 190, 190, 190) nearly vanishes on the 4G setup's blue. This
-    // one keeps 3 : 1 even in the thin strokes of a small ":", whose pixels never take the full colour.
-    const QColor disabledText(80, 80, 80);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, disabledText);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> onBackground[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto& [text, background] : onBackground)
+        p.setColor(QPalette::Disabled, text, disabledTextOn(p.color(QPalette::Disabled, background)));
     const QColor highlight(0, 99, 177);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Highlight, highlight);

@@ -39,18 +39,22 @@ bool paintsBase(ControlKind kind) {
            kind != ControlKind::CheckBox && kind != ControlKind::RadioButton;
 }
 
-// Done once, by the first window (the main window): its face and the readable texts become the
-// application's; the buttons, lists, edits and indicators are the application's style's own drawing. A new
-// edit lays its text out in the application's font before the window's reaches it, so another face would be
-// loaded for nothing; and a palette of the window's own is copied into each control, which then misses the
-// style's cache of drawn lists and buttons at every paint.
+// Done by the first window (the main window): its face and the readable texts become the application's;
+// the buttons, lists, edits and indicators are the application's style's own drawing. A new edit lays its
+// text out in the application's font before the window's reaches it, so another face would be loaded for
+// nothing; and a palette of the window's own is copied into each control, which then misses the style's
+// cache of drawn lists and buttons at every paint. The palette is made again for a window opened after the
+// desktop's palette changed (a dark theme chosen meanwhile).
 void adoptApplicationLook(const QFont& font) {
-    static const bool adopted = [&font] {
+    static const bool fontAdopted = [&font] {
         QApplication::setFont(font);
-        QApplication::setPalette(withReadableTexts(QApplication::palette()));
         return true;
     }();
-    (void)adopted;
+    (void)fontAdopted;
+    static std::optional<QPalette> adopted; // a palette made is never the platform's own
+    if (adopted && QApplication::palette() == *adopted) return;
+    adopted = withReadableTexts(QApplication::palette());
+    QApplication::setPalette(*adopted);
 }
 
 // The look is adopted before the first window exists: a window made before it would take the change
@@ -272,6 +276,16 @@ void DialogWindow::applyFocus() {
     w->setFocus(Qt::OtherFocusReason);
     const int index = indexOf(w);
     if (index >= 0) applySelection(entries_[static_cast<std::size_t>(index)], true);
+}
+
+void DialogWindow::takeKeyboardBack() {
+    if (!isVisible()) return;
+    // Qt hands the keyboard to no window once a box without a parent closes, and a window manager may
+    // hand it to another program: the window asks for it back.
+    activateWindow();
+    QWidget* w = widgetFor(dlg_.focusId());
+    // As the active window's focus: an edit keeps its text unselected, as it was before the box.
+    if (w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void DialogWindow::deliver(const std::function<void()>& input) {

@@ -38,6 +38,9 @@ class DialogWindow : public QDialog {
     void mirrorControl(Control& c);
     void mirrorDialog();
 
+    // Active again after another window had the keyboard, the focus on the dialog's focused control.
+    void takeKeyboardBack();
+
     // Shows the window and runs until the dialog has ended.
     void runModal();
     void quitModal();

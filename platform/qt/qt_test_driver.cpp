@@ -145,8 +145,13 @@ struct QtTestDriver::Hooks : QObject {
                                   owner ? owner->dialog().templ().id : 0});
         int answer = yesNo ? IDNO : IDOK;
         if (!d.messageAnswers_.empty()) {
-            answer = d.messageAnswers_.front();
+            const Answer queued = d.messageAnswers_.front();
             d.messageAnswers_.pop_front();
+            if (queued.enterKey) {
+                QTimer::singleShot(0, &box, [this, &box] { pressEnterOn(box); });
+                return;
+            }
+            answer = queued.answer;
         }
         const QMessageBox::StandardButton which = answer == IDYES  ? QMessageBox::Yes
                                                   : answer == IDNO ? QMessageBox::No
@@ -157,6 +162,18 @@ struct QtTestDriver::Hooks : QObject {
             button = box.button(yesNo ? QMessageBox::No : QMessageBox::Ok);
         }
         QTimer::singleShot(0, &box, [button] { clickWidget(button); });
+    }
+
+    void pressEnterOn(QMessageBox& box) {
+        // The platform activates a box as it is shown; its events may still be on their way.
+        for (int pass = 0; pass < 10 && QApplication::activeWindow() != &box; ++pass)
+            QCoreApplication::processEvents();
+        QWidget* target = QApplication::focusWidget();
+        if (QApplication::activeWindow() != &box || !target || target->window() != &box) {
+            d.problems.push_back("a message box shown without the keyboard");
+            target = &box;
+        }
+        sendKey(target, Qt::Key_Return);
     }
 };
 
@@ -223,7 +240,11 @@ void QtTestDriver::expectDialog(int templateId, Script script) {
 }
 
 void QtTestDriver::answerMessageBox(int answer) {
-    messageAnswers_.push_back(answer);
+    messageAnswers_.push_back({answer, false});
+}
+
+void QtTestDriver::answerMessageBoxWithEnter() {
+    messageAnswers_.push_back({0, true});
 }
 
 void QtTestDriver::answerFileDialog(std::optional<std::string> path) {
@@ -320,6 +341,50 @@ void QtDialogHandle::pressTab(bool backwards) {
 
 void QtDialogHandle::closeWindow() {
     window_->close();
+}
+
+namespace {
+
+// Where the keyboard is, if it is in this window: its focus widget, or the window itself.
+QWidget* keyboardIn(DialogWindow* window) {
+    // Activation and focus arrive as events; the time a user takes to type lets them through.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window) return nullptr;
+    QWidget* f = QApplication::focusWidget();
+    return f && f->window() == window ? f : window;
+}
+
+} // namespace
+
+bool QtDialogHandle::keyboardType(const std::string& text) {
+    QWidget* target = keyboardIn(window_);
+    if (!target) return false;
+    typeInto(target, QString::fromStdString(text));
+    return true;
+}
+
+bool QtDialogHandle::keyboardErase(int count) {
+    QWidget* target = keyboardIn(window_);
+    for (int i = 0; target && i < count; ++i)
+        sendKey(target, Qt::Key_Backspace);
+    return target != nullptr;
+}
+
+bool QtDialogHandle::keyboardEnter() {
+    QWidget* target = keyboardIn(window_);
+    if (target) sendKey(target, Qt::Key_Return);
+    return target != nullptr;
+}
+
+bool QtDialogHandle::keyboardEscape() {
+    QWidget* target = keyboardIn(window_);
+    if (target) sendKey(target, Qt::Key_Escape);
+    return target != nullptr;
+}
+
+int QtDialogHandle::keyboardFocusId() const {
+    const int index = window_->indexOf(keyboardIn(window_));
+    return index < 0 ? 0 : window_->dialog().controls()[static_cast<std::size_t>(index)]->id();
 }
 
 namespace {

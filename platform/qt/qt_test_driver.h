@@ -37,6 +37,14 @@ class QtDialogHandle {
     void pressEscape();
     void pressTab(bool backwards = false);
     void closeWindow(); // the close box
+    // The keyboard alone: keys go where the application's keyboard is, nothing is activated or focused
+    // first (as the calls above do, like a click before the keys). False, and no key pressed, when the
+    // keyboard is with no control of this window.
+    bool keyboardType(const std::string& utf8);
+    bool keyboardErase(int count); // Backspace, count times
+    bool keyboardEnter();
+    bool keyboardEscape();
+    int keyboardFocusId() const; // the control of this window with the keyboard, 0 when none
     // Right-click on the window's background and choose the item with this command id; false when the
     // menu offers no such item (the menu is then dismissed).
     bool chooseSystemMenuItem(unsigned id);
@@ -97,6 +105,9 @@ class QtTestDriver {
     // Answers in order, on the box's real buttons; without a queued answer an OK box answers IDOK and
     // a Yes/No box IDNO.
     void answerMessageBox(int answer);
+    // Answers the next box with the Enter key, pressed where the keyboard is once the box is shown (its
+    // default button); a box without the keyboard is noted as a problem and pressed on its own.
+    void answerMessageBoxWithEnter();
     // nullopt: the user cancels. Without a queued answer the file dialog is cancelled, noted as a problem.
     void answerFileDialog(std::optional<std::string> path);
 
@@ -134,7 +145,11 @@ class QtTestDriver {
     Windows windows_;
     WindowSystem* previous_;
     std::deque<Expected> scripts_;
-    std::deque<int> messageAnswers_;
+    struct Answer {
+        int answer;
+        bool enterKey;
+    };
+    std::deque<Answer> messageAnswers_;
     std::deque<std::optional<std::string>> fileAnswers_;
     Hooks* hooks_;
 };

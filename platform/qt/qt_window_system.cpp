@@ -50,6 +50,10 @@ void QtWindowSystem::dialogChanged(CDialogEx& dlg) {
     if (DialogWindow* w = impl_->windowOf(&dlg)) w->mirrorDialog();
 }
 
+void QtWindowSystem::focusReturned(CDialogEx& dlg) {
+    if (DialogWindow* w = impl_->windowOf(&dlg)) w->takeKeyboardBack();
+}
+
 CSize QtWindowSystem::clientSize(const CDialogEx& dlg) const {
     if (const DialogWindow* w = impl_->windowOf(&dlg)) return {w->width(), w->height()};
     return WindowSystem::clientSize(dlg);

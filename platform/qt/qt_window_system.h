@@ -21,6 +21,7 @@ class QtWindowSystem : public WindowSystem {
     void endModal(CDialogEx& dlg) override;
     void controlChanged(CDialogEx& dlg, Control& c) override;
     void dialogChanged(CDialogEx& dlg) override;
+    void focusReturned(CDialogEx& dlg) override;
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     CSize clientSize(const CDialogEx& dlg) const override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/win32/win32_window_system.h"
 
+#include "platform/dialog.h"
+
 namespace {
 
 UINT iconStyle(MbIcon icon) {
@@ -21,9 +23,11 @@ UINT iconStyle(MbIcon icon) {
 
 int Win32WindowSystem::messageBox(const MessageBoxRequest& request) {
     const bool yesNo = request.buttons == MbButtons::YesNo;
-    HWND owner = windowOf(request.owner);
+    // A system message, asked for without an owner, is owned by the dialog running at the moment: a
+    // task-modal box of no owner leaves no window active once it closes, and the keyboard reaches nothing.
+    HWND owner = windowOf(request.owner ? request.owner : activeDialog());
     UINT style = iconStyle(request.icon) | (yesNo ? MB_YESNO : MB_OK) | MB_SETFOREGROUND;
-    // Without an owner the box still keeps the program's windows from input while it is open.
+    // Before any window is open the box still keeps the program from input while it is open.
     if (!owner) style |= MB_TASKMODAL;
     const int answer = MessageBoxExW(owner, reinterpret_cast<const wchar_t*>(request.text.c_str()),
                                      reinterpret_cast<const wchar_t*>(request.caption.c_str()), style,

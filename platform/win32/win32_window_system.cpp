@@ -41,6 +41,16 @@ void Win32WindowSystem::dialogChanged(CDialogEx& dlg) {
     if (DialogHost* host = hostOf(&dlg)) host->mirrorDialog();
 }
 
+void Win32WindowSystem::focusReturned(CDialogEx& dlg) {
+    HWND hwnd = windowOf(&dlg);
+    if (!hwnd) return;
+    // The platform activates a box's owner again as the box closes; this holds where it does not.
+    if (GetForegroundWindow() != hwnd) SetForegroundWindow(hwnd);
+    HWND control = dlg.focusId() != 0 ? ::GetDlgItem(hwnd, dlg.focusId()) : nullptr;
+    // SetFocus, not WM_NEXTDLGCTL: an edit keeps its text unselected, as it was before the box.
+    if (control && IsWindowEnabled(control) && GetFocus() != control) SetFocus(control);
+}
+
 CSize Win32WindowSystem::clientSize(const CDialogEx& dlg) const {
     RECT r;
     if (HWND hwnd = windowOf(&dlg); hwnd && GetClientRect(hwnd, &r))

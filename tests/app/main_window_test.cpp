@@ -484,7 +484,7 @@ TEST(MainWindowPaint, OpenWindowIsFilledWithItsColour) {
     EXPECT_EQ(dlg.OnQueryDragIcon(), &appIcon());
 }
 
-TEST(MainWindowPaint, StaticTextsAndRadiosDrawOverTheWindowColourOthersKeepTheirs) {
+TEST(MainWindowPaint, StaticTextsAndRadiosDrawBlackOverTheWindowColourOthersKeepTheirs) {
     CTarnwickDlg dlg(testImage());
     const std::pair<int, bool> controls[] = {{1003, true},  {1103, true},  {1110, true},
                                              {1035, false}, {1000, false}, {1116, false}};
@@ -494,7 +494,9 @@ TEST(MainWindowPaint, StaticTextsAndRadiosDrawOverTheWindowColourOthersKeepTheir
         BrushRef brush = dlg.ctlColorFor(dlg.item(id), dc);
         EXPECT_EQ(brush.kind, transparent ? BrushRef::Kind::Hollow : BrushRef::Kind::Default);
         EXPECT_EQ(dc.bkMode, transparent ? TRANSPARENT : OPAQUE);
-        EXPECT_FALSE(dc.textColourSet);
+        // Black on the window's own light colour, whatever the desktop's text colour is.
+        EXPECT_EQ(dc.textColourSet, transparent);
+        EXPECT_EQ(dc.textColour, transparent ? RGB(0, 0, 0) : 0u);
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include <gtest/gtest.h>
@@ -135,7 +136,48 @@ template <class D> Window window(int id) {
         return {id, [] { return std::make_unique<D>(); }};
 }
 
-TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
+// A dark desktop's palette (as a dark GTK theme or a dark qt6ct scheme hands Qt): light texts on dark
+// faces, its own greys for disabled texts. Set for the life of a scope; the windows opened meanwhile take
+// it as they would the desktop's.
+class DarkDesktop {
+  public:
+    DarkDesktop() : previous_(QApplication::palette()) {
+        QPalette p;
+        const QColor face(53, 53, 53), base(35, 35, 35), text(235, 235, 235), disabled(110, 110, 110);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const bool off = group == QPalette::Disabled;
+            p.setColor(group, QPalette::Window, face);
+            p.setColor(group, QPalette::WindowText, off ? disabled : text);
+            p.setColor(group, QPalette::Base, base);
+            p.setColor(group, QPalette::AlternateBase, face);
+            p.setColor(group, QPalette::Text, off ? disabled : text);
+            p.setColor(group, QPalette::Button, face);
+            p.setColor(group, QPalette::ButtonText, off ? disabled : text);
+            p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+            p.setColor(group, QPalette::HighlightedText, Qt::white);
+            p.setColor(group, QPalette::Light, QColor(80, 80, 80));
+            p.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
+            p.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+            p.setColor(group, QPalette::Dark, QColor(25, 25, 25));
+            p.setColor(group, QPalette::Shadow, Qt::black);
+        }
+        set(p);
+    }
+    ~DarkDesktop() { set(previous_); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+  private:
+    // As the desktop's palette reaches a running program: its change is delivered before a window opens.
+    static void set(const QPalette& p) {
+        QApplication::setPalette(p);
+        QCoreApplication::processEvents();
+    }
+
+    QPalette previous_;
+};
+
+void expectEveryTextReadable() {
     const std::map<int, Window> windows = {
         {IDD_TARNWICK_DIALOG, window<CTarnwickDlg>(IDD_TARNWICK_DIALOG)},
         {IDD_ABOUTBOX, window<CAboutDlg>(IDD_ABOUTBOX)},
@@ -193,6 +235,17 @@ TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
         EXPECT_TRUE(driver.problems.empty()) << driver.problems.front();
     }
     EXPECT_GT(measured, 0);
+}
+
+TEST(TextContrast, EveryTextOfEveryWindowCanBeReadEnabledAndDisabled) {
+    expectEveryTextReadable();
+}
+
+// The windows fix their backgrounds' colours; their texts must not take the desktop's light ones.
+TEST(TextContrast, EveryTextOfEveryWindowCanBeReadOnADarkDesktop) {
+    ensureQtApplication();
+    const DarkDesktop dark;
+    expectEveryTextReadable();
 }
 
 TEST(TextContrast, SelectedTextCanBeRead) {

@@ -54,6 +54,26 @@ TEST_F(Keyboard, EnterReadsTheBoxesAndARefusedBoxGetsTheFocusWithItsTextSelected
     EXPECT_TRUE(program_.waitForExit(20000));
 }
 
+// The question has no owner of its own asking: once it is closed, the window is active again and the
+// button has the keyboard, so the next key reaches it.
+TEST_F(Keyboard, AfterAMessageBoxTheKeyboardIsBackOnTheControlThatHadIt) {
+    focusControl(main_, DEFAULT_BUTTON);
+    ASSERT_TRUE(focusIs(DEFAULT_BUTTON));
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        pressKey(program_, VK_SPACE);
+        EXPECT_NE(answerMessageBox(program_, IDNO).find(L"Restore default config"), std::wstring::npos);
+        EXPECT_TRUE(focusIs(DEFAULT_BUTTON)) << "the keyboard is not back on the button";
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        EXPECT_TRUE(waitUntil([&] {
+            return GetGUIThreadInfo(program_.threadId(), &info) && info.hwndActive == main_;
+        })) << "the window is not active again";
+    }
+    pressKey(program_, VK_ESCAPE);
+    EXPECT_TRUE(program_.waitForExit(20000));
+}
+
 TEST_F(Keyboard, AnArrowInARadioGroupClicksTheButtonItReaches) {
     focusControl(main_, SERIAL_OFF);
     ASSERT_TRUE(focusIs(SERIAL_OFF));
