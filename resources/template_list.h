@@ -13,3 +13,4 @@ extern const DialogTemplate timeLapseTemplate;  // 133
 extern const DialogTemplate orgNameTemplate;    // 134
 extern const DialogTemplate mmsSetupTemplate;   // 135
 extern const DialogTemplate findApnTemplate;    // 136
+extern const DialogTemplate senderAccountTemplate; // 137

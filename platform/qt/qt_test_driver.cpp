@@ -452,6 +452,15 @@ std::optional<CRect> QtDialogHandle::geometryAt(int index) const {
     return CRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+std::optional<CSize> QtDialogHandle::labelTextExtentAt(int index) const {
+    const auto* l = qobject_cast<const QLabel*>(window_->widgetAt(index));
+    if (!l || l->text().isEmpty()) return std::nullopt;
+    const QRect room = l->contentsRect();
+    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect used = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, l->text());
+    return CSize{used.width(), used.height()};
+}
+
 std::string QtDialogHandle::widgetClassAt(int index) const {
     const QWidget* w = window_->widgetAt(index);
     return w ? w->metaObject()->className() : std::string();

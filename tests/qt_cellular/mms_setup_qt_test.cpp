@@ -82,6 +82,8 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
             EXPECT_EQ(w.text(mms_ids::SMTP_PASSWORD), "******");
             EXPECT_NE(w.shownText(mms_ids::SMTP_PASSWORD), "******");
 
+            // This test reads no accounts file: OK asks whether to save without a sender; Yes saves.
+            driver.answerMessageBox(IDYES);
             w.click(IDOK);
         });
         main.click(SETUP_4G_BUTTON);
@@ -95,8 +97,10 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     for (const std::string& p : driver.problems)
         ADD_FAILURE() << p;
     EXPECT_EQ(driver.opened, (std::vector<int>{IDD_TARNWICK_DIALOG, IDD_MMS_SETUP}));
-    ASSERT_EQ(driver.messageBoxes.size(), 1u);
-    EXPECT_EQ(driver.messageBoxes[0].text, u"Save Config File OK!");
+    ASSERT_EQ(driver.messageBoxes.size(), 2u);
+    EXPECT_EQ(driver.messageBoxes[0].text,
+              u"Gmail has no sender account, so the camera cannot send e-mail. Save anyway?");
+    EXPECT_EQ(driver.messageBoxes[1].text, u"Save Config File OK!");
 
     // The defaults, then what the dialog stored, written out by hand.
     CameraSettings expected;
