@@ -20,9 +20,8 @@ bool sameLetters(std::string_view a, std::string_view b) {
 // "Czech Republic").
 bool namesCountry(const ProviderCountry& c, std::string_view name) {
     if (name.empty()) return false;
-    return sameLetters(c.name, name) ||
-           (c.name.size() > name.size() && c.name[name.size()] == ' ' &&
-            sameLetters(std::string_view(c.name).substr(0, name.size()), name));
+    return sameLetters(c.name, name) || (c.name.size() > name.size() && c.name[name.size()] == ' ' &&
+                                         sameLetters(std::string_view(c.name).substr(0, name.size()), name));
 }
 
 } // namespace
@@ -56,8 +55,9 @@ bool CFindApnDlg::OnInitDialog() {
         if (std::any_of(c.providers.begin(), c.providers.end(),
                         [](const ProviderEntry& p) { return !providerPlans(p).empty(); }))
             countries_.push_back(&c);
-    std::stable_sort(countries_.begin(), countries_.end(),
-                     [&](const ProviderCountry* a, const ProviderCountry* b) { return start_.order(a->name, b->name); });
+    std::stable_sort(
+        countries_.begin(), countries_.end(),
+        [&](const ProviderCountry* a, const ProviderCountry* b) { return start_.order(a->name, b->name); });
     country_.ResetContent();
     for (const ProviderCountry* c : countries_)
         country_.AddString(fromUtf8(c->name));
@@ -80,8 +80,9 @@ void CFindApnDlg::OnSelchangeCountry() {
     if (country >= 0 && static_cast<std::size_t>(country) < countries_.size())
         for (const ProviderEntry& p : countries_[static_cast<std::size_t>(country)]->providers)
             if (!providerPlans(p).empty()) operators_.push_back(&p);
-    std::stable_sort(operators_.begin(), operators_.end(),
-                     [&](const ProviderEntry* a, const ProviderEntry* b) { return start_.order(a->name(), b->name()); });
+    std::stable_sort(
+        operators_.begin(), operators_.end(),
+        [&](const ProviderEntry* a, const ProviderEntry* b) { return start_.order(a->name(), b->name()); });
     for (const ProviderEntry* p : operators_)
         operator_.AddString(fromUtf8(p->name()));
     operator_.SetCurSel(0);

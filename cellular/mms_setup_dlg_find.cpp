@@ -18,7 +18,8 @@ void CMmsSetupDlg::OnFindApnClicked() {
     // The committed carrier choice names the 4G setup's country (in Manual mode its list shows none).
     const std::span<const CountryEntry> countries = carrierCatalogue().countries;
     const std::size_t stored = image_.get(fields::countryIndex);
-    const std::string country = stored < countries.size() ? toUtf8(std::u16string(countries[stored].name)) : "";
+    const std::string country =
+        stored < countries.size() ? toUtf8(std::u16string(countries[stored].name)) : "";
     CFindApnDlg find(db, userFindApnStart(country), this);
     if (find.DoModal() != IDOK) return;
     applyPlanTexts(held_, find.chosen());

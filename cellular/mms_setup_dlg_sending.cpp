@@ -70,8 +70,8 @@ bool CMmsSetupDlg::senderAccountGoesOn() {
     const int row = type_.GetCurSel();
     if (!isBuiltIn(row) || !provider(row)->account.empty()) return true;
     const MessageBoxRequest question{
-        .text = provider(row)->name +
-                u" has no sender account, so the camera cannot send e-mail. Save anyway?",
+        .text =
+            provider(row)->name + u" has no sender account, so the camera cannot send e-mail. Save anyway?",
         .caption = u"4G Setup",
         .buttons = MbButtons::YesNo,
         .icon = MbIcon::Warning,

@@ -37,7 +37,8 @@ void CSenderAccountDlg::OnOkClicked() {
         GotoDlgCtrl(control);
     };
     const std::string account = toUtf8(GetDlgItemText(sender_account_ids::EMAIL));
-    if (const auto why = senderEntryRefusal("account", account)) return refuse(*why, sender_account_ids::EMAIL);
+    if (const auto why = senderEntryRefusal("account", account))
+        return refuse(*why, sender_account_ids::EMAIL);
     const std::string password = toUtf8(GetDlgItemText(sender_account_ids::PASSWORD));
     if (const auto why = senderEntryRefusal("password", password))
         return refuse(*why, sender_account_ids::PASSWORD);
@@ -45,7 +46,8 @@ void CSenderAccountDlg::OnOkClicked() {
     // Another program reading the file holds it only for a moment.
     const auto change =
         SenderAccountChange::begin(mailProviderUserFile(), mailProviderAccountsFile(), LockPatience{2000});
-    if (const std::string* why = std::get_if<std::string>(&change)) return refuse(*why, sender_account_ids::EMAIL);
+    if (const std::string* why = std::get_if<std::string>(&change))
+        return refuse(*why, sender_account_ids::EMAIL);
     if (const auto failed = std::get<SenderAccountChange>(change).store(section_, account, password))
         return refuse(*failed, sender_account_ids::EMAIL);
     EndDialog(IDOK);

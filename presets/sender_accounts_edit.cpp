@@ -90,13 +90,15 @@ std::string location(const std::filesystem::path& path, int line) {
 
 } // namespace
 
-std::variant<SenderAccountChange, std::string> SenderAccountChange::begin(const std::filesystem::path& userFile,
-                                                                          const std::filesystem::path& fileInUse,
-                                                                          LockPatience wait) {
-    if (userFile.empty()) return std::string("your config folder is unknown (neither XDG_CONFIG_HOME nor HOME tells)");
+std::variant<SenderAccountChange, std::string>
+SenderAccountChange::begin(const std::filesystem::path& userFile, const std::filesystem::path& fileInUse,
+                           LockPatience wait) {
+    if (userFile.empty())
+        return std::string("your config folder is unknown (neither XDG_CONFIG_HOME nor HOME tells)");
     const std::string folder = userFile.parent_path().string();
     // The folder for its owner alone (0700) whatever the umask, as the file will be.
-    if (const auto failed = makeFolders(folder, 0700)) return "cannot make " + failed->fileName + ": " + failed->cause;
+    if (const auto failed = makeFolders(folder, 0700))
+        return "cannot make " + failed->fileName + ": " + failed->cause;
     int cause = 0;
     std::optional<FolderLock> turn = FolderLock::take(folder, &cause, wait);
     if (!turn) return "cannot take " + folder + ": " + fileErrorCause(cause);

@@ -11,7 +11,7 @@ namespace {
 
 const std::array<const DialogTemplate*, 10> templates = {
     &aboutBoxTemplate,  &mainWindowTemplate, &timerTemplate,    &passwordTemplate, &serialNoTemplate,
-    &timeLapseTemplate, &orgNameTemplate,    &mmsSetupTemplate, &findApnTemplate, &senderAccountTemplate,
+    &timeLapseTemplate, &orgNameTemplate,    &mmsSetupTemplate, &findApnTemplate,  &senderAccountTemplate,
 };
 
 } // namespace

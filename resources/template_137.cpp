@@ -22,5 +22,5 @@ constexpr ControlTemplate controls[] = {
 
 } // namespace
 
-constinit const DialogTemplate senderAccountTemplate{137, 208, 106, "Sender Account", SHELL_FONT, 8,
-                                                     SUB_DIALOG_FRAME, controls};
+constinit const DialogTemplate senderAccountTemplate{
+    137, 208, 106, "Sender Account", SHELL_FONT, 8, SUB_DIALOG_FRAME, controls};

@@ -3,8 +3,8 @@
 // folder of its own for the config files of one test.
 #pragma once
 
-#include "platform/file_dialog_places.h"
 #include "app/tarnwick_dlg.h"
+#include "platform/file_dialog_places.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"

@@ -173,10 +173,9 @@ TEST(FindApnStart, OpensOnTheSetupsCountryElseTheUsersElseTheFirst) {
         std::string country, territory, opened;
     };
     const Case cases[] = {
-        {"Germany", "is", "Germany"},      {"GERMANY", "", "Germany"},
-        {"United", "", "United States"},   {"America", "no", "Norway"},
-        {"", "IS", "Iceland"},             {"Atlantis", "", "Andorra"},
-        {"", "", "Andorra"},               {"", "zz", "Andorra"},
+        {"Germany", "is", "Germany"}, {"GERMANY", "", "Germany"}, {"United", "", "United States"},
+        {"America", "no", "Norway"},  {"", "IS", "Iceland"},      {"Atlantis", "", "Andorra"},
+        {"", "", "Andorra"},          {"", "zz", "Andorra"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country + " / " + c.territory);

@@ -8,8 +8,6 @@
 #include "presets/mail_providers_file.h"
 #include "system/mail_providers_location.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 class SenderAccount : public MmsTest {
@@ -50,8 +48,8 @@ TEST_F(SenderAccount, OnlyABuiltInProviderHasTheButton) {
         int row;
         bool enabled;
     };
-    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, true},
-                         Case{OTHER_PROVIDER_INDEX, false}}) {
+    for (const Case c :
+         {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, true}, Case{OTHER_PROVIDER_INDEX, false}}) {
         SCOPED_TRACE(c.row);
         open([&](CMmsSetupDlg& d) {
             d.userSelect(mms_ids::SMTP_TYPE, c.row);
@@ -89,11 +87,13 @@ TEST_F(SenderAccount, TheWindowWritesWhatTheCheckAcceptsForItsOwnerAloneAndOkSto
     EXPECT_TRUE(file.problems.empty());
     EXPECT_EQ(file.accounts[2].account, "trail.cam@example.org");
     EXPECT_EQ(file.accounts[2].password, "abcd-efgh-ijkl");
-    struct stat st {};
-    ASSERT_EQ(::stat(userFile().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    ASSERT_EQ(::stat(userFile().parent_path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+#ifndef _WIN32
+    // For its owner alone (on Windows an ACL does this: tests/windows/private_file_test.cpp).
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(userFile()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(userFile().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
 }
 
 TEST_F(SenderAccount, ARefusedValueIsSaidTheWindowStaysAndNothingIsWritten) {
@@ -104,26 +104,31 @@ TEST_F(SenderAccount, ARefusedValueIsSaidTheWindowStaysAndNothingIsWritten) {
     };
     const Case cases[] = {
         {u"", u"pw-1234", "Gmail: the account is empty.", sender_account_ids::EMAIL},
-        {u"no-at-sign", u"pw-1234", "Gmail: the account is not an e-mail address.", sender_account_ids::EMAIL},
+        {u"no-at-sign", u"pw-1234", "Gmail: the account is not an e-mail address.",
+         sender_account_ids::EMAIL},
         {u"a@b.com", u"", "Gmail: the password is empty.", sender_account_ids::PASSWORD},
-        {u"a@b.com", u"two words",
-         "Gmail: the password holds a space, which the 4G setup's OK would remove.", sender_account_ids::PASSWORD},
-        {u"a@b.com", u"p\u00e4ss", "Gmail: the password holds a character the camera cannot store (printable ASCII only).",
+        {u"a@b.com", u"two words", "Gmail: the password holds a space, which the 4G setup's OK would remove.",
+         sender_account_ids::PASSWORD},
+        {u"a@b.com", u"p\u00e4ss",
+         "Gmail: the password holds a character the camera cannot store (printable ASCII only).",
          sender_account_ids::PASSWORD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         ws_.messages.clear();
-        throughAccount(0, [&](CDialogEx& a) {
-            a.userType(sender_account_ids::EMAIL, c.account);
-            a.userType(sender_account_ids::PASSWORD, c.password);
-            a.userClick(IDOK);
-            EXPECT_FALSE(a.isEnded());
-            ASSERT_EQ(ws_.messages.size(), 1u);
-            EXPECT_EQ(toUtf8(ws_.messages[0].text), c.message);
-            EXPECT_EQ(a.focusId(), c.focus);
-            a.userCancel();
-        }, false);
+        throughAccount(
+            0,
+            [&](CDialogEx& a) {
+                a.userType(sender_account_ids::EMAIL, c.account);
+                a.userType(sender_account_ids::PASSWORD, c.password);
+                a.userClick(IDOK);
+                EXPECT_FALSE(a.isEnded());
+                ASSERT_EQ(ws_.messages.size(), 1u);
+                EXPECT_EQ(toUtf8(ws_.messages[0].text), c.message);
+                EXPECT_EQ(a.focusId(), c.focus);
+                a.userCancel();
+            },
+            false);
         EXPECT_FALSE(std::filesystem::exists(userFile()));
     }
 }
@@ -131,10 +136,13 @@ TEST_F(SenderAccount, ARefusedValueIsSaidTheWindowStaysAndNothingIsWritten) {
 TEST_F(SenderAccount, ARefusedAccountOfTheFileIsSaidInTheSetupAndInTheWindow) {
     writeUserFile("[Gmail]\naccount = cam@example.com\npassword = has space\n");
     std::string note;
-    throughAccount(0, [&](CDialogEx& a) {
-        note = toUtf8(a.item(sender_account_ids::NOTE).text());
-        a.userCancel();
-    }, false);
+    throughAccount(
+        0,
+        [&](CDialogEx& a) {
+            note = toUtf8(a.item(sender_account_ids::NOTE).text());
+            a.userCancel();
+        },
+        false);
     ASSERT_FALSE(ws_.messages.empty());
     EXPECT_EQ(toUtf8(ws_.messages[0].text),
               "Gmail has no sender account: the password holds a space, which the 4G setup's OK would remove "
@@ -189,11 +197,14 @@ TEST_F(SenderAccount, TheOtherProvidersOfTheFileInUseStay) {
     std::filesystem::create_directories(lookup_.systemFolder);
     std::ofstream(lookup_.systemFolder / "mail-providers.conf")
         << "# shared\n[Yahoo]\naccount = shared@example.com\npassword = shared-pw\n";
-    throughAccount(0, [](CDialogEx& a) {
-        a.userType(sender_account_ids::EMAIL, u"mine@example.com");
-        a.userType(sender_account_ids::PASSWORD, u"mine-pw");
-        a.userClick(IDOK);
-    }, false);
+    throughAccount(
+        0,
+        [](CDialogEx& a) {
+            a.userType(sender_account_ids::EMAIL, u"mine@example.com");
+            a.userType(sender_account_ids::PASSWORD, u"mine-pw");
+            a.userClick(IDOK);
+        },
+        false);
     const SenderAccountsFile file = readSenderAccounts(userFile());
     EXPECT_EQ(file.accounts[0].account, "mine@example.com");
     EXPECT_EQ(file.accounts[3].account, "shared@example.com");

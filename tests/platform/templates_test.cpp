@@ -185,9 +185,8 @@ TEST(DialogTemplates, StylesFollowTheControlKinds) {
 }
 
 TEST(DialogTemplates, OnlyTheNamedEditsAreMaskedOrSunken) {
-    const std::vector<std::pair<int, std::set<int>>> password = {{IDD_PASSWORD, {1064}},
-                                                                 {IDD_MMS_SETUP, {1064, 1067, 1102}},
-                                                                 {IDD_SENDER_ACCOUNT, {1213}}};
+    const std::vector<std::pair<int, std::set<int>>> password = {
+        {IDD_PASSWORD, {1064}}, {IDD_MMS_SETUP, {1064, 1067, 1102}}, {IDD_SENDER_ACCOUNT, {1213}}};
     for (const DialogTemplate* t : allDialogTemplates()) {
         SCOPED_TRACE(t->id);
         std::set<int> masked, sunken;

@@ -34,9 +34,11 @@ TEST(UserLocale, LcAllThenLcMessagesThenLang) {
 TEST(UserLocale, WithoutACollationNamesSortByFoldedLetters) {
     std::vector<std::string> names = {"T-Mobile", "congstar", "Vodafone", "alice", "O2", "Alice", "1&1"};
     std::stable_sort(names.begin(), names.end(), NameOrder());
-    EXPECT_EQ(names, (std::vector<std::string>{"1&1", "Alice", "alice", "congstar", "O2", "T-Mobile", "Vodafone"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"1&1", "Alice", "alice", "congstar", "O2", "T-Mobile", "Vodafone"}));
     EXPECT_FALSE(NameOrder().collates());
-    EXPECT_FALSE(NameOrder(std::locale::classic()).collates()) << "the C locale is byte order, not a collation";
+    EXPECT_FALSE(NameOrder(std::locale::classic()).collates())
+        << "the C locale is byte order, not a collation";
     const NameOrder order;
     EXPECT_FALSE(order("abc", "abc"));
     EXPECT_TRUE(order("ab", "abc"));
