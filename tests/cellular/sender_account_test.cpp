@@ -24,7 +24,7 @@ class SenderAccount : public MmsTest {
     std::filesystem::path userFile() const { return userMailProviderFile(lookup_); }
     void writeUserFile(std::string_view text) {
         std::filesystem::create_directories(userFile().parent_path());
-        std::ofstream(userFile()) << text;
+        std::ofstream(userFile(), std::ios::binary) << text;
     }
 
     // In the setup: Type row `row`, "Account…", the window's script, then the setup's OK or Cancel.
@@ -195,7 +195,7 @@ TEST_F(SenderAccount, AnAccountStoredSinceTheLastOpeningIsUsed) {
 
 TEST_F(SenderAccount, TheOtherProvidersOfTheFileInUseStay) {
     std::filesystem::create_directories(lookup_.systemFolder);
-    std::ofstream(lookup_.systemFolder / "mail-providers.conf")
+    std::ofstream(lookup_.systemFolder / "mail-providers.conf", std::ios::binary)
         << "# shared\n[Yahoo]\naccount = shared@example.com\npassword = shared-pw\n";
     throughAccount(
         0,
