@@ -13,9 +13,11 @@
 int main(int argc, char** argv) {
     const char* argv0 = argc > 0 ? argv[0] : nullptr;
     setProgramNameFromPath(argv0);
-    // The accounts file is read once, when a window first needs a provider: the main window shows without
-    // waiting for it. A provider left without its account then says why, where a user who started the
-    // program from a shell sees it; `tarnwick-cfg providers check` names every line.
+    // The accounts file is read when a window first needs a provider (the main window shows without
+    // waiting for it) and again whenever the 4G setup opens, which also says why a provider was left
+    // without its account and stores one in the user's own file. The first read's refusals also go where
+    // a user who started the program from a shell sees them; `tarnwick-cfg providers check` names every
+    // line.
     readMailProviderAccountsOnFirstUse(
         [argv0] { return defaultMailProviderPresetPath(argv0); },
         [](const std::filesystem::path& presets) {
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
                 if (const std::optional<std::string> why = mailProviderRefusal(i))
                     std::cerr << "tarnwick: " << presets.string() << ": " << toUtf8(mailProvider(i)->name)
                               << ": " << *why << "\n";
-        });
+        },
+        [argv0] { return userMailProviderFile(mailProviderLookup(argv0)); });
     installProgramIcons();
     return runWithQt(argc, argv, [&] { theApp.InitInstance(); });
 }

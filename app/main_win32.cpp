@@ -13,10 +13,11 @@
 int wmain(int argc, wchar_t** argv) {
     // The program file's name without its extension: the caption of the exchange's refusals.
     if (argc > 0 && argv[0]) setProgramName(std::filesystem::path(argv[0]).stem().u16string());
-    // The accounts file is read once, when a window first needs a provider: the main window shows without
-    // waiting for it. A provider left without its account is shown without one; `tarnwick-cfg providers
-    // check` names the lines.
-    readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); });
+    // The accounts file is read when a window first needs a provider (the main window shows without
+    // waiting for it) and again whenever the 4G setup opens, which says why a provider was left without
+    // its account and stores one in the user's own file.
+    readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); }, {},
+                                       [] { return userMailProviderFile(mailProviderLookup()); });
     installProgramIcons();
     return runWithWin32([] { theApp.InitInstance(); });
 }

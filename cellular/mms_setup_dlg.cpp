@@ -26,6 +26,7 @@ CMmsSetupDlg::CMmsSetupDlg(CameraSettings& image, CDialogEx* parent)
     onCommand(mms_ids::SMTP_TYPE, Notify::SelChange, &CMmsSetupDlg::OnSelchangeType);
     onCommand(mms_ids::SEND_VIA, Notify::SelChange, &CMmsSetupDlg::OnSelchangeSendVia);
     onCommand(mms_ids::FIND_APN, Notify::Clicked, &CMmsSetupDlg::OnFindApnClicked);
+    onCommand(mms_ids::SENDER_ACCOUNT, Notify::Clicked, &CMmsSetupDlg::OnAccountClicked);
 }
 
 CMmsSetupDlg::~CMmsSetupDlg() = default;
@@ -48,6 +49,8 @@ void CMmsSetupDlg::DoDataExchange(CDataExchange* pDX) {
 bool CMmsSetupDlg::OnInitDialog() {
     // Every exchanged edit empty and limited; the password box, not exchanged, gets its limit here.
     CDialogEx::OnInitDialog();
+    // The accounts as the file holds them now: one stored since the last opening is used.
+    rereadMailProviderAccounts();
     item(mms_ids::SMTP_PASSWORD).setLimitText(maxChars(mmsTextRow(&MmsTexts::smtpPassword)));
 
     // The held texts as stored; the edits do not show them yet.

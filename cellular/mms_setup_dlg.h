@@ -39,6 +39,7 @@ class CMmsSetupDlg : public CDialogEx {
     void OnSelchangeType();
     void OnSelchangeSendVia();
     void OnFindApnClicked();
+    void OnAccountClicked();
     void OnOkClicked();
 
     void FillCarrierLists();
@@ -57,6 +58,9 @@ class CMmsSetupDlg : public CDialogEx {
     void showNetworkSteps(const GroupSteps& steps);
 
     CComboBox& list(MmsList which) { return lists_[listIndex(which)]; }
+    // Whether OK may go on although the chosen built-in provider has no sender account (the user is
+    // asked); true for every other row.
+    bool senderAccountGoesOn();
     // The Type list's row: the built-in providers, and this dialog's own "Other"; nullptr outside them.
     const MailProviderPreset* provider(int row) const;
 

@@ -25,6 +25,7 @@ void CMmsSetupDlg::OnOkClicked() {
         GotoDlgCtrl(unheld.row->id);
         return;
     }
+    if (!senderAccountGoesOn()) return;
     commitMmsSetup(image_, held_, choices);
 
     // The platform's closing step reads the controls once more and ends with OK; the image is done.

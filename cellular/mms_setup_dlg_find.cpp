@@ -4,6 +4,8 @@
 #include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
 #include "platform/message_box.h"
+#include "presets/carrier_catalogue.h"
+#include "settings/camera_settings.h"
 #include "system/text.h"
 
 void CMmsSetupDlg::OnFindApnClicked() {
@@ -13,7 +15,12 @@ void CMmsSetupDlg::OnFindApnClicked() {
                     MbIcon::Warning);
         return;
     }
-    CFindApnDlg find(db, this);
+    // The committed carrier choice names the 4G setup's country (in Manual mode its list shows none).
+    const std::span<const CountryEntry> countries = carrierCatalogue().countries;
+    const std::size_t stored = image_.get(fields::countryIndex);
+    const std::string country =
+        stored < countries.size() ? toUtf8(std::u16string(countries[stored].name)) : "";
+    CFindApnDlg find(db, userFindApnStart(country), this);
     if (find.DoModal() != IDOK) return;
     applyPlanTexts(held_, find.chosen());
     for (const MmsTextRow& row : MMS_TEXTS)

@@ -2,7 +2,18 @@
 // The 4G setup's sending side: Send Via decides the recipient groups (and in Manual mode the network
 // groups); Type picks the SMTP sender from the mail-provider presets.
 #include "cellular/mms_setup_dlg.h"
+#include "cellular/sender_account_dlg.h"
+#include "platform/message_box.h"
 #include "presets/mail_providers.h"
+#include "system/text.h"
+
+namespace {
+
+bool isBuiltIn(int row) {
+    return row >= 0 && row < OTHER_PROVIDER_INDEX;
+}
+
+} // namespace
 
 void CMmsSetupDlg::OnSelchangeSendVia() {
     const GroupSteps steps =
@@ -37,7 +48,37 @@ void CMmsSetupDlg::setRecipientGroup(MmsGroup group, bool on) {
 }
 
 void CMmsSetupDlg::OnSelchangeType() {
-    ApplyMailProvider(type_.GetCurSel());
+    const int row = type_.GetCurSel();
+    ApplyMailProvider(row);
+    // The address box of a built-in provider cannot be edited: why it stays empty is said here.
+    if (const std::optional<std::string> why = mailProviderRefusal(row); why && isBuiltIn(row))
+        showMessage(fromUtf8(toUtf8(provider(row)->name) + " has no sender account: " + *why +
+                             ". Account… sets one."),
+                    MbIcon::Warning);
+}
+
+void CMmsSetupDlg::OnAccountClicked() {
+    const int row = type_.GetCurSel();
+    if (!isBuiltIn(row)) return;
+    CSenderAccountDlg account(static_cast<std::size_t>(row), this);
+    if (account.DoModal() != IDOK) return;
+    rereadMailProviderAccounts();
+    ApplyMailProvider(row);
+}
+
+bool CMmsSetupDlg::senderAccountGoesOn() {
+    const int row = type_.GetCurSel();
+    if (!isBuiltIn(row) || !provider(row)->account.empty()) return true;
+    const MessageBoxRequest question{
+        .text =
+            provider(row)->name + u" has no sender account, so the camera cannot send e-mail. Save anyway?",
+        .caption = u"4G Setup",
+        .buttons = MbButtons::YesNo,
+        .icon = MbIcon::Warning,
+        .owner = this};
+    if (MessageBox(question) == IDYES) return true;
+    GotoDlgCtrl(mms_ids::SENDER_ACCOUNT);
+    return false;
 }
 
 // A stored smtpType outside the table (a config file can hold any byte) leaves Type without a
@@ -52,6 +93,8 @@ void CMmsSetupDlg::ApplyMailProvider(int row) {
     }
     // Only "Other" is typed in.
     const bool typed = typeSteps(type_.GetCurSel())[groupIndex(MmsGroup::Smtp)] == GroupState::Enabled;
+    // Only a built-in provider's account is set in its own window; "Other" is typed in its boxes.
+    EnableDlgItem(mms_ids::SENDER_ACCOUNT, isBuiltIn(type_.GetCurSel()));
     if (typed) {
         SetSmtpGroup(true);
         SetDlgItemText(mms_ids::SMTP_PASSWORD, held_.smtpPassword);

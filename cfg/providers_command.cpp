@@ -3,7 +3,6 @@
 
 #include "cfg/output_text.h"
 #include "cfg/password_input.h"
-#include "cfg/private_file.h"
 #include "cfg/refusal.h"
 #include "presets/mail_providers_file.h"
 #include "presets/sender_accounts_edit.h"
@@ -12,6 +11,7 @@
 #include <cctype>
 #include <iomanip>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -119,51 +119,21 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
         errorLine(io.err) << provider << ": " << why << "; nothing was written\n";
         return EXIT_REFUSED;
     };
-    if (account.empty()) return refuse("the account is empty");
-    if (const auto why = senderValueRefusal("account", account)) return refuse("the " + *why);
+    if (const auto why = senderEntryRefusal("account", account)) return refuse(*why);
 
     const std::filesystem::path target = userMailProviderFile(context.lookup);
-    if (target.empty())
-        return refuse("your config folder is unknown (neither XDG_CONFIG_HOME nor HOME tells)");
-
-    // The writers of the user's file take turns from the read to the write, so that two changes of
-    // different providers at once both stay.
-    const std::string folder = target.parent_path().string();
-    // The folder for its owner alone (0700) whatever the umask, as the file will be.
-    if (const auto failed = makeFolders(folder, 0700))
-        return refuse("cannot make " + shownName(failed->fileName) + ": " + failed->cause);
-    int cause = 0;
-    const std::optional<FolderLock> turn = FolderLock::take(folder, &cause, io.wait);
-    if (!turn) return refuse("cannot take " + shownName(folder) + ": " + fileErrorCause(cause));
-
-    // The user's file keeps its lines; a first one starts from the file in use, so that the accounts it
-    // gives the other providers stay in use. A file of the user's own that cannot be used is refused with
-    // its reason rather than started afresh.
-    std::string base;
-    const SenderAccountsFile own = readSenderAccounts(target);
-    const bool userFileExists = own.status != SenderAccountsStatus::Absent;
-    const SenderAccountsFile current = userFileExists ? own : readSenderAccounts(usedFile(context).path);
-    const bool broken = current.status == SenderAccountsStatus::Malformed ||
-                        current.status == SenderAccountsStatus::Unreadable;
-    if (broken && userFileExists) {
-        const SenderAccountsProblem& p = current.problems.front();
-        return refuse(location(target, p.line) + ": " + shownName(p.reason) +
-                      " (fix it first: tarnwick-cfg providers check)");
-    }
-    if (!broken) base = current.text;
+    // The turn is taken and the file read before the password is asked for: a file that cannot be used
+    // is refused at once.
+    auto change = SenderAccountChange::begin(target, usedFile(context).path, io.wait);
+    if (const std::string* why = std::get_if<std::string>(&change)) return refuse(shownName(*why));
 
     const std::optional<std::string> password =
         readPassword("Password of " + account + " for " + std::string(provider) + ": ", io.err);
     if (!password) return refuse("no password given");
-    if (password->empty()) return refuse("the password is empty");
-    if (const auto why = senderValueRefusal("password", *password)) return refuse("the " + *why);
+    if (const auto why = senderEntryRefusal("password", *password)) return refuse(*why);
 
-    const std::string text = withSenderAccount(base, *section, account, *password);
-    const SenderAccountsFile written = parseSenderAccounts(text);
-    if (written.status == SenderAccountsStatus::Malformed || written.accounts[*section].account != account ||
-        written.accounts[*section].password != *password)
-        return refuse("the file would not give back this account");
-    if (const auto failed = writePrivateFile(target, text, io.wait)) return refuse(shownName(*failed));
+    if (const auto failed = std::get<SenderAccountChange>(change).store(*section, account, *password))
+        return refuse(shownName(*failed));
     io.out << provider << ": " << account << " stored in " << location(target, 0) << "\n";
     if (!context.namedFile.empty())
         io.out << "note: --mail-providers names another file, which this command's other uses read instead\n";

@@ -30,9 +30,6 @@ std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
     return filters;
 }
 
-// The folder separators of the system's paths: Windows takes both.
-constexpr const char* FOLDER_SEPARATORS = std::filesystem::path::preferred_separator == '\\' ? "\\/" : "/";
-
 std::string withDefaultExtension(const std::string& path, std::u16string_view ext) {
     if (ext.empty()) return path;
     std::size_t slash = path.find_last_of(FOLDER_SEPARATORS);
@@ -49,6 +46,8 @@ CFileDialog::CFileDialog(bool open, std::u16string defaultExtension, std::u16str
     request_.filters = parseFileFilter(filter);
     request_.selectedFilter = 0;
     request_.owner = owner;
+    // The last folder used, unless one card is mounted: then its root comes first.
+    request_.initialFolder = lastFileDialogFolder();
     addRemovableVolumes(request_, listRemovableVolumes(fileDialogVolumeSources()));
 }
 
@@ -67,5 +66,6 @@ int CFileDialog::DoModal() {
     if (!chosen || chosen->empty()) return IDCANCEL;
     path_ = request_.open ? existingWithDefaultExtension(*chosen, request_.defaultExtension)
                           : withDefaultExtension(*chosen, request_.defaultExtension);
+    rememberFileDialogChoice(path_);
     return IDOK;
 }

@@ -2,6 +2,7 @@
 // The common Open/Save file dialog.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct FileDialogRequest {
     std::string initialFolder;           // UTF-8; empty: where the window system starts
     std::vector<FileDialogPlace> places; // side-panel entries: the mounted removable volumes
 };
+
+// The folder separators of the system's paths: Windows takes both.
+inline constexpr const char* FOLDER_SEPARATORS =
+    std::filesystem::path::preferred_separator == '\\' ? "\\/" : "/";
 
 // The save form appends ".ext" to a name typed without an extension.
 std::string withDefaultExtension(const std::string& path, std::u16string_view ext);

@@ -13,24 +13,27 @@ std::u16string widen(std::string_view ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-struct AccountsToRead {
+struct AccountsPlaces {
     std::function<std::filesystem::path()> locate;
+    std::function<std::filesystem::path()> userFile;
+    std::filesystem::path lastRead;
+    bool read = true; // nothing left to read on first use
     std::function<void(const std::filesystem::path&)> whenRead;
 };
 
-AccountsToRead& accountsToRead() {
-    static AccountsToRead pending;
-    return pending;
+AccountsPlaces& accountsPlaces() {
+    static AccountsPlaces places;
+    return places;
 }
 
 MailProviderTable& processTable() {
     static MailProviderTable table;
-    if (AccountsToRead& pending = accountsToRead(); pending.locate) {
-        // Taken before it runs: what `whenRead` asks of the table must not read the file again.
-        const AccountsToRead now = std::exchange(pending, {});
-        const std::filesystem::path file = now.locate();
-        table.loadSenderAccounts(file);
-        if (now.whenRead) now.whenRead(file);
+    if (AccountsPlaces& places = accountsPlaces(); !places.read) {
+        // Marked before it runs: what `whenRead` asks of the table must not read the file again.
+        places.read = true;
+        places.lastRead = places.locate ? places.locate() : std::filesystem::path();
+        table.loadSenderAccounts(places.lastRead);
+        if (const auto whenRead = std::exchange(places.whenRead, {})) whenRead(places.lastRead);
     }
     return table;
 }
@@ -77,13 +80,33 @@ const MailProviderPreset* mailProvider(int position) {
 }
 
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile) {
-    accountsToRead() = {}; // the file named here replaces one left to be read on first use
+    // The file named here replaces one left to be read on first use.
+    accountsPlaces() = {[presetFile] { return presetFile; }, {}, presetFile, true, {}};
     return processTable().loadSenderAccounts(presetFile);
 }
 
 void readMailProviderAccountsOnFirstUse(std::function<std::filesystem::path()> locate,
-                                        std::function<void(const std::filesystem::path&)> whenRead) {
-    accountsToRead() = {std::move(locate), std::move(whenRead)};
+                                        std::function<void(const std::filesystem::path&)> whenRead,
+                                        std::function<std::filesystem::path()> userFile) {
+    accountsPlaces() = {std::move(locate), std::move(userFile), {}, false, std::move(whenRead)};
+}
+
+void rereadMailProviderAccounts() {
+    MailProviderTable& table = processTable();
+    AccountsPlaces& places = accountsPlaces();
+    if (!places.locate) return;
+    places.lastRead = places.locate();
+    table.loadSenderAccounts(places.lastRead);
+}
+
+std::filesystem::path mailProviderAccountsFile() {
+    processTable();
+    return accountsPlaces().lastRead;
+}
+
+std::filesystem::path mailProviderUserFile() {
+    const AccountsPlaces& places = accountsPlaces();
+    return places.userFile ? places.userFile() : std::filesystem::path();
 }
 
 std::optional<std::string> mailProviderRefusal(int position) {

@@ -67,18 +67,26 @@ class MailProviderTable {
 
 // The process-wide table: built on first use. Its accounts come from the file loadMailProviderAccounts
 // names, or from the one readMailProviderAccountsOnFirstUse locates when anything first asks the table
-// for a provider. Read-only afterwards.
+// for a provider. rereadMailProviderAccounts reads that file again (the 4G setup does at each opening,
+// so that an account stored meanwhile, by the window or by `tarnwick-cfg providers set`, is used).
 const MailProviderTable& mailProviderTable();
 const MailProviderPreset* mailProvider(int position);
 bool loadMailProviderAccounts(const std::filesystem::path& presetFile);
 std::optional<std::string> mailProviderRefusal(int position);
+void rereadMailProviderAccounts();
 
 // The window programs' start-up: the accounts file is found and read when a window first needs a
 // provider, not before the main window shows (finding it alone costs a tenth of a millisecond of every
-// start). `locate` names the file then; `whenRead`, if given, runs once after it was read, the table
-// filled. An explicit loadMailProviderAccounts before then replaces the file named here.
+// start). `locate` names the file then, and again at each reread; `whenRead`, if given, runs once after it
+// was first read, the table filled; `userFile` names the user's own file, where the 4G setup stores an
+// account. An explicit loadMailProviderAccounts replaces the file named here and leaves no user's file.
 void readMailProviderAccountsOnFirstUse(std::function<std::filesystem::path()> locate,
-                                        std::function<void(const std::filesystem::path&)> whenRead = {});
+                                        std::function<void(const std::filesystem::path&)> whenRead = {},
+                                        std::function<std::filesystem::path()> userFile = {});
+
+// Where the accounts are read from now, and the user's own file (empty when unknown).
+std::filesystem::path mailProviderAccountsFile();
+std::filesystem::path mailProviderUserFile();
 
 // Row "Other" holding the user's own server: its name, and everything else as given (encryption kept as
 // given, also above the Encrypt list).

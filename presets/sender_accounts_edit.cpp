@@ -2,6 +2,7 @@
 #include "presets/sender_accounts_edit.h"
 
 #include "presets/mail_providers_file.h"
+#include "system/private_file.h"
 #include "system/text.h"
 
 #include <vector>
@@ -73,4 +74,53 @@ std::string withSenderAccount(std::string_view text, std::size_t section, std::s
     for (const std::string& line : lines)
         out += line + "\n";
     return out;
+}
+
+std::optional<std::string> senderEntryRefusal(std::string_view key, std::string_view value) {
+    if (value.empty()) return "the " + std::string(key) + " is empty";
+    if (const auto why = senderValueRefusal(key, value)) return "the " + *why;
+    return std::nullopt;
+}
+
+namespace {
+
+std::string location(const std::filesystem::path& path, int line) {
+    return line > 0 ? path.string() + ":" + std::to_string(line) : path.string();
+}
+
+} // namespace
+
+std::variant<SenderAccountChange, std::string>
+SenderAccountChange::begin(const std::filesystem::path& userFile, const std::filesystem::path& fileInUse,
+                           LockPatience wait) {
+    if (userFile.empty())
+        return std::string("your config folder is unknown (neither XDG_CONFIG_HOME nor HOME tells)");
+    const std::string folder = userFile.parent_path().string();
+    // The folder for its owner alone (0700) whatever the umask, as the file will be.
+    if (const auto failed = makeFolders(folder, 0700))
+        return "cannot make " + failed->fileName + ": " + failed->cause;
+    int cause = 0;
+    std::optional<FolderLock> turn = FolderLock::take(folder, &cause, wait);
+    if (!turn) return "cannot take " + folder + ": " + fileErrorCause(cause);
+
+    const SenderAccountsFile own = readSenderAccounts(userFile);
+    const bool userFileExists = own.status != SenderAccountsStatus::Absent;
+    const SenderAccountsFile current = userFileExists ? own : readSenderAccounts(fileInUse);
+    const bool broken = current.status == SenderAccountsStatus::Malformed ||
+                        current.status == SenderAccountsStatus::Unreadable;
+    if (broken && userFileExists) {
+        const SenderAccountsProblem& p = current.problems.front();
+        return location(userFile, p.line) + ": " + p.reason + " (fix it first: tarnwick-cfg providers check)";
+    }
+    return SenderAccountChange(userFile, broken ? std::string() : current.text, std::move(*turn), wait);
+}
+
+std::optional<std::string> SenderAccountChange::store(std::size_t section, std::string_view account,
+                                                      std::string_view password) const {
+    const std::string text = withSenderAccount(base_, section, account, password);
+    const SenderAccountsFile written = parseSenderAccounts(text);
+    if (written.status == SenderAccountsStatus::Malformed || written.accounts[section].account != account ||
+        written.accounts[section].password != password)
+        return "the file would not give back this account";
+    return writePrivateFile(target_, text, wait_);
 }

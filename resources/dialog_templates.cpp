@@ -9,9 +9,9 @@
 
 namespace {
 
-const std::array<const DialogTemplate*, 9> templates = {
+const std::array<const DialogTemplate*, 10> templates = {
     &aboutBoxTemplate,  &mainWindowTemplate, &timerTemplate,    &passwordTemplate, &serialNoTemplate,
-    &timeLapseTemplate, &orgNameTemplate,    &mmsSetupTemplate, &findApnTemplate,
+    &timeLapseTemplate, &orgNameTemplate,    &mmsSetupTemplate, &findApnTemplate,  &senderAccountTemplate,
 };
 
 } // namespace

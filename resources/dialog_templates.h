@@ -15,6 +15,7 @@ inline constexpr int IDD_TIME_LAPSE = 133;
 inline constexpr int IDD_ORG_NAME = 134;
 inline constexpr int IDD_MMS_SETUP = 135;
 inline constexpr int IDD_FIND_APN = 136;
+inline constexpr int IDD_SENDER_ACCOUNT = 137;
 
 // nullptr when no template has this id.
 const DialogTemplate* findDialogTemplate(int id);

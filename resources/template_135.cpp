@@ -75,6 +75,9 @@ constexpr ControlTemplate controls[] = {
     {1024, DropList, "", 204, 45, 87, 30, TAB},
     // Added in free space left of OK, after every other control in the tab order.
     {1149, PushButton, "Find APN…", 310, 259, 60, 18, TAB},
+    // The built-in providers' sender account, in the free space between OK and Cancel, last in the tab
+    // order.
+    {1150, PushButton, "Account…", 458, 259, 40, 18, TAB},
 };
 
 } // namespace

@@ -16,7 +16,8 @@ constexpr ControlTemplate controls[] = {
     {1203, DropList, "", 48, 26, 156, 150, TAB},
     {1204, Label, "Plan", 8, 46, 36, 8, LABEL},
     {1205, DropList, "", 48, 44, 156, 100, TAB},
-    {1206, Label, "From the public provider database. OK fills the 4G setup's texts.", 8, 64, 196, 8, LABEL},
+    // Two lines: the text is wider than the window.
+    {1206, Label, "From the public provider database. OK fills the 4G setup's texts.", 8, 60, 196, 17, LABEL},
     {1, PushButton, "OK", 48, 80, 60, 16, DEFAULT},
     {2, PushButton, "Cancel", 144, 80, 60, 16, TAB},
 };

@@ -53,7 +53,8 @@ inline constexpr int SMTP_ENCRYPT = 1145;
 inline constexpr int SEND_VIA = 1147;
 inline constexpr int MMS_STATUS = 1023;
 inline constexpr int NET_STATUS = 1024;
-inline constexpr int FIND_APN = 1149; // opens the provider-database search
+inline constexpr int FIND_APN = 1149;       // opens the provider-database search
+inline constexpr int SENDER_ACCOUNT = 1150; // stores a built-in provider's sender account
 } // namespace mms_ids
 
 // The texts the setup holds besides what its edits show, one per row of MMS_TEXTS.

@@ -84,6 +84,8 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
         auto* l = new QLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Breaks at words where the text is wider than the label, as the Win32 static text does.
+        l->setWordWrap(true);
         return l;
     }
     case ControlKind::Edit:

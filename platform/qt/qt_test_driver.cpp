@@ -517,6 +517,22 @@ std::optional<CRect> QtDialogHandle::geometryAt(int index) const {
     return CRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+std::optional<QtDialogHandle::LabelText> QtDialogHandle::labelTextAt(int index) const {
+    const auto* l = qobject_cast<const QLabel*>(window_->widgetAt(index));
+    if (!l || l->text().isEmpty()) return std::nullopt;
+    const QRect room = l->contentsRect();
+    const QFontMetrics m = l->fontMetrics();
+    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect used = m.boundingRect(QRect(0, 0, room.width(), 100000), flags, l->text());
+    const int spacing = std::max(1, m.lineSpacing());
+    LabelText t;
+    t.width = used.width();
+    t.room = room.width();
+    t.lines = std::max(1, (used.height() + spacing / 2) / spacing);
+    t.linesShown = room.height() < m.ascent() ? 0 : (room.height() - m.ascent()) / spacing + 1;
+    return t;
+}
+
 std::string QtDialogHandle::widgetClassAt(int index) const {
     const QWidget* w = window_->widgetAt(index);
     return w ? w->metaObject()->className() : std::string();

@@ -72,9 +72,16 @@ class QtDialogHandle {
     int controlCount() const;
     std::optional<CRect> geometryAt(int index) const; // the widget of the control at this template position
     std::string widgetClassAt(int index) const;       // "QPushButton", "QLabel", ...
-    COLORREF pixel(int x, int y) const;               // of the window as shown, client coordinates
-    COLORREF iconPixel(int x, int y) const;           // of the window's icon, at the icon's own size
-    bool saveImage(const std::string& path) const;    // the window as PNG
+    // How a label's text lies in its widget's font, wrapped at the widget's width as it is drawn; nothing
+    // for another widget or an empty text.
+    struct LabelText {
+        int width = 0, room = 0;       // the widest line, the widget's width (pixels)
+        int lines = 0, linesShown = 0; // lines of the text; lines whose letters (ascent) the height holds
+    };
+    std::optional<LabelText> labelTextAt(int index) const;
+    COLORREF pixel(int x, int y) const;            // of the window as shown, client coordinates
+    COLORREF iconPixel(int x, int y) const;        // of the window's icon, at the icon's own size
+    bool saveImage(const std::string& path) const; // the window as PNG
 
   private:
     DialogWindow* window_;

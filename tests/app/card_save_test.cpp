@@ -72,4 +72,33 @@ TEST_F(CardSaveTest, OpenStartsInTheCardsRootToo) {
     EXPECT_EQ(ws_.fileDialogs[0].initialFolder, path("media/3A21-0F7C"));
 }
 
+TEST_F(CardSaveTest, WithoutACardTheNextDialogStartsInTheFolderOfTheLastSave) {
+    mountCard(false);
+    std::filesystem::create_directories(path("elsewhere"));
+    run([&](CTarnwickDlg& d) {
+        ws_.answerFileDialog(path("elsewhere/typed-in-whole")); // the path typed whole into the name box
+        d.userClick(1117);
+        d.userClick(1116);
+        d.userClick(1117);
+    });
+    ASSERT_EQ(ws_.fileDialogs.size(), 3u);
+    EXPECT_EQ(ws_.fileDialogs[0].initialFolder, "");
+    EXPECT_EQ(ws_.fileDialogs[1].initialFolder, path("elsewhere")) << "Open after the save";
+    EXPECT_EQ(ws_.fileDialogs[2].initialFolder, path("elsewhere")) << "a cancelled Open forgets nothing";
+    EXPECT_EQ(readFile(path("elsewhere/typed-in-whole.cfg")).size(), 1660u);
+}
+
+TEST_F(CardSaveTest, OneMountedCardStillComesBeforeTheLastFolder) {
+    std::filesystem::create_directories(path("elsewhere"));
+    mountCard(false);
+    run([&](CTarnwickDlg& d) {
+        ws_.answerFileDialog(path("elsewhere/menu"));
+        d.userClick(1117);
+        mountCard(true);
+        d.userClick(1117);
+    });
+    ASSERT_EQ(ws_.fileDialogs.size(), 2u);
+    EXPECT_EQ(ws_.fileDialogs[1].initialFolder, path("media/3A21-0F7C"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/tarnwick_dlg.h"
+#include "platform/file_dialog_places.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
@@ -23,7 +24,10 @@
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { std::ranges::fill(testImage().bytes(), std::uint8_t{0}); }
+    void SetUp() override {
+        std::ranges::fill(testImage().bytes(), std::uint8_t{0});
+        forgetFileDialogFolder(); // the file dialogs start afresh, not where another case left them
+    }
 
     // Runs the main window modally; the script acts on it after its initialisation, and a window it
     // leaves open ends with Cancel. Returns the modal result.

@@ -7,6 +7,7 @@
 #include "app/tarnwick_dlg.h"
 #include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
+#include "cellular/sender_account_dlg.h"
 #include "dialogs/digit_dialog.h"
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
@@ -189,6 +190,7 @@ void expectEveryTextReadable() {
         {IDD_MMS_SETUP, window<CMmsSetupDlg>(IDD_MMS_SETUP)},
         // Its lists are empty without a database; the texts measured are its labels and buttons.
         {IDD_FIND_APN, {IDD_FIND_APN, [] { return std::make_unique<CFindApnDlg>(providerDatabase()); }}},
+        {IDD_SENDER_ACCOUNT, {IDD_SENDER_ACCOUNT, [] { return std::make_unique<CSenderAccountDlg>(0); }}},
     };
     QtTestDriver driver;
     int measured = 0; // texts measured, in both states

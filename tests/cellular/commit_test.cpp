@@ -138,6 +138,7 @@ TEST_F(Commit, ListsWithoutSelectionStoreAllBitsSet) {
 }
 
 TEST_F(Commit, ValidSelectionsAreStoredAsTheirPositions) {
+    ws_.answerMessageBox(IDYES); // Yahoo has no test account: saved all the same
     confirm([&](CMmsSetupDlg& d) {
         d.userSelect(mms_ids::SEND_VIA, SEND_VIA_MMS);
         d.userSelect(mms_ids::MMS_STATUS, 1);

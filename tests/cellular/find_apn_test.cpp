@@ -146,3 +146,54 @@ TEST_F(FindApn, WithoutTheDatabaseItSaysWhyAndOpensNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The Find APN window on the fixture database, opened alone with this start; the script reads it.
+void openFindApn(const FindApnStart& start, const std::function<void(CDialogEx&)>& script) {
+    ProviderFixtureFile file;
+    const ProviderDatabase db = readProviderDatabase(file.path());
+    ScriptedWindowSystem ws;
+    ScopedWindowSystem use(ws);
+    CFindApnDlg find(db, start);
+    ws.expectDialog(IDD_FIND_APN, [&](CDialogEx& f) {
+        script(f);
+        f.userCancel();
+    });
+    find.DoModal();
+}
+
+std::string shownCountry(CDialogEx& f) {
+    const Control& c = f.item(find_apn_ids::COUNTRY);
+    return c.curSel() < 0 ? "" : toUtf8(c.items().at(static_cast<std::size_t>(c.curSel())));
+}
+
+TEST(FindApnStart, OpensOnTheSetupsCountryElseTheUsersElseTheFirst) {
+    struct Case {
+        std::string country, territory, opened;
+    };
+    const Case cases[] = {
+        {"Germany", "is", "Germany"}, {"GERMANY", "", "Germany"}, {"United", "", "United States"},
+        {"America", "no", "Norway"},  {"", "IS", "Iceland"},      {"Atlantis", "", "Andorra"},
+        {"", "", "Andorra"},          {"", "zz", "Andorra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country + " / " + c.territory);
+        openFindApn({c.country, c.territory, NameOrder()},
+                    [&](CDialogEx& f) { EXPECT_EQ(shownCountry(f), c.opened); });
+    }
+}
+
+TEST(FindApnStart, OperatorsByNameNotInDatabaseOrderAndTypeAheadStillFindsThem) {
+    openFindApn({"Germany", "", NameOrder()}, [](CDialogEx& f) {
+        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), find_apn_ids::OPERATOR),
+                  (std::vector<std::string>{"Telekom Club & Friends", "Vodafone"}));
+        typeAhead(f, find_apn_ids::OPERATOR, u"vod");
+        EXPECT_EQ(selection(static_cast<CMmsSetupDlg&>(f), find_apn_ids::OPERATOR), 1);
+        typeAhead(f, find_apn_ids::COUNTRY, u"ice");
+        EXPECT_EQ(entries(static_cast<CMmsSetupDlg&>(f), find_apn_ids::OPERATOR),
+                  (std::vector<std::string>{"Nova", "S\xc3\xadminn"}));
+    });
+}
+
+} // namespace

@@ -32,14 +32,18 @@ inline constexpr std::string_view TEST_SENDER_ACCOUNTS = "[Gmail]\n"
                                                          "account = cam.hotmail@example.com\n"
                                                          "password = hm-secret\n";
 
+// Makes the test accounts the table's again. The file stays for the whole program: the 4G setup reads
+// it again at each opening.
+inline void useTestSenderAccounts() {
+    static const TempFolder folder("mms-test");
+    const auto path = folder.path() / "accounts.conf";
+    std::ofstream(path) << TEST_SENDER_ACCOUNTS;
+    ASSERT_TRUE(loadMailProviderAccounts(path));
+}
+
 class MmsTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const TempFolder folder("mms-test");
-        const auto path = folder.path() / "accounts.conf";
-        std::ofstream(path) << TEST_SENDER_ACCOUNTS;
-        ASSERT_TRUE(loadMailProviderAccounts(path));
-    }
+    static void SetUpTestSuite() { useTestSenderAccounts(); }
 
     MmsTest() {
         auto bytes = testImage().bytes();

@@ -12,9 +12,7 @@ class UserAccount : public MmsTest {
   protected:
     void TearDown() override {
         // The other tests' made-up accounts again.
-        const auto path = folder_.path() / "test-accounts.conf";
-        std::ofstream(path) << TEST_SENDER_ACCOUNTS;
-        EXPECT_TRUE(loadMailProviderAccounts(path));
+        useTestSenderAccounts();
     }
 
     TempFolder folder_{"user-account"};

@@ -138,6 +138,8 @@ TEST(ModeTable, SetStoresTheEntryGivenAsTheSetupsOkDoes) {
                 d.userSelect(mms_ids::MODE, target);
                 d.userClick(IDOK);
             });
+            // No accounts file is read here: OK asks whether to save without a sender; Yes saves.
+            ws.answerMessageBox(IDYES);
             CMmsSetupDlg dlg(testImage());
             ASSERT_EQ(dlg.DoModal(), IDOK);
             const ModeOutcome byDialog = outcomeOf(testImage());

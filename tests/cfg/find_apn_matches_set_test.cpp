@@ -39,8 +39,11 @@ class FindApnMatchesSet : public CfgTest {
             d.userClick(IDOK);
         });
         if (find) ws.expectDialog(IDD_FIND_APN, find);
+        // No accounts file is read here: OK asks whether to save without a sender account; Yes saves.
+        ws.answerMessageBox(IDYES);
         ASSERT_EQ(setup.DoModal(), IDOK);
-        EXPECT_TRUE(ws.messages.empty());
+        ASSERT_EQ(ws.messages.size(), 1u);
+        EXPECT_EQ(ws.messages[0].buttons, MbButtons::YesNo);
         ASSERT_EQ(saveConfigFile(file, testImage()).outcome, SaveOutcome::Saved);
     }
 };

@@ -164,3 +164,34 @@ TEST(FileDialogPlaces, OneVolumeIsTheStartAndEveryVolumeIsAPlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileDialogPlaces, TheLastFolderUsedIsTheStartUnlessOneCardIsMounted) {
+    const RemovableVolume card{"CAMERA", "/media/ann/CAMERA", "/dev/sdb1", "vfat", false, true};
+    const RemovableVolume stick{"STICK", "/media/ann/STICK", "/dev/sdc1", "vfat", false, false};
+    struct Case {
+        std::string chosen;
+        std::vector<RemovableVolume> volumes;
+        std::string start;
+    };
+    const Case cases[] = {
+        {"/home/ann/saves/menu.cfg", {}, "/home/ann/saves"},
+        {"/home/ann/saves/menu.cfg", {card}, "/media/ann/CAMERA"},
+        {"/home/ann/saves/menu.cfg", {card, stick}, "/home/ann/saves"},
+        {"/menu.cfg", {}, "/"},
+        {"menu.cfg", {}, ""}, // no folder in it: nothing learnt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        forgetFileDialogFolder();
+        rememberFileDialogChoice(c.chosen);
+        FileDialogRequest request;
+        request.initialFolder = lastFileDialogFolder();
+        addRemovableVolumes(request, c.volumes);
+        EXPECT_EQ(request.initialFolder, c.start);
+    }
+    forgetFileDialogFolder();
+}
+
+} // namespace

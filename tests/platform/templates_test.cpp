@@ -50,6 +50,7 @@ TEST(DialogTemplates, ShapeOfEveryTemplate) {
         {IDD_ORG_NAME, 223, 111, "Organization Name Setting", "MS Shell Dlg", 8, SUB},
         {IDD_MMS_SETUP, 589, 279, "4G Setup", "MS Shell Dlg", 8, SUB},
         {IDD_FIND_APN, 212, 104, "Find APN", "MS Shell Dlg", 8, SUB},
+        {IDD_SENDER_ACCOUNT, 208, 106, "Sender Account", "MS Shell Dlg", 8, SUB},
     };
     ASSERT_EQ(allDialogTemplates().size(), std::size(shapes));
     for (const Shape& s : shapes) {
@@ -70,7 +71,7 @@ TEST(DialogTemplates, ShapeOfEveryTemplate) {
 TEST(DialogTemplates, UnknownIdIsNotFound) {
     EXPECT_EQ(findDialogTemplate(101), nullptr);
     EXPECT_EQ(findDialogTemplate(0), nullptr);
-    EXPECT_DEATH(dialogTemplate(137), "137");
+    EXPECT_DEATH(dialogTemplate(199), "199");
 }
 
 // Whether `expected` stands in `actual` in the same order, other ids possibly in between.
@@ -111,6 +112,7 @@ TEST(DialogTemplates, ControlIdsInTemplateOrder) {
                          1141, 1142, 1136, 1137, 1138, 1139, 1140, 1143, 1101, 1102, 1144, 1145, 1148,
                          1147, 1103, 1104, 1105, 1106, 1107, 1066, 1067, 1011, 1023, 1012, 1024, 1149}},
         {IDD_FIND_APN, {1200, 1201, 1202, 1203, 1204, 1205, 1206, 1, 2}},
+        {IDD_SENDER_ACCOUNT, {1210, 1211, 1212, 1213, 1214, 1, 2}},
     };
     for (const auto& [id, ids] : expected) {
         SCOPED_TRACE(id);
@@ -184,8 +186,8 @@ TEST(DialogTemplates, StylesFollowTheControlKinds) {
 }
 
 TEST(DialogTemplates, OnlyTheNamedEditsAreMaskedOrSunken) {
-    const std::vector<std::pair<int, std::set<int>>> password = {{IDD_PASSWORD, {1064}},
-                                                                 {IDD_MMS_SETUP, {1064, 1067, 1102}}};
+    const std::vector<std::pair<int, std::set<int>>> password = {
+        {IDD_PASSWORD, {1064}}, {IDD_MMS_SETUP, {1064, 1067, 1102}}, {IDD_SENDER_ACCOUNT, {1213}}};
     for (const DialogTemplate* t : allDialogTemplates()) {
         SCOPED_TRACE(t->id);
         std::set<int> masked, sunken;

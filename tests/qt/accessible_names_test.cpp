@@ -109,6 +109,8 @@ const Spoken SPOKEN[] = {
     {IDD_FIND_APN, 1201, LIST, "Country",  "Country",  ""},
     {IDD_FIND_APN, 1203, LIST, "Operator", "Operator", ""},
     {IDD_FIND_APN, 1205, LIST, "Plan",     "Plan",     ""},
+    {IDD_SENDER_ACCOUNT, 1211, EDIT, "Email",        "Email",        ""},
+    {IDD_SENDER_ACCOUNT, 1213, EDIT, "App password", "App password", ""},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // The real Qt file dialog, operated as a user operates it: the folder shown, a filter chosen in its
 // list, a name typed into its name box and Enter.
 #include "platform/file_dialog.h"
+#include "platform/file_dialog_places.h"
 #include "system/file.h"
 #include "system/removable_volumes.h"
 #include "tests/support/temp_folder.h"
@@ -101,6 +102,7 @@ class RealFileDialog : public RealWindows {
             std::filesystem::remove_all(entry.path());
         for (const char* name : {"menu.cfg", "noext", "photo.jpg"})
             std::ofstream(dir_.path() / name) << "x";
+        forgetFileDialogFolder(); // no folder learnt from another case
         // The program leaves the dialog's first folder to the platform: the working folder.
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
@@ -191,6 +193,22 @@ TEST_F(RealFileDialog, SaveReplacesWithoutAQuestionAndKeepsTheProgramsExtensionR
                           typeName(d, c.typed);
                       }),
                   in(c.chosen));
+    }
+}
+
+// A save whose path is typed in whole, in another folder: the next Open and Save start there, as
+// Windows' common dialog does, not in the working folder again.
+TEST_F(RealFileDialog, TheNextDialogStartsInTheFolderOfAPathTypedInWhole) {
+    const std::filesystem::path other = dir_.path() / "other";
+    std::filesystem::create_directories(other);
+    EXPECT_EQ(run(false, [&](QFileDialog& d) { typeName(d, (other / "typed").string()); }),
+              (other / "typed.cfg").string());
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "save");
+        run(open, [&](QFileDialog& d) {
+            EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()), other);
+            d.reject();
+        });
     }
 }
 

@@ -7,12 +7,14 @@
 #include "platform/qt/qt_test_driver.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
+#include "presets/mail_providers_file.h"
 #include "resources/dialog_templates.h"
 #include "rules/mms_commit_rules.h"
 #include "rules/mms_texts.h"
 #include "settings/camera_settings.h"
 #include "settings/defaults.h"
 #include "settings/text_field.h"
+#include "system/mail_providers_location.h"
 #include "system/text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_image.h"
@@ -82,6 +84,8 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
             EXPECT_EQ(w.text(mms_ids::SMTP_PASSWORD), "******");
             EXPECT_NE(w.shownText(mms_ids::SMTP_PASSWORD), "******");
 
+            // This test reads no accounts file: OK asks whether to save without a sender; Yes saves.
+            driver.answerMessageBox(IDYES);
             w.click(IDOK);
         });
         main.click(SETUP_4G_BUTTON);
@@ -95,8 +99,10 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     for (const std::string& p : driver.problems)
         ADD_FAILURE() << p;
     EXPECT_EQ(driver.opened, (std::vector<int>{IDD_TARNWICK_DIALOG, IDD_MMS_SETUP}));
-    ASSERT_EQ(driver.messageBoxes.size(), 1u);
-    EXPECT_EQ(driver.messageBoxes[0].text, u"Save Config File OK!");
+    ASSERT_EQ(driver.messageBoxes.size(), 2u);
+    EXPECT_EQ(driver.messageBoxes[0].text,
+              u"Gmail has no sender account, so the camera cannot send e-mail. Save anyway?");
+    EXPECT_EQ(driver.messageBoxes[1].text, u"Save Config File OK!");
 
     // The defaults, then what the dialog stored, written out by hand.
     CameraSettings expected;
@@ -129,6 +135,53 @@ TEST_F(MmsSetupOnQt, PicksAnOperatorConfirmsAndSaves) {
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(file[i], want[i]) << "byte " << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The sender account entered in the 4G setup's own window with the keyboard: Tab from Find APN… reaches
+// "Account…", Enter opens it, the address and the masked password are typed, Enter stores them; the
+// setup's address box shows the account and its OK asks nothing.
+TEST_F(MmsSetupOnQt, TheSenderAccountIsEnteredWithTheKeyboardAndStoredForItsOwnerAlone) {
+    const MailProviderLookup lookup{dir_.path() / "config", dir_.path() / "etc", dir_.path() / "bin"};
+    readMailProviderAccountsOnFirstUse([lookup] { return findMailProviderFile(lookup).path; }, {},
+                                       [lookup] { return userMailProviderFile(lookup); });
+    applyDefaults(testImage());
+    QtTestDriver driver;
+    driver.expectDialog(IDD_MMS_SETUP, [&](QtDialogHandle& w) {
+        driver.expectDialog(IDD_SENDER_ACCOUNT, [&](QtDialogHandle& a) {
+            EXPECT_EQ(a.focusedId(), 1211);
+            a.typeText(1211, "cam@example.net");
+            a.pressTab();
+            EXPECT_EQ(a.focusedId(), 1213);
+            a.typeText(1213, "app-pass-1");
+            EXPECT_NE(a.shownText(1213), "app-pass-1"); // masked
+            a.pressEnter();
+        });
+        EXPECT_EQ(w.text(mms_ids::SMTP_TYPE), "Gmail");
+        for (int tabs = 0; tabs < 80 && w.focusedId() != mms_ids::SENDER_ACCOUNT; ++tabs)
+            w.pressTab();
+        ASSERT_EQ(w.focusedId(), mms_ids::SENDER_ACCOUNT);
+        w.pressEnter(); // a focused push button takes Enter
+        EXPECT_EQ(w.text(mms_ids::SMTP_EMAIL), "cam@example.net");
+        w.click(IDOK);
+    });
+    CMmsSetupDlg dlg(testImage());
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    for (const std::string& p : driver.problems)
+        ADD_FAILURE() << p;
+    EXPECT_TRUE(driver.messageBoxes.empty());
+    EXPECT_EQ(toUtf8(testImage().readText(fields::smtpEmail)), "cam@example.net");
+    const SenderAccountsFile file = readSenderAccounts(userMailProviderFile(lookup));
+    EXPECT_EQ(file.status, SenderAccountsStatus::Loaded);
+    EXPECT_EQ(file.accounts[0].account, "cam@example.net");
+    EXPECT_EQ(file.accounts[0].password, "app-pass-1");
+    EXPECT_EQ(std::filesystem::status(userMailProviderFile(lookup)).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    loadMailProviderAccounts("/nonexistent/mail-providers.conf");
 }
 
 } // namespace

@@ -70,6 +70,9 @@ void setAutoOperator(RunningProgram& program, HWND main) {
     ASSERT_TRUE(pickIndex(setup, 1124, 2));
     ASSERT_TRUE(pickIndex(setup, 1126, 1));
     click(setup, IDOK);
+    // The example accounts file has no accounts: OK asks whether to save without Gmail's; Yes.
+    EXPECT_EQ(answerMessageBox(program, IDYES),
+              L"Gmail has no sender account, so the camera cannot send e-mail. Save anyway?");
     ASSERT_NE(program.waitForDialog(SAVE_BUTTON), nullptr) << "the 4G setup stayed open";
 }
 

@@ -4,8 +4,8 @@
 // patience lasts, and otherwise leaves the old file whole with the cause said.
 #include "windows_fixture.h"
 
-#include "cfg/private_file.h"
 #include "system/file.h"
+#include "system/private_file.h"
 
 #include <chrono>
 #include <future>

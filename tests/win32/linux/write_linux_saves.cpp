@@ -40,6 +40,8 @@ const Case CASES[] = {
              setup.userSelect(1126, 1);
              setup.userClick(IDOK);
          });
+         // The example accounts file has no accounts: OK asks whether to save without one; Yes.
+         ws.answerMessageBox(IDYES);
          main.userClick(1031);
      }},
     {"timer",

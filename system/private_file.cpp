@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The user's private file written by the file layer, as config files are: one writer for both.
-#include "cfg/private_file.h"
+#include "system/private_file.h"
 
 #include "system/file.h"
 

@@ -7,7 +7,7 @@
 // move takes the file's turn (system/file_turn_win32.h), which those readers hold while they read, and a
 // move still refused while another program holds the file is tried again; both as long as the caller's
 // patience lasts.
-#include "cfg/private_file.h"
+#include "system/private_file.h"
 
 #include "system/file.h"
 #include "system/file_turn_win32.h"
