@@ -102,11 +102,10 @@ std::optional<std::string> senderValueRefusal(std::string_view key, std::string_
                " characters long; its field holds " + std::to_string(width);
     }
     if (std::any_of(value.begin(), value.end(), [](char c) { return c == ' ' || c == '\t'; }))
-        // The 4G setup's OK would store it without them: what the camera then sends is not what was typed
-        // unless it was meant so, as an app password shown in groups of four is.
+        // The 4G setup's OK would store it without them, as an app password shown in groups of four is
+        // meant; what was typed with them is refused, saying how to type it.
         return std::string(key) +
-               " holds a space: the camera stores it without the spaces, so type it without them" +
-               (key == "password" ? " (an app password shown in groups of four is typed as one word)" : "");
+               " holds a space: the camera stores it without the spaces, so type it as one word";
     if (std::any_of(value.begin(), value.end(), [](char c) { return c < '!' || c > '~'; }))
         return std::string(key) + " holds a character the camera cannot store (printable ASCII only)";
     if (key == "account" && !value.empty()) {

@@ -107,7 +107,9 @@ TEST_F(SenderAccount, ARefusedValueIsSaidTheWindowStaysAndNothingIsWritten) {
         {u"no-at-sign", u"pw-1234", "Gmail: the account is not an e-mail address.",
          sender_account_ids::EMAIL},
         {u"a@b.com", u"", "Gmail: the password is empty.", sender_account_ids::PASSWORD},
-        {u"a@b.com", u"two words", "Gmail: the password holds a space, which the 4G setup's OK would remove.",
+        {u"a@b.com", u"two words",
+         "Gmail: the password holds a space: the camera stores it without the spaces, so type it as one "
+         "word.",
          sender_account_ids::PASSWORD},
         {u"a@b.com", u"p\u00e4ss",
          "Gmail: the password holds a character the camera cannot store (printable ASCII only).",
@@ -144,10 +146,11 @@ TEST_F(SenderAccount, ARefusedAccountOfTheFileIsSaidInTheSetupAndInTheWindow) {
         },
         false);
     ASSERT_FALSE(ws_.messages.empty());
-    EXPECT_EQ(toUtf8(ws_.messages[0].text),
-              "Gmail has no sender account: the password holds a space, which the 4G setup's OK would remove "
-              "(line 3). Account… sets one.");
-    EXPECT_EQ(note, "Not used: the password holds a space, which the 4G setup's OK would remove (line 3).");
+    EXPECT_EQ(toUtf8(ws_.messages[0].text), "Gmail has no sender account: the password holds a space: the "
+                                            "camera stores it without the spaces, so type it as one word "
+                                            "(line 3). Account… sets one.");
+    EXPECT_EQ(note, "Not used: the password holds a space: the camera stores it without the spaces, so type "
+                    "it as one word (line 3).");
 }
 
 TEST_F(SenderAccount, OkWithoutAnAccountAsksAndOnlyYesSaves) {

@@ -262,23 +262,21 @@ TEST_F(MailProviderFiles, ProblemsAreNamedByLineAndRefusedProvidersSayWhy) {
     EXPECT_EQ(refused.status, SenderAccountsStatus::ValueRejected);
     ASSERT_EQ(refused.problems.size(), 2u);
     EXPECT_EQ(refused.problems[0].line, 3);
-    EXPECT_EQ(refused.problems[0].reason,
-              "[Gmail] password holds a space: the camera stores it without the spaces, so type it without "
-              "them (an app password shown in groups of four is typed as one word)");
+    EXPECT_EQ(
+        refused.problems[0].reason,
+        "[Gmail] password holds a space: the camera stores it without the spaces, so type it as one word");
     EXPECT_EQ(refused.problems[1].line, 6);
     EXPECT_EQ(refused.problems[1].reason, "[Yahoo] account is 33 characters long; its field holds 32");
-    EXPECT_EQ(refused.refusals[0],
-              "the password holds a space: the camera stores it without the spaces, so type it without them "
-              "(an app password shown in groups of four is typed as one word) (line 3)");
+    EXPECT_EQ(refused.refusals[0], "the password holds a space: the camera stores it without the spaces, so "
+                                   "type it as one word (line 3)");
     EXPECT_EQ(refused.refusals[1], std::nullopt);
     EXPECT_EQ(refused.refusals[3], "the account is 33 characters long; its field holds 32 (line 6)");
 
     MailProviderTable table;
     EXPECT_FALSE(table.loadSenderAccounts(write("[Gmail]\naccount = g@gmail.com\npassword = a b\n")));
     EXPECT_EQ(table.row(0)->account, u"");
-    EXPECT_EQ(table.senderRefusal(0),
-              "the password holds a space: the camera stores it without the spaces, so type it without them "
-              "(an app password shown in groups of four is typed as one word) (line 3)");
+    EXPECT_EQ(table.senderRefusal(0), "the password holds a space: the camera stores it without the spaces, "
+                                      "so type it as one word (line 3)");
     EXPECT_EQ(table.senderRefusal(1), std::nullopt);
     EXPECT_EQ(table.senderRefusal(OTHER_PROVIDER_INDEX), std::nullopt);
     EXPECT_EQ(table.senderRefusal(9), std::nullopt);
@@ -315,8 +313,7 @@ TEST(SenderValueRefusal, StorableValuesPassAndEachFaultIsNamed) {
     EXPECT_FALSE(senderValueRefusal("password", std::string(32, '~')));
     EXPECT_FALSE(senderValueRefusal("password", "!#$%&'()*+,-./:;<=>?@[]^_`{|}"));
     EXPECT_EQ(senderValueRefusal("password", "a b"),
-              "password holds a space: the camera stores it without the spaces, so type it without them (an "
-              "app password shown in groups of four is typed as one word)");
+              "password holds a space: the camera stores it without the spaces, so type it as one word");
     EXPECT_EQ(senderValueRefusal("password", std::string(33, 'p')),
               "password is 33 characters long; its field holds 32");
     EXPECT_EQ(senderValueRefusal("password", "\x7F"),
