@@ -188,6 +188,8 @@ TEST(ProviderLookup, NearestNamesPutPartsFirstThenSpellings) {
     EXPECT_EQ(nearestNames(names, "x", 10).size(), names.size());
 }
 
+// The Debian places; Windows looks only beside the program (tests/windows/places_test.cpp).
+#ifndef _WIN32
 TEST(ProviderDatabaseLocation, SystemCopyFirstThenTheShippedOnes) {
     const std::filesystem::path bin = "/opt/tarnwick/bin";
     EXPECT_EQ(providerDatabaseCandidates(bin),
@@ -209,6 +211,8 @@ TEST(ProviderDatabaseLocation, ShippedCopyWhereTheSystemHasNone) {
     std::ofstream(prefix / "share" / "tarnwick" / "serviceproviders.xml") << PROVIDER_FIXTURE;
     EXPECT_EQ(findProviderDatabase(prefix / "bin"), prefix / "share" / "tarnwick" / "serviceproviders.xml");
 }
+
+#endif
 
 // The database as the system installs it: every operator is found by part of its name.
 TEST(InstalledProviderDatabase, EveryOperatorIsFoundByPartOfItsName) {

@@ -180,6 +180,13 @@ TEST_F(CfgExe, ProvidersSetWritesTheUsersFileInAppDataForThatUserAlone) {
     const std::filesystem::path file = dir_ / L"appdata" / L"Tarnwick" / L"mail-providers.conf";
     ASSERT_TRUE(std::filesystem::is_regular_file(file)) << stored.out;
     EXPECT_EQ(stored.out.find("secret"), std::string::npos) << "the password is never printed";
+    // Its header names the Windows places, none of Linux.
+    const Bytes bytes = fileBytes(file);
+    const std::string written(bytes.begin(), bytes.end());
+    for (const char* windows : {"%APPDATA%\\Tarnwick\\mail-providers.conf", "%ProgramData%\\Tarnwick"})
+        EXPECT_NE(written.find(windows), std::string::npos) << windows << " in\n" << written;
+    for (const char* linux : {"XDG_CONFIG_HOME", "/etc/tarnwick", "/usr/share"})
+        EXPECT_EQ(written.find(linux), std::string::npos) << linux << " in\n" << written;
 
     const RunResult listed = run({"providers"});
     EXPECT_EQ(listed.status, 0u) << listed.out;
