@@ -2,8 +2,8 @@
 #include "platform/dialog.h"
 
 #include "platform/ddx.h"
-#include "system/text.h"
 #include "platform/window_system.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -261,6 +261,13 @@ void CDialogEx::userType(int id, std::u16string text) {
     // The user can neither type nor paste beyond the edit's limit.
     if (c->limitText() > 0 && text.size() > static_cast<std::size_t>(c->limitText()))
         text.resize(static_cast<std::size_t>(c->limitText()));
+    c->setText(std::move(text));
+}
+
+void CDialogEx::userSetText(int id, std::u16string text) {
+    if (ended_) return;
+    Control* c = GetDlgItem(id);
+    if (!c || !c->isEnabled() || c->kind() != ControlKind::Edit) return;
     c->setText(std::move(text));
 }
 
