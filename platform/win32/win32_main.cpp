@@ -4,34 +4,18 @@
 #include "platform/win32/win32_window_system.h"
 
 #include "platform/window_system.h"
+#include "system/mail_providers_location.h"
 
 #include <objbase.h>
 
 #include <filesystem>
-#include <string>
-
-namespace {
-
-// The program file's name without its extension, whatever name it was started by (argv[0] is the
-// starter's choice: a link's name, a relative path, or none).
-std::u16string programFileName() {
-    std::wstring name(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-        if (n == 0) return {};
-        if (n < name.size()) {
-            name.resize(n);
-            return std::filesystem::path(name).stem().u16string();
-        }
-        name.resize(name.size() * 2);
-    }
-}
-
-} // namespace
 
 int runWithWin32(const std::function<void()>& start) {
-    // The caption of the exchange's refusals and of the file errors.
-    if (const std::u16string name = programFileName(); !name.empty()) setProgramName(name);
+    // The caption of the exchange's refusals and of the file errors: the program file's name without its
+    // extension, whatever name it was started by (argv[0] is the starter's choice: a link's name, a
+    // relative path, or none).
+    if (const std::filesystem::path file = programFile(); !file.empty())
+        setProgramName(file.stem().u16string());
     // Restarted by Windows after an update or a crash, as the main window asks; Wine keeps no such list,
     // and the program runs the same without.
     RegisterApplicationRestart(nullptr, 0);

@@ -118,7 +118,7 @@ TEST(ProviderDatabase, MissingOrBrokenFileSaysWhyAndThatThePresetsStillWork) {
     EXPECT_EQ(absent.status, ProviderDatabaseStatus::Absent);
     const std::string message = providerDatabaseMessage(absent);
     EXPECT_NE(message.find("/nonexistent/serviceproviders.xml"), std::string::npos) << message;
-    EXPECT_NE(message.find("mobile-broadband-provider-info"), std::string::npos) << message;
+    EXPECT_NE(message.find(PROVIDER_DATABASE_REMEDY), std::string::npos) << message;
     EXPECT_NE(message.find("built-in operator presets still work"), std::string::npos) << message;
 
     const ProviderFixtureFile broken("<serviceproviders format=\"2.0\">");
