@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // The program on Windows: the presets named, then the application object on the Win32 window system.
-// Built with -municode: the wide entry gives the program's path in full, whatever the code page.
+// Built with -municode, the wide entry; the captions name the program file (runWithWin32).
 #include "app/tarnwick_app.h"
 #include "platform/win32/win32_main.h"
-#include "platform/window_system.h"
 #include "presets/mail_providers.h"
 #include "resources/icon.h"
 #include "system/mail_providers_location.h"
 
-#include <filesystem>
-
-int wmain(int argc, wchar_t** argv) {
-    // The program file's name without its extension: the caption of the exchange's refusals.
-    if (argc > 0 && argv[0]) setProgramName(std::filesystem::path(argv[0]).stem().u16string());
+int wmain(int, wchar_t**) {
     // The accounts file is read when a window first needs a provider (the main window shows without
     // waiting for it) and again whenever the 4G setup opens, which says why a provider was left without
     // its account and stores one in the user's own file.

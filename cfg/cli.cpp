@@ -17,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -27,6 +28,18 @@ struct Declared {
     const OptionRow* row;
     CLI::Option* option;
 };
+
+// CLI::ExistingFile, with the name read as UTF-8: CLI11 makes its path from the plain string, which on
+// Windows takes the ANSI code page, and so finds no file in a folder named outside it.
+const CLI::Validator EXISTING_FILE(
+    [](std::string& name) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(name), error);
+        if (!std::filesystem::exists(status)) return "File does not exist: " + name;
+        if (std::filesystem::is_directory(status)) return "File is actually a directory: " + name;
+        return std::string();
+    },
+    "FILE");
 
 void declare(CLI::App& app, const OptionRow& o, CommandArgs& args, std::vector<Declared>& declared) {
     const std::string name(o.name), help(o.help);
@@ -52,7 +65,7 @@ void declare(CLI::App& app, const OptionRow& o, CommandArgs& args, std::vector<D
         return;
     }
     if (o.required) option->required();
-    if (o.existingFile) option->check(CLI::ExistingFile);
+    if (o.existingFile) option->check(EXISTING_FILE);
     if (o.hidden) option->group("");
     declared.push_back({&o, option});
 }

@@ -15,6 +15,7 @@
 #include "cfg/refusal.h"
 #include "cfg/settings_help.h"
 #include "cfg/text_output.h"
+#include "system/text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +76,8 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
 
 int runNew(const std::string& file, bool force, CommandStreams io) {
     std::error_code ec;
-    if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+    // The name is UTF-8: a path made from the plain string would be read in Windows' ANSI code page.
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(pathFromUtf8(file), ec))) {
         errorLine(io.err) << shownName(file) << " exists (--force replaces it)\n";
         return EXIT_REFUSED;
     }

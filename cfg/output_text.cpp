@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/output_text.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 
@@ -69,14 +70,20 @@ template <class Json> std::string dumpEscaped(const Json& value, int indent) {
     return escapeControlsInJson(value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-// A backslash is doubled only where what follows it would read as one of the escapes above: x, u, a
-// backslash, or a character shown escaped. So a Windows path ("C:\\Cards\\menu.cfg") is shown as it
-// was typed, and an escape is still never mistaken for a name's own characters.
-std::string_view shownBackslash(std::string_view text, std::size_t next) {
-    if (next >= text.size()) return "\\";
-    const auto [c, length] = decodeAt(text, next);
-    const bool readsAsEscape = length == 0 || c == 'x' || c == 'u' || c == '\\' || isControl(c);
-    return readsAsEscape ? "\\\\" : "\\";
+bool hexDigits(std::string_view text, std::size_t from, std::size_t count) {
+    if (from + count > text.size()) return false;
+    for (std::size_t k = from; k < from + count; ++k)
+        if (!std::isxdigit(static_cast<unsigned char>(text[k]))) return false;
+    return true;
+}
+
+// Whether what stands at text[at] will be shown as, or looks like, one of the escapes above: \xNN, \uNNNN,
+// a control or a byte that is not UTF-8.
+bool readsAsEscape(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return false;
+    const auto [c, length] = decodeAt(text, at);
+    return length == 0 || isControl(c) || (c == 'x' && hexDigits(text, at + 1, 2)) ||
+           (c == 'u' && hexDigits(text, at + 1, 4));
 }
 
 } // namespace
@@ -95,9 +102,17 @@ std::string shownName(std::string_view text) {
             ++i;
             continue;
         }
-        if (c == '\\')
-            out += shownBackslash(text, i + 1);
-        else if (c < 0x80 && isControl(c))
+        if (c == '\\') {
+            // A run of backslashes is shown as typed, as in a Windows path or a share's name, and doubled
+            // where what follows reads as an escape: an even run before one is the name's own.
+            std::size_t run = 1;
+            while (i + run < text.size() && text[i + run] == '\\')
+                ++run;
+            out.append(readsAsEscape(text, i + run) ? 2 * run : run, '\\');
+            i += run;
+            continue;
+        }
+        if (c < 0x80 && isControl(c))
             appendCode(out, "\\x%02x", static_cast<unsigned>(c));
         else if (isControl(c))
             appendCode(out, "\\u%04x", static_cast<unsigned>(c));

@@ -5,10 +5,11 @@
 //   errorLine(err)        err, after the tool's name: "tarnwick-cfg: "; every message starts so
 //   shownName(text)       text with every control character escaped: C0 controls, DEL and the C1
 //                         controls as \xNN or \u0085, the bidirectional and line-separator characters as
-//                         \u202e, a byte that is not UTF-8 as \xNN, and a backslash as two where
-//                         what follows would read as an escape (x, u, a backslash, an escaped
-//                         character); elsewhere, as in a Windows path, it stays one; any other
-//                         character, non-ASCII letters included, as it is
+//                         \u202e, a byte that is not UTF-8 as \xNN, and a run of backslashes doubled
+//                         where what follows would read as an escape (x and two hex digits, u and
+//                         four, an escaped character); elsewhere, as in a Windows path (C:\Users,
+//                         \\server\share), it stays as typed; any other character, non-ASCII letters
+//                         included, as it is
 //   jsonText(form)        the JSON text, indented by two, with every control character escaped
 //                         (\u001b, \u007f, \u009b, \u202e), a byte that is not UTF-8 as U+FFFD
 //   jsonQuoted(text)      one text as a JSON string, escaped the same way

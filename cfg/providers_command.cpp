@@ -6,6 +6,7 @@
 #include "cfg/refusal.h"
 #include "presets/mail_providers_file.h"
 #include "presets/sender_accounts_edit.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +17,7 @@
 namespace {
 
 MailProviderFile usedFile(const ProvidersContext& context) {
-    if (!context.namedFile.empty()) return {context.namedFile, MailProviderFileKind::Shipped};
+    if (!context.namedFile.empty()) return {pathFromUtf8(context.namedFile), MailProviderFileKind::Shipped};
     return findMailProviderFile(context.lookup);
 }
 

@@ -270,6 +270,13 @@ void CDialogEx::userType(int id, std::u16string text) {
     c->setText(std::move(text));
 }
 
+void CDialogEx::userSetText(int id, std::u16string text) {
+    if (ended_) return;
+    Control* c = GetDlgItem(id);
+    if (!c || !c->isEnabled() || c->kind() != ControlKind::Edit) return;
+    c->setText(std::move(text));
+}
+
 void CDialogEx::userEnter() {
     if (ended_) return;
     const Control* focused = GetDlgItem(focusId_);

@@ -94,10 +94,13 @@ class CDialogEx {
     void userClick(int id);                     // push button, radio button, check box
     void userSelect(int id, int index);         // pick a list entry; reports a selection change
     void userType(int id, std::u16string text); // replaces an edit's text, bound by its limit
-    void userEnter();                           // the Enter key
-    void userCancel();                          // Escape or the close box
-    void userSystemCommand(unsigned id);        // an item of the system menu
-    void userFocus(int id);                     // focus moved by the user
+    // An edit's text set by another program (WM_SETTEXT, UI Automation's SetValue): whole, as the limit
+    // binds only typing, so that the exchange refuses a text too long with its message.
+    void userSetText(int id, std::u16string text);
+    void userEnter();                    // the Enter key
+    void userCancel();                   // Escape or the close box
+    void userSystemCommand(unsigned id); // an item of the system menu
+    void userFocus(int id);              // focus moved by the user
 
     // Called by the window system when the dialog is created, before it is shown.
     void initialize();

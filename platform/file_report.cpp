@@ -4,13 +4,17 @@
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "system/text.h"
 #include "platform/window_system.h"
+#include "system/text.h"
 
 void reportFileError(const FileError& error) {
     MessageBoxRequest request;
+    // A system's own text (Windows' "Access is denied.") has its full stop already.
+    const std::u16string cause(trimmed(fromUtf8(error.cause), u" \t\r\n"));
+    const bool ended =
+        !cause.empty() && (cause.back() == u'.' || cause.back() == u'!' || cause.back() == u'?');
     request.text =
-        u"Cannot access the file \"" + fromUtf8(error.fileName) + u"\":\n" + fromUtf8(error.cause) + u".";
+        u"Cannot access the file \"" + fromUtf8(error.fileName) + u"\":\n" + cause + (ended ? u"" : u".");
     request.caption = programName();
     request.buttons = MbButtons::Ok;
     request.icon = MbIcon::Stop;

@@ -181,7 +181,7 @@ std::string providerDatabaseMessage(const ProviderDatabase& db) {
                std::to_string(db.providerCount()) + " operators";
     std::string text = where + ": " + db.problem;
     if (db.status == ProviderDatabaseStatus::Absent)
-        text += " (install the package " + std::string(PROVIDER_DATABASE_PACKAGE) + ")";
+        text += " (" + std::string(PROVIDER_DATABASE_REMEDY) + ")";
     return text + "; the built-in operator presets still work";
 }
 

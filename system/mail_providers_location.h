@@ -61,6 +61,10 @@ std::filesystem::path findMailProviderPresetFile(const std::filesystem::path& ex
 // The running program's folder: from /proc/self/exe where the system has it, else from argv0 (as passed
 // to main) made absolute (on Windows: the module's own file name). Empty when neither tells.
 std::filesystem::path executableDirectory(const char* argv0 = nullptr);
+#ifdef _WIN32
+// The program file's full path (GetModuleFileNameW), whatever name it was started by; empty if unknown.
+std::filesystem::path programFile();
+#endif
 
 // findMailProviderFile(mailProviderLookup(argv0)).path: what start-up passes to loadMailProviderAccounts.
 std::filesystem::path defaultMailProviderPresetPath(const char* argv0 = nullptr);

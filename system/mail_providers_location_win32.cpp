@@ -56,15 +56,19 @@ std::filesystem::path userMailProviderFile(const MailProviderLookup& lookup) {
     return lookup.userConfigHome / "Tarnwick" / MAIL_PROVIDER_PRESET_FILE_NAME;
 }
 
-std::filesystem::path executableDirectory(const char*) {
+std::filesystem::path programFile() {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (n == 0) return {};
         if (n < name.size()) {
             name.resize(n);
-            return std::filesystem::path(name).parent_path();
+            return std::filesystem::path(name);
         }
         name.resize(name.size() * 2);
     }
+}
+
+std::filesystem::path executableDirectory(const char*) {
+    return programFile().parent_path();
 }

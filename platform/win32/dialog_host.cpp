@@ -6,6 +6,7 @@
 #include "platform/win32/win32_window_system.h"
 #include "system/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -48,6 +49,25 @@ CtlColor categoryOf(UINT message) {
     }
 }
 
+// A dialog opened over a window centres on it, within the work area of the owner's monitor; the template's
+// DS_CENTER centres on the monitor, which is right only for the main window.
+void centreOnOwner(HWND hwnd) {
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    if (!owner || !IsWindowVisible(owner) || IsIconic(owner)) return;
+    RECT over{}, own{};
+    if (!GetWindowRect(owner, &over) || !GetWindowRect(hwnd, &own)) return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    const int width = own.right - own.left, height = own.bottom - own.top;
+    int x = over.left + (over.right - over.left - width) / 2;
+    int y = over.top + (over.bottom - over.top - height) / 2;
+    x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+    y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
+    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 INT_PTR CALLBACK DialogHost::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,6 +104,8 @@ void DialogHost::start(HWND hwnd) {
             t.text)
             entries_[i].text = fromUtf8(t.text);
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
+        if (t.kind == ControlKind::Edit)
+            SetWindowSubclass(child, &DialogHost::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -94,6 +116,7 @@ void DialogHost::start(HWND hwnd) {
         windows[i] = entries_[i].hwnd;
     annotated_ = windows_.annotation().annotate(dlg_.templ(), windows);
     windows_.attach(*this);
+    centreOnOwner(hwnd);
     {
         // The window is not shown yet: what the initialisation changes is mirrored once, after it, rather
         // than at every step (the lists are filled an entry at a time).
@@ -174,6 +197,24 @@ void DialogHost::paint(HDC hdc) {
         return windows_.iconHandle(icon, GetSystemMetrics(WIN32_SM_CXICON));
     });
     dlg_.OnPaint(dc);
+}
+
+// A text another program sets (WM_SETTEXT, which UI Automation's SetValue sends too) reaches the dialog as
+// the sender gave it, not as the edit would keep it (cut to its limit): the exchange then refuses it whole.
+// The dialog's own texts pass, as they arrive while mirroring.
+LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data) {
+    auto* host = reinterpret_cast<DialogHost*>(data);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::editProc, 0);
+    if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    const int index = host->indexOf(hwnd);
+    if (index < 0) return DefSubclassProc(hwnd, message, wParam, lParam);
+    Control& c = *host->dlg_.controls()[static_cast<std::size_t>(index)];
+    std::u16string text(reinterpret_cast<const char16_t*>(lParam));
+    host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);
+    // The edit shows what the dialog took (mirrored by deliver).
+    return c.text() == reinterpret_cast<const char16_t*>(lParam);
 }
 
 // Each notification is the user's input, whatever made it: the mouse, the keyboard, paste, undo, an

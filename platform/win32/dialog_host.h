@@ -27,6 +27,8 @@ class DialogHost {
     HWND hwnd() const { return hwnd_; }
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR data);
 
     // Mirrors of the dialog's state; programmatic updates never come back as user input.
     void mirrorAll();

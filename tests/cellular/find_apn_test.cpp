@@ -7,6 +7,7 @@
 
 #include "cellular/find_apn_dlg.h"
 #include "presets/provider_database.h"
+#include "system/provider_database_location.h"
 
 #include "../support/provider_fixture.h"
 
@@ -139,7 +140,7 @@ TEST_F(FindApn, WithoutTheDatabaseItSaysWhyAndOpensNothing) {
         d.userClick(mms_ids::FIND_APN);
         ASSERT_EQ(ws_.messages.size(), 1u);
         const std::string text = toUtf8(ws_.messages[0].text);
-        EXPECT_NE(text.find("install the package mobile-broadband-provider-info"), std::string::npos) << text;
+        EXPECT_NE(text.find(PROVIDER_DATABASE_REMEDY), std::string::npos) << text;
         EXPECT_NE(text.find("built-in operator presets still work"), std::string::npos) << text;
     });
     EXPECT_EQ(ws_.opened, (std::vector<int>{IDD_MMS_SETUP}));

@@ -96,7 +96,11 @@ TEST_F(Operators, NothingFoundOrNoDatabaseSaysSo) {
     EXPECT_TRUE(has(country.err, "nearest: \"Iceland\"")) << country.err;
     const RunResult missing = run({"--provider-database", path("none.xml"), "operators"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(has(missing.err, "install the package mobile-broadband-provider-info")) << missing.err;
+    // Each system's way to get it: Debian's package, or on Windows the copy that comes with the program.
+    EXPECT_TRUE(has(missing.err, windowsTool() ? "serviceproviders.xml belongs beside the program"
+                                               : "install the package mobile-broadband-provider-info"))
+        << missing.err;
+    EXPECT_FALSE(has(missing.err, windowsTool() ? "package" : "beside the program")) << missing.err;
     EXPECT_TRUE(has(missing.err, "the built-in operator presets still work")) << missing.err;
 }
 

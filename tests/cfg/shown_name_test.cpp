@@ -17,7 +17,18 @@ TEST(ShownName, EscapesControlsAndKeepsPathsAsTyped) {
          "b",
          "a\\x1bb"},
         {"C:\\\x1b", "C:\\\\\\x1b"},
-        {"two\\\\", "two\\\\\\"},
+        // Elsewhere a run of backslashes stays as typed: a share's name, "\u" and "\x" that start no escape.
+        {"two\\\\", "two\\\\"},
+        {"\\\\server\\share\\menu.cfg", "\\\\server\\share\\menu.cfg"},
+        {"C:\\users\\x\\xylo\\x4g\\u20\\menu.cfg", "C:\\users\\x\\xylo\\x4g\\u20\\menu.cfg"},
+        {"C:\\users\\Mar\xc3\xad"
+         "a",
+         "C:\\users\\Mar\xc3\xad"
+         "a"},
+        // Before what reads as an escape the whole run is doubled, so that an odd run starts an escape.
+        {"C:\\\\x1b", "C:\\\\\\\\x1b"},
+        {"C:\\\\\x1b", "C:\\\\\\\\\\x1b"},
+        {"C:\\xAB", "C:\\\\xAB"},
         {"end\\", "end\\"},
         {"\xe2\x80\xae", "\\u202e"},
         {"\xff", "\\xff"},

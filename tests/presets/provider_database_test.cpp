@@ -118,7 +118,7 @@ TEST(ProviderDatabase, MissingOrBrokenFileSaysWhyAndThatThePresetsStillWork) {
     EXPECT_EQ(absent.status, ProviderDatabaseStatus::Absent);
     const std::string message = providerDatabaseMessage(absent);
     EXPECT_NE(message.find("/nonexistent/serviceproviders.xml"), std::string::npos) << message;
-    EXPECT_NE(message.find("mobile-broadband-provider-info"), std::string::npos) << message;
+    EXPECT_NE(message.find(PROVIDER_DATABASE_REMEDY), std::string::npos) << message;
     EXPECT_NE(message.find("built-in operator presets still work"), std::string::npos) << message;
 
     const ProviderFixtureFile broken("<serviceproviders format=\"2.0\">");
@@ -188,6 +188,8 @@ TEST(ProviderLookup, NearestNamesPutPartsFirstThenSpellings) {
     EXPECT_EQ(nearestNames(names, "x", 10).size(), names.size());
 }
 
+// The Debian places; Windows looks only beside the program (tests/windows/places_test.cpp).
+#ifndef _WIN32
 TEST(ProviderDatabaseLocation, SystemCopyFirstThenTheShippedOnes) {
     const std::filesystem::path bin = "/opt/tarnwick/bin";
     EXPECT_EQ(providerDatabaseCandidates(bin),
@@ -209,6 +211,8 @@ TEST(ProviderDatabaseLocation, ShippedCopyWhereTheSystemHasNone) {
     std::ofstream(prefix / "share" / "tarnwick" / "serviceproviders.xml") << PROVIDER_FIXTURE;
     EXPECT_EQ(findProviderDatabase(prefix / "bin"), prefix / "share" / "tarnwick" / "serviceproviders.xml");
 }
+
+#endif
 
 // The database as the system installs it: every operator is found by part of its name.
 TEST(InstalledProviderDatabase, EveryOperatorIsFoundByPartOfItsName) {

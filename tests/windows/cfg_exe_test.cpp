@@ -7,6 +7,8 @@
 
 #include <aclapi.h>
 
+#include <fstream>
+
 namespace {
 
 struct RunResult {
@@ -118,6 +120,57 @@ TEST_F(CfgExe, AMissingFileIsNamedInUtf8InTheRefusal) {
     EXPECT_NE(shown.out.find("相机"), std::string::npos) << shown.out;
 }
 
+TEST_F(CfgExe, AFileInAUnicodeFolderIsNamedAsTyped) {
+    // The folder is under the user's profile (C:\users\...), whose "\u" is no escape.
+    const std::string file = path("none.cfg");
+    const RunResult shown = run({"show", file});
+    EXPECT_NE(shown.status, 0u);
+    EXPECT_NE(shown.out.find("cannot open " + file + ": "), std::string::npos) << shown.out;
+}
+
+// Every way a command reaches a file by its name, with the name outside the ANSI code page.
+TEST_F(CfgExe, ACommandFindsTheFileItIsGivenInAUnicodeFolder) {
+    const std::string config = path("menu.cfg"), accounts = path("mp.conf"), form = path("form.json"),
+                      database = path("db.xml");
+    ASSERT_EQ(run({"new", config}).status, 0u);
+    std::ofstream(std::filesystem::path(wideFromUtf8(accounts))) << "[Gmail]\naccount = cam@example.com\n";
+    std::ofstream(std::filesystem::path(wideFromUtf8(form)))
+        << R"({"format": "tarnwick-cfg/1", "fields": {"language": {"value": "Dutch"}}})";
+    std::filesystem::copy_file(TARNWICK_PROVIDER_DATABASE, std::filesystem::path(wideFromUtf8(database)));
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        DWORD status;
+        std::string said;
+    } cases[] = {
+        {"new refuses a file that is there", {"new", config}, 1, config + " exists (--force replaces it)"},
+        {"--mail-providers reads the file named",
+         {"--mail-providers", accounts, "providers"},
+         0,
+         "cam@example.com"},
+        {"providers check names the file",
+         {"--mail-providers", accounts, "providers", "check"},
+         0,
+         accounts + ": no problems"},
+        {"apply reads the form", {"apply", config, form}, 0, ""},
+        {"--provider-database reads the database named",
+         {"--provider-database", database, "operators", "Vodafone"},
+         0,
+         "Vodafone"},
+        {"a missing one is named as typed",
+         {"--mail-providers", path("none.conf"), "providers"},
+         2,
+         "File does not exist: " + path("none.conf")},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.what << ": " << result.out;
+        EXPECT_NE(result.out.find(c.said), std::string::npos) << c.what << ": " << result.out;
+    }
+    const RunResult shown = run({"show", "--json", config});
+    EXPECT_NE(shown.out.find("Dutch"), std::string::npos) << "new left the file that set and apply changed";
+}
+
 TEST_F(CfgExe, ProvidersSetWritesTheUsersFileInAppDataForThatUserAlone) {
     const RunResult stored =
         run({"--mail-providers", utf8FromWide(std::filesystem::path(TARNWICK_EXAMPLE_ACCOUNTS).wstring()),
@@ -127,6 +180,13 @@ TEST_F(CfgExe, ProvidersSetWritesTheUsersFileInAppDataForThatUserAlone) {
     const std::filesystem::path file = dir_ / L"appdata" / L"Tarnwick" / L"mail-providers.conf";
     ASSERT_TRUE(std::filesystem::is_regular_file(file)) << stored.out;
     EXPECT_EQ(stored.out.find("secret"), std::string::npos) << "the password is never printed";
+    // Its header names the Windows places, none of Linux.
+    const Bytes bytes = fileBytes(file);
+    const std::string written(bytes.begin(), bytes.end());
+    for (const char* windows : {"%APPDATA%\\Tarnwick\\mail-providers.conf", "%ProgramData%\\Tarnwick"})
+        EXPECT_NE(written.find(windows), std::string::npos) << windows << " in\n" << written;
+    for (const char* linux : {"XDG_CONFIG_HOME", "/etc/tarnwick", "/usr/share"})
+        EXPECT_EQ(written.find(linux), std::string::npos) << linux << " in\n" << written;
 
     const RunResult listed = run({"providers"});
     EXPECT_EQ(listed.status, 0u) << listed.out;

@@ -4,6 +4,7 @@
 #include "windows_fixture.h"
 
 #include "system/mail_providers_location.h"
+#include "system/provider_database_location.h"
 
 namespace {
 
@@ -46,6 +47,18 @@ TEST_F(WindowsPlaces, TheUsersFileComesFirstThenTheMachinesThenTheExample) {
     touch(user);
     EXPECT_EQ(findMailProviderFile(lookup).path, user);
     EXPECT_EQ(findMailProviderFile(lookup).kind, MailProviderFileKind::User);
+}
+
+// The provider database only beside the program: no Debian path, which under Wine is the Linux host's
+// copy and on Windows a folder of the current drive.
+TEST_F(WindowsPlaces, TheProviderDatabaseIsLookedForBesideTheProgramOnly) {
+    const std::filesystem::path program = dir_ / L"program";
+    EXPECT_EQ(providerDatabaseCandidates(program),
+              (std::vector<std::filesystem::path>{program / L"serviceproviders.xml"}));
+    EXPECT_EQ(findProviderDatabase(program), program / L"serviceproviders.xml") << "named where it belongs";
+    touch(program / L"serviceproviders.xml");
+    EXPECT_EQ(findProviderDatabase(program), program / L"serviceproviders.xml");
+    EXPECT_TRUE(providerDatabaseCandidates({}).empty());
 }
 
 } // namespace
