@@ -79,13 +79,9 @@ std::string_view shownBackslash(std::string_view text, std::size_t next) {
     return readsAsEscape ? "\\\\" : "\\";
 }
 
-} // namespace
-
-std::ostream& errorLine(std::ostream& err) {
-    return err << PROGRAM_PREFIX;
-}
-
-std::string shownName(std::string_view text) {
+// The one rule for every text that leaves the program; backslashes as shownName says, or as they are
+// in a text whose outside parts are escaped already.
+std::string escaped(std::string_view text, bool backslashes) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -95,7 +91,7 @@ std::string shownName(std::string_view text) {
             ++i;
             continue;
         }
-        if (c == '\\')
+        if (c == '\\' && backslashes)
             out += shownBackslash(text, i + 1);
         else if (c < 0x80 && isControl(c))
             appendCode(out, "\\x%02x", static_cast<unsigned>(c));
@@ -106,6 +102,20 @@ std::string shownName(std::string_view text) {
         i += length;
     }
     return out;
+}
+
+} // namespace
+
+std::ostream& errorLine(std::ostream& err) {
+    return err << PROGRAM_PREFIX;
+}
+
+std::string shownName(std::string_view text) {
+    return escaped(text, true);
+}
+
+std::string shownEscaped(std::string_view text) {
+    return escaped(text, false);
 }
 
 std::string jsonText(const nlohmann::ordered_json& value) {
