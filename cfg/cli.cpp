@@ -8,6 +8,7 @@
 #include "cfg/command_table.h"
 #include "cfg/help_footer.h"
 #include "cfg/nearest_names.h"
+#include "cfg/output_text.h"
 #include "cfg/refusal.h"
 #include "cfg/settings_help.h"
 #include "presets/mail_providers.h"
@@ -160,8 +161,11 @@ int runCli(int argc, char** argv) {
                 return EXIT_USAGE;
             }
         }
-        const int status = app.exit(e, std::cout, std::cerr);
-        return status == 0 ? EXIT_DONE : EXIT_USAGE;
+        if (e.get_exit_code() == 0) return app.exit(e, std::cout, std::cerr) == 0 ? EXIT_DONE : EXIT_USAGE;
+        // The parser's message quotes what was typed (a value, a file name, a word not expected) as it
+        // is: printed by the one rule, so that no typed control character reaches the terminal.
+        std::cerr << shownName(e.what()) << "\nRun with --help for more information.\n";
+        return EXIT_USAGE;
     }
     const auto noteGiven = [](const std::vector<Declared>& options, CommandArgs& into) {
         for (const Declared& d : options)

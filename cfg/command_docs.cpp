@@ -3,6 +3,7 @@
 
 #include "cfg/command_table.h"
 #include "cfg/output_text.h"
+#include "cfg/refusal.h"
 #include "cfg/settings_help.h"
 #include "presets/mail_providers.h"
 #include "system/text.h"
@@ -367,7 +368,8 @@ std::string bashCompletion() {
 int runManSection(const std::string& name, CommandStreams io) {
     const std::optional<std::string> section = manSection(name);
     if (!section) {
-        errorLine(io.err) << "man-section: no section " << name << " (synopsis, commands or options)\n";
+        errorLine(io.err) << "man-section: no section " << quotedForMessage(name)
+                          << " (synopsis, commands or options)\n";
         return EXIT_USAGE;
     }
     io.out << *section;

@@ -4,6 +4,7 @@
 // (rules/provider_fill.h). The presets come first, so that a preset is always chosen as before.
 #include "cfg/field_edit.h"
 
+#include "cfg/output_text.h"
 #include "cfg/value_parse.h"
 #include "presets/carrier_catalogue.h"
 #include "presets/provider_lookup.h"
@@ -11,28 +12,82 @@
 #include "rules/provider_fill.h"
 #include "system/text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t NEAREST = 5;
 
+// The entries a text names: the database lists some operators once per network under one name
+// ("Japan / Mineo" three times), and some countries twice; every entry of the name is found, so that
+// each one can be chosen (by its plans, or by its network code).
 struct Found {
-    const ProviderCountry* country = nullptr;
-    const ProviderEntry* provider = nullptr;
+    std::vector<const ProviderCountry*> countries; // named, when none of their operators is
+    std::vector<std::pair<const ProviderCountry*, const ProviderEntry*>> operators;
+    std::vector<const ProviderEntry*> entries() const {
+        std::vector<const ProviderEntry*> out;
+        for (const auto& [country, entry] : operators)
+            out.push_back(entry);
+        return out;
+    }
 };
 
-// Every way of reading the text as COUNTRY / OPERATOR (names may hold a "/"); the first that names an
-// operator wins, else the first that names a country.
-Found findOperator(const ProviderDatabase& db, std::string_view value) {
+// "440/51" (blanks around the slash allowed): MCC and MNC digits; empty for any other text.
+std::string networkCode(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return {};
+    const std::string_view mcc = trimmed(text.substr(0, slash)), mnc = trimmed(text.substr(slash + 1));
+    const auto digits = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (mcc.size() != 3 || mnc.size() < 2 || mnc.size() > 3 || !digits(mcc) || !digits(mnc)) return {};
+    return std::string(mcc) + "/" + std::string(mnc);
+}
+
+bool hasNetwork(const ProviderEntry& p, std::string_view code) {
+    return std::any_of(p.networks.begin(), p.networks.end(),
+                       [&](const NetworkId& id) { return id.mcc + "/" + id.mnc == code; });
+}
+
+// One of its names, or one of its network codes.
+bool providerNamed(const ProviderEntry& p, std::string_view text) {
+    if (const std::string code = networkCode(text); !code.empty()) return hasNetwork(p, code);
+    return std::any_of(p.names.begin(), p.names.end(),
+                       [&](const std::string& n) { return sameName(n, text); });
+}
+
+// A network code alone, or every way of reading the text as COUNTRY / OPERATOR (names may hold a "/");
+// the first that names an operator wins, else the first that names a country.
+Found findOperators(const ProviderDatabase& db, std::string_view value) {
     Found found;
+    if (const std::string code = networkCode(trimmed(value)); !code.empty()) {
+        for (const ProviderCountry& c : db.countries)
+            for (const ProviderEntry& p : c.providers)
+                if (hasNetwork(p, code)) found.operators.emplace_back(&c, &p);
+        if (!found.operators.empty()) return found;
+    }
     for (std::size_t slash = value.find('/'); slash != std::string_view::npos;
          slash = value.find('/', slash + 1)) {
-        const ProviderCountry* country = findCountry(db, trimmed(value.substr(0, slash)));
-        if (!country) continue;
-        if (const ProviderEntry* p = findProvider(*country, trimmed(value.substr(slash + 1))))
-            return {country, p};
-        if (!found.country) found.country = country;
+        const std::string_view countryText = trimmed(value.substr(0, slash)),
+                               operatorText = trimmed(value.substr(slash + 1));
+        std::vector<const ProviderCountry*> countries;
+        for (const ProviderCountry& c : db.countries) {
+            if (!countryNamed(c, countryText)) continue;
+            countries.push_back(&c);
+            for (const ProviderEntry& p : c.providers)
+                if (providerNamed(p, operatorText)) found.operators.emplace_back(&c, &p);
+        }
+        if (!found.operators.empty()) return found;
+        if (found.countries.empty()) found.countries = std::move(countries);
     }
     return found;
+}
+
+std::string networkCodes(const ProviderEntry& p) {
+    std::string out;
+    for (const NetworkId& id : p.networks)
+        out += (out.empty() ? "" : ", ") + id.mcc + "/" + id.mnc;
+    return out;
 }
 
 std::string quotedList(const std::vector<std::string>& names) {
@@ -42,14 +97,15 @@ std::string quotedList(const std::vector<std::string>& names) {
     return out;
 }
 
-std::vector<std::string> operatorNames(const ProviderDatabase& db, const ProviderCountry* only) {
+std::vector<std::string> operatorNames(const ProviderDatabase& db,
+                                       const std::vector<const ProviderCountry*>& only) {
     std::vector<std::string> out;
     for (const ProviderCountry& c : db.countries) {
-        if (only && &c != only) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), &c) == only.end()) continue;
         for (const ProviderEntry& p : c.providers)
             out.push_back(c.name + " / " + p.name());
     }
-    if (!only)
+    if (only.empty())
         for (const CountryEntry& c : carrierCatalogue().countries)
             for (const OperatorPreset& p : c.operators)
                 out.push_back(toUtf8(c.name) + " / " + toUtf8(p.name));
@@ -59,42 +115,66 @@ std::vector<std::string> operatorNames(const ProviderDatabase& db, const Provide
 } // namespace
 
 std::optional<Refusal> Editor::assignAnyOperator(std::string_view name, std::string_view value) {
+    // A plan asked for where there are none would be dropped without a word.
+    const auto presetChosen = [&]() -> std::optional<Refusal> {
+        if (plan_.empty()) return std::nullopt;
+        return Refusal{std::string(name), std::string(value),
+                       "a camera preset (or Other) has no plans: --plan " + quotedForMessage(plan_) +
+                           " is for an operator of the provider database only"};
+    };
     std::optional<Refusal> notPreset = assignOperator(name, value);
-    if (!notPreset) return std::nullopt;
+    if (!notPreset) return presetChosen();
     const ProviderDatabase& db = providerDatabase();
+    const std::string where = shownName(db.path.string());
     if (!db.loaded()) {
-        notPreset->reason += "; nor can the provider database tell: " + providerDatabaseMessage(db);
+        notPreset->reason +=
+            "; nor can the provider database tell: " + shownName(providerDatabaseMessage(db));
         return notPreset;
     }
-    const Found found = findOperator(db, value);
-    if (!found.provider) {
+    const Found found = findOperators(db, value);
+    if (found.operators.empty()) {
         const std::string_view operatorPart =
             value.find('/') == std::string_view::npos ? value : trimmed(value.substr(value.rfind('/') + 1));
-        const std::vector<std::string> near =
-            nearestNames(operatorNames(db, found.country), found.country ? operatorPart : value, NEAREST);
-        notPreset->reason += "; nor an operator of the provider database " + db.path.string() +
-                             " (nearest: " + quotedList(near) + ")";
+        const std::vector<std::string> near = nearestNames(
+            operatorNames(db, found.countries), found.countries.empty() ? value : operatorPart, NEAREST);
+        notPreset->reason +=
+            "; nor an operator of the provider database " + where + " (nearest: " + quotedList(near) + ")";
         return notPreset;
     }
     // The database's name of one of the presets: the preset, as for its own name.
-    if (const auto link = presetOf(*found.country, *found.provider)) {
-        chooseOperator(link->country, link->op);
-        return std::nullopt;
-    }
-    const std::vector<ProviderPlan> plans = providerPlans(*found.provider);
+    for (const auto& [country, entry] : found.operators)
+        if (const auto link = presetOf(*country, *entry)) {
+            chooseOperator(link->country, link->op);
+            return presetChosen();
+        }
+    const std::vector<const ProviderEntry*> entries = found.entries();
+    const std::vector<ProviderPlan> plans = providerPlans(entries);
     const PlanChoice choice = choosePlan(plans, plan_);
-    if (choice.plan < 0)
+    if (choice.plan < 0) {
+        std::string codes;
+        if (entries.size() > 1)
+            for (const ProviderEntry* e : entries)
+                codes += (codes.empty() ? "" : ", ") + networkCodes(*e);
+        // The reason quotes the database's labels and the plan given as they are.
         return Refusal{std::string(name), std::string(value),
-                       choice.reason + (plans.size() > 1 ? " (give --plan NAME)" : "")};
+                       shownName(choice.reason) +
+                           (entries.size() > 1
+                                ? " (give --plan NAME, or operator=MCC/MNC: " + shownName(codes) + ")"
+                            : plans.size() > 1 ? " (give --plan NAME)"
+                                               : "")};
+    }
     const ProviderPlan& plan = plans[static_cast<std::size_t>(choice.plan)];
     const PlanTexts texts = planTexts(plan);
-    if (!texts.ok()) return Refusal{std::string(name), std::string(value), texts.refusal};
+    if (!texts.ok()) return Refusal{std::string(name), std::string(value), shownName(texts.refusal)};
     s_.set(fields::apnMode, selectionByte(APN_MODE_MANUAL));
     for (const MmsTextRow& row : MMS_TEXTS)
         if (row.operatorColumn != 0) storeMmsText(s_, row, texts.columns[row.operatorColumn]);
-    notes_.push_back("operator: " + quotedForMessage(found.country->name + " / " + found.provider->name()) +
+    const ProviderCountry* country = found.operators.front().first;
+    for (const auto& [c, entry] : found.operators)
+        if (entry == plan.provider) country = c;
+    notes_.push_back("operator: " + quotedForMessage(country->name + " / " + plan.provider->name()) +
+                     (entries.size() > 1 ? " (" + shownName(networkCodes(*plan.provider)) + ")" : "") +
                      (plans.size() > 1 ? " plan " + quotedForMessage(plan.label) : "") +
-                     ": the values come from the provider database " + db.path.string() +
-                     ", stored in Manual mode");
+                     ": the values come from the provider database " + where + ", stored in Manual mode");
     return std::nullopt;
 }

@@ -148,11 +148,20 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
     // What the setup's OK would make of it (spaces, separators, a scheme, a port glued to the address
     // removed) is not what was asked for: the stored form is named instead, or for a password only that
     // it would change.
-    if (const std::u16string stored = cleanedUp(row, text); stored != text)
+    // The form offered is one the OK leaves as it is, so that given, it is taken.
+    if (const std::u16string stored = settledCleanUp(row, text); stored != text) {
+        if (isSecret(e))
+            return refuse(name, value,
+                          "the 4G setup would store it without its spaces (give it without them)");
+        const std::u16string once = cleanedUp(row, text);
+        const std::string suggestion = quotedSuggestion(toUtf8(stored));
         return refuse(name, value,
-                      isSecret(e) ? "the 4G setup would store it without its spaces (give it without them)"
-                                  : "the 4G setup would store it as " + quotedSuggestion(toUtf8(stored)) +
-                                        " (give that, if it is meant)");
+                      "the 4G setup would store it as " + suggestion +
+                          (once == stored
+                               ? " (give that, if it is meant)"
+                               : " (its OK makes " + quotedSuggestion(toUtf8(once)) + " of it, and " +
+                                     suggestion + " of that; give " + suggestion + ", if it is meant)"));
+    }
     storeMmsText(s_, row, text);
     return std::nullopt;
 }

@@ -8,24 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
-// The text as it stands, but control characters (C0, DEL) as \xNN: no name drives a terminal.
+// Every text of the database is printed by the one rule of output_text.h.
 std::string shown(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", b);
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return shownName(text);
 }
 
 std::string networks(const ProviderEntry& p) {
@@ -113,10 +102,12 @@ int runOperators(const OperatorsQuery& query, CommandStreams io) {
         errorLine(io.err) << "operators: " << shownName(providerDatabaseMessage(db)) << "\n";
         return EXIT_REFUSED;
     }
-    const ProviderCountry* only = nullptr;
+    // A country the database lists twice is one country: each of its entries is listed.
+    std::vector<const ProviderCountry*> only;
     if (!query.country.empty()) {
-        only = findCountry(db, query.country);
-        if (!only) {
+        for (const ProviderCountry& c : db.countries)
+            if (countryNamed(c, query.country)) only.push_back(&c);
+        if (only.empty()) {
             std::vector<std::string> names;
             for (const ProviderCountry& c : db.countries)
                 names.push_back(c.name);
@@ -131,7 +122,7 @@ int runOperators(const OperatorsQuery& query, CommandStreams io) {
     nlohmann::json list = nlohmann::json::array();
     std::size_t count = 0;
     for (const ProviderCountry& c : db.countries) {
-        if (only && &c != only) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), &c) == only.end()) continue;
         for (const ProviderEntry& p : c.providers) {
             if (!query.text.empty() && !operatorMatches(p, query.text)) continue;
             ++count;
@@ -146,7 +137,7 @@ int runOperators(const OperatorsQuery& query, CommandStreams io) {
     if (count == 0) {
         errorLine(io.err) << "operators: no operator of the provider database matches "
                           << quotedForMessage(query.text)
-                          << (only ? " in " + quotedForMessage(only->name) : "") << "\n";
+                          << (only.empty() ? "" : " in " + quotedForMessage(only.front()->name)) << "\n";
         return EXIT_REFUSED;
     }
     return EXIT_DONE;

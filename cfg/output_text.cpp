@@ -86,13 +86,9 @@ bool readsAsEscape(std::string_view text, std::size_t at) {
            (c == 'u' && hexDigits(text, at + 1, 4));
 }
 
-} // namespace
-
-std::ostream& errorLine(std::ostream& err) {
-    return err << PROGRAM_PREFIX;
-}
-
-std::string shownName(std::string_view text) {
+// The one rule for every text that leaves the program; backslashes as shownName says, or as they are
+// in a text whose outside parts are escaped already.
+std::string escaped(std::string_view text, bool backslashes) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -102,7 +98,7 @@ std::string shownName(std::string_view text) {
             ++i;
             continue;
         }
-        if (c == '\\') {
+        if (c == '\\' && backslashes) {
             // A run of backslashes is shown as typed, as in a Windows path or a share's name, and doubled
             // where what follows reads as an escape: an even run before one is the name's own.
             std::size_t run = 1;
@@ -121,6 +117,20 @@ std::string shownName(std::string_view text) {
         i += length;
     }
     return out;
+}
+
+} // namespace
+
+std::ostream& errorLine(std::ostream& err) {
+    return err << PROGRAM_PREFIX;
+}
+
+std::string shownName(std::string_view text) {
+    return escaped(text, true);
+}
+
+std::string shownEscaped(std::string_view text) {
+    return escaped(text, false);
 }
 
 std::string jsonText(const nlohmann::ordered_json& value) {

@@ -10,6 +10,9 @@
 //                         four, an escaped character); elsewhere, as in a Windows path (C:\Users,
 //                         \\server\share), it stays as typed; any other character, non-ASCII letters
 //                         included, as it is
+//   shownEscaped(text)    the same rule for a text whose outside parts are escaped already (a refusal's
+//                         reason): its backslashes stay as they are, so no escape is doubled, and a
+//                         control character a builder let through is still escaped
 //   jsonText(form)        the JSON text, indented by two, with every control character escaped
 //                         (\u001b, \u007f, \u009b, \u202e), a byte that is not UTF-8 as U+FFFD
 //   jsonQuoted(text)      one text as a JSON string, escaped the same way
@@ -23,6 +26,7 @@
 
 std::ostream& errorLine(std::ostream& err);
 std::string shownName(std::string_view text);
+std::string shownEscaped(std::string_view text);
 std::string jsonText(const nlohmann::ordered_json& value);
 std::string jsonText(const nlohmann::json& value);
 std::string jsonQuoted(std::string_view text);

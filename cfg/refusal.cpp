@@ -46,5 +46,6 @@ std::string describe(const Refusal& r) {
     const std::string field = quoted == "\"" + r.field + "\"" ? r.field : quoted;
     const std::string value =
         valueIsHidden(r.field) || !r.valueShown ? "(value not shown)" : quotedForMessage(r.value);
-    return field + ": " + value + " refused: " + r.reason;
+    // The reason quotes outside texts escaped; what a builder let through is escaped here.
+    return field + ": " + value + " refused: " + shownEscaped(r.reason);
 }

@@ -96,6 +96,28 @@ std::size_t lineAt(std::string_view text, std::ptrdiff_t offset) {
     return static_cast<std::size_t>(std::count(text.begin(), end, '\n')) + 1;
 }
 
+// What stands at the path instead of a regular file.
+std::string notRegularFile(std::filesystem::file_type type, const std::error_code& error) {
+    using Type = std::filesystem::file_type;
+    switch (type) {
+    case Type::not_found:
+        return "no such file";
+    case Type::directory:
+        return "a folder, not a file";
+    case Type::fifo:
+        return "a FIFO, not a file";
+    case Type::socket:
+        return "a socket, not a file";
+    case Type::block:
+    case Type::character:
+        return "a device, not a file";
+    case Type::none:
+        return "cannot be read: " + error.message();
+    default:
+        return "not a regular file";
+    }
+}
+
 ProviderDatabase malformed(std::string problem) {
     ProviderDatabase db;
     db.status = ProviderDatabaseStatus::Malformed;
@@ -151,8 +173,11 @@ ProviderDatabase readProviderDatabase(const std::filesystem::path& path) {
     db.path = path;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        db.status = ProviderDatabaseStatus::Absent;
-        db.problem = "no such file";
+        // Only a missing file is helped by installing the package: anything else there is said as it is.
+        const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+        db.status = type == std::filesystem::file_type::not_found ? ProviderDatabaseStatus::Absent
+                                                                  : ProviderDatabaseStatus::Unreadable;
+        db.problem = notRegularFile(type, error);
         return db;
     }
     const auto size = std::filesystem::file_size(path, error);

@@ -129,3 +129,7 @@ std::vector<std::string> nearestNames(const std::vector<std::string>& names, std
     }
     return out;
 }
+
+bool countryNamed(const ProviderCountry& country, std::string_view text) {
+    return sameName(country.name, text) || sameName(country.code, text);
+}

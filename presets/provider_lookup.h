@@ -6,6 +6,8 @@
 //   sameName(a, b)                equal ignoring case, the marks of Latin letters ("Síminn", "Siminn") and
 //                                 runs of blanks
 //   findCountry(db, text)         a country by its name or code, ignoring case
+//   countryNamed(c, text)         whether text is the country's name or code, as findCountry compares (the
+//                                 database may list a country twice: each is found so)
 //   findProvider(country, text)   an operator by any of its names, ignoring case
 //   operatorMatches(p, text)      text is part of one of its names (compared as sameName), or its MCC/MNC
 //                                 ("26202", "262/02", "262 02")
@@ -30,6 +32,7 @@ inline constexpr std::array<std::string_view, CARRIER_COUNTRY_COUNT> PRESET_COUN
 
 bool sameName(std::string_view a, std::string_view b);
 const ProviderCountry* findCountry(const ProviderDatabase& db, std::string_view text);
+bool countryNamed(const ProviderCountry& country, std::string_view text);
 const ProviderEntry* findProvider(const ProviderCountry& country, std::string_view text);
 bool operatorMatches(const ProviderEntry& provider, std::string_view text);
 

@@ -75,6 +75,14 @@ std::u16string cleanedUp(const MmsTextRow& row, std::u16string_view text) {
     return std::u16string(text);
 }
 
+std::u16string settledCleanUp(const MmsTextRow& row, std::u16string_view text) {
+    std::u16string out = cleanedUp(row, text);
+    // Each pass that changes the text makes it shorter, so this ends.
+    for (std::u16string next = cleanedUp(row, out); next != out; next = cleanedUp(row, out))
+        out = std::move(next);
+    return out;
+}
+
 void normaliseMmsTexts(MmsTexts& t) {
     for (const MmsTextRow& row : MMS_TEXTS)
         t.*row.held = cleanedUp(row, t.*row.held);

@@ -11,6 +11,8 @@
 //   setSmtpTextsFrom(texts, row)   the four SMTP texts from a mail-provider row
 //   removeAll, withoutSpaces, normaliseMmsUrl, normaliseProxyIp, normaliseMailbox
 //   cleanedUp(row, text)           one text cleaned up by its row's rule
+//   settledCleanUp(row, text)      cleanedUp again until it changes nothing: what the text becomes once
+//                                  the setup's OK has been pressed on it as often as that changes it
 //   normaliseMmsTexts(texts)       every text cleaned up as it is stored
 //   storeMmsText(s, row, text)     one text cleaned up and written into its field, cut to its width
 //   writeMmsTexts(s, texts)        the nineteen texts into the image, each cut to its field's width
@@ -54,6 +56,8 @@ std::u16string normaliseProxyIp(std::u16string_view ip);
 // Spaces, then ";", then ",": the camera takes one address per mailbox field.
 std::u16string normaliseMailbox(std::u16string_view mailbox);
 std::u16string cleanedUp(const MmsTextRow& row, std::u16string_view text);
+// (The MMS server's rule is the only one that a second pass can change: "http:///x" is "/x", then "x".)
+std::u16string settledCleanUp(const MmsTextRow& row, std::u16string_view text);
 void normaliseMmsTexts(MmsTexts& texts);
 
 // The field is zero-filled and receives at most its width in characters. The fields do not overlap, so

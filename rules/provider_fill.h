@@ -13,9 +13,13 @@
 // reason, never cut: more characters than the field's width, or a character that is not printable ASCII.
 //
 //   ProviderPlan, providerPlans(p)    the plans of an operator, in file order; labels tell them apart
+//   providerPlans(entries)            the plans of several entries of one name (the database lists some
+//                                     operators once per network), one list; labels that meet are told
+//                                     apart by their entries' network codes
 //   PlanChoice, choosePlan(plans, text)
-//                                     the plan a user named (its label, an APN's name or value, or
-//                                     "prepaid"/"postpaid"), or the only plan; else why not, with the labels
+//                                     the plan a user named (its label, an APN's name or value,
+//                                     "prepaid"/"postpaid", or its entry's network code "440/51"), or the
+//                                     only plan; else why not, with the labels
 //   PlanTexts, planTexts(plan)        columns 1 to 9 of an operator preset, cleaned, or why they cannot be
 //                                     stored
 //   applyPlanTexts(texts, t)          the nine held texts from a plan's texts
@@ -31,12 +35,14 @@
 #include <vector>
 
 struct ProviderPlan {
-    const ProviderApn* internet = nullptr; // nullptr: the operator has no internet entry
-    const ProviderApn* mms = nullptr;      // nullptr: no MMS entry
-    std::string label;                     // UTF-8, unique among the operator's plans
+    const ProviderApn* internet = nullptr;   // nullptr: the operator has no internet entry
+    const ProviderApn* mms = nullptr;        // nullptr: no MMS entry
+    std::string label;                       // UTF-8, unique among the operator's plans
+    const ProviderEntry* provider = nullptr; // the entry it comes from
 };
 
 std::vector<ProviderPlan> providerPlans(const ProviderEntry& provider);
+std::vector<ProviderPlan> providerPlans(const std::vector<const ProviderEntry*>& entries);
 
 struct PlanChoice {
     int plan = -1;      // position in the plans, or -1

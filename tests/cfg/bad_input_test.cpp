@@ -112,6 +112,9 @@ const RefusedSet REFUSED_SETS[] = {
     {MANUAL_BOTH, "mmsProxyIp=10.0.0.1:8080", "would store it as \"10.0.0.18080\""},
     {MANUAL_BOTH, "mmsUrl=http://mms.example", "would store it as \"mms.example\""},
     {MANUAL_BOTH, "mmsUrl=//mms.example/ a", "would store it as \"mms.example/a\""},
+    // Cleaned up as often as the OK would clean it again: the form offered is one the OK keeps.
+    {MANUAL_BOTH, "mmsUrl=http:///x", "would store it as \"x\" (its OK makes \"/x\" of it"},
+    {MANUAL_BOTH, "mmsUrl=http://http://a", "would store it as \"a\""},
     {MANUAL_BOTH, "phone[0]=+49 170 1", "would store it as \"+491701\""},
     {MANUAL_BOTH, "smtpServer= mail.example", "would store it as \"mail.example\""},
     {MANUAL_BOTH, "netPassword=two words", "without its spaces"},

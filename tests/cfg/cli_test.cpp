@@ -128,3 +128,32 @@ TEST_F(CfgTest, SecretsAreMaskedUnlessAskedFor) {
 }
 
 } // namespace
+
+namespace {
+
+// The parser's own messages quote what was typed: by the one rule, never raw, and still a usage error.
+TEST_F(CfgTest, TheParsersMessagesEscapeWhatWasTyped) {
+    const std::string f = freshFile("menu.cfg");
+    const std::string evil = "\x1b[31m\xc2\x9b\xe2\x80\xae";
+    const std::string shown = "\\x1b[31m\\u009b\\u202e";
+    const std::vector<std::string> cases[] = {
+        {"--mail-providers", path("none" + evil + ".conf"), "show", f},
+        {"--wait", evil + "5", "show", f},
+        {"show", f, "extra" + evil},
+        {"set", f, "videoLength=5", "--plan"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("\xc2\x9b"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("\xe2\x80\xae"), std::string::npos) << r.err;
+        if (args.back() != "--plan") {
+            EXPECT_NE(r.err.find(shown), std::string::npos) << r.err;
+        }
+        EXPECT_NE(r.err.find("Run with --help for more information.\n"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace

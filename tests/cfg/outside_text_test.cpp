@@ -253,6 +253,8 @@ TEST_F(OutsideText, AFormARefusalOffersIsTakenWhenGiven) {
         {"orgName", "\xef\xbe\x91 "},
         {"mailbox[0]", "a@b.c, d@e.f"},
         {"mmsUrl", "http://mms.example/x"},
+        {"mmsUrl", "http:///x"},
+        {"mmsUrl", "//http://http://mms.example"},
         {"mmsProxyIp", "10.0.0.1:8080"},
         {"mmsApn", "my apn"},
     };

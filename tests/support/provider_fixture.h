@@ -148,6 +148,149 @@ inline constexpr std::string_view PROVIDER_FIXTURE = R"(<?xml version="1.0" enco
 </serviceproviders>
 )";
 
+// A database as an attacker or a careless editor could write it: an APN that clears the screen, plan
+// names that set the terminal's title or start a CSI (U+009B), a name turned right to left (U+202E) and
+// a byte that is not UTF-8, one operator listed once per network under one name, a country listed
+// twice, and proxies with colons that are no HOST:PORT.
+inline const std::string HOSTILE_PROVIDER_FIXTURE = std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<serviceproviders format="2.0">
+<country code="jp">
+	<name>Japan</name>
+	<provider>
+		<name>Mineo</name>
+		<gsm>
+			<network-id mcc="440" mnc="10"/>
+			<apn value="mineo-d.jp">
+				<usage type="internet"/>
+				<name>Mineo (Dプラン)</name>
+				<username>mineo@k-opti.com</username>
+			</apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Mineo</name>
+		<gsm>
+			<network-id mcc="440" mnc="51"/>
+			<apn value="mineo.jp">
+				<usage type="internet"/>
+				<name>Mineo (Aプラン)</name>
+				<username>mineo@k-opti.com</username>
+			</apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Mineo</name>
+		<gsm>
+			<network-id mcc="440" mnc="20"/>
+			<apn value="mineo-s.jp">
+				<usage type="internet"/>
+				<name>Mineo (Sプラン)</name>
+				<username>mineo@k-opti.com</username>
+			</apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Screen Clear</name>
+		<gsm>
+			<network-id mcc="440" mnc="90"/>
+			<apn value="ap&#27;[2Jn">
+				<usage type="internet"/>
+			</apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Titled Plans</name>
+		<gsm>
+			<network-id mcc="440" mnc="91"/>
+			<apn value="one.example">
+				<usage type="internet"/>
+				<name>&#27;]0;owned&#7;</name>
+			</apn>
+			<apn value="two.example">
+				<usage type="internet"/>
+				<name>&#x9b;31mred</name>
+			</apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Turn&#x202e;ed &#x2066;Mobile</name>
+		<gsm>
+			<network-id mcc="440" mnc="92"/>
+			<apn value="turned.example">
+				<usage type="internet"/>
+			</apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Byte)") + "\xff" + R"(Tel</name>
+		<gsm>
+			<network-id mcc="440" mnc="93"/>
+			<apn value="byte.example">
+				<usage type="internet"/>
+			</apn>
+		</gsm>
+	</provider>
+</country>
+<country code="xp">
+	<name>Proxyland</name>
+	<provider>
+		<name>Two Ports</name>
+		<gsm>
+			<network-id mcc="901" mnc="01"/>
+			<apn value="mms.two"><usage type="mms"/><mmsc>http://mms.two</mmsc><mmsproxy>10.0.0.1:80:80</mmsproxy></apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Bracketed Six</name>
+		<gsm>
+			<network-id mcc="901" mnc="02"/>
+			<apn value="mms.six"><usage type="mms"/><mmsc>http://mms.six</mmsc><mmsproxy>[::1]:80</mmsproxy></apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Bare Six</name>
+		<gsm>
+			<network-id mcc="901" mnc="03"/>
+			<apn value="mms.bare"><usage type="mms"/><mmsc>http://mms.bare</mmsc><mmsproxy>2001:db8::1</mmsproxy></apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Named Port</name>
+		<gsm>
+			<network-id mcc="901" mnc="04"/>
+			<apn value="mms.named"><usage type="mms"/><mmsc>http://mms.named</mmsc><mmsproxy>proxy.named:http</mmsproxy></apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Spaced Proxy</name>
+		<gsm>
+			<network-id mcc="901" mnc="05"/>
+			<apn value="mms.spaced"><usage type="mms"/><mmsc>http://mms.spaced</mmsc><mmsproxy>a b c d e f g h.example:8080</mmsproxy></apn>
+		</gsm>
+	</provider>
+	<provider>
+		<name>Slashed Server</name>
+		<gsm>
+			<network-id mcc="901" mnc="06"/>
+			<apn value="mms.slashed"><usage type="mms"/><mmsc>http:///mms.slashed</mmsc><mmsproxy>10.0.0.6</mmsproxy></apn>
+		</gsm>
+	</provider>
+</country>
+<country code="jp">
+	<name>Japan</name>
+	<provider>
+		<name>Second Listing</name>
+		<gsm>
+			<network-id mcc="440" mnc="99"/>
+			<apn value="second.jp">
+				<usage type="internet"/>
+			</apn>
+		</gsm>
+	</provider>
+</country>
+</serviceproviders>
+)";
+
 // The fixture as a file of its own, removed with the object.
 class ProviderFixtureFile {
   public:
