@@ -46,8 +46,9 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     Descriptor opened;
     // The existing, held file written itself, where a new file cannot stand in for it: the file has other
     // names (hard links), which a rename would leave holding the old bytes, or its folder takes no new
-    // file (mode 555, a card whose root is locked) although the file itself may be written. The file
-    // keeps its identity, so its owner, group, permissions and other names stay as they are.
+    // file (mode 555, a card whose root is locked) although the file itself may be written, or a new file
+    // cannot take its extended attributes. The file keeps its identity, so its owner, group, permissions,
+    // attributes and other names stay as they are.
     // Once a byte is in, a failure cannot give the old file back: the cause then says so (not for a file
     // made here, which a failure removes).
     auto inPlace = [&](bool made = false) -> std::optional<FileError> {
