@@ -15,7 +15,8 @@ int runCards(const VolumeSources& sources, bool json, CommandStreams io) {
                             {"device", v.device},
                             {"fileSystem", v.fileSystem},
                             {"readOnly", v.readOnly},
-                            {"holdsConfig", v.holdsConfig}});
+                            {"holdsConfig", v.holdsConfig},
+                            {"saveLeftovers", v.saveLeftovers}});
         }
         // Labels and paths are bytes from the system: escaped, and what is not UTF-8 replaced.
         io.out << jsonText(list) << "\n";
@@ -27,8 +28,12 @@ int runCards(const VolumeSources& sources, bool json, CommandStreams io) {
     }
     for (const RemovableVolume& v : volumes) {
         io.out << shownName(v.label) << "\t" << shownName(v.root.string()) << "\t" << shownName(v.fileSystem)
-               << (v.readOnly ? " read-only" : "") << "\t" << (v.holdsConfig ? "menu.cfg" : "no menu.cfg")
-               << "\n";
+               << (v.readOnly ? " read-only" : "") << "\t" << (v.holdsConfig ? "menu.cfg" : "no menu.cfg");
+        // Hidden files that take room on the card until the next save of menu.cfg removes them.
+        if (v.saveLeftovers > 0)
+            io.out << ", " << v.saveLeftovers << (v.saveLeftovers == 1 ? " leftover" : " leftovers")
+                   << " of interrupted saves";
+        io.out << "\n";
     }
     return EXIT_DONE;
 }

@@ -234,7 +234,8 @@ without it the command refuses and lists them.)"},
      false,
      R"(List the mounted memory cards and USB sticks: label, top folder, file system, and whether
 .I menu.cfg
-is in the top folder, where the camera reads it.)"},
+is in the top folder, where the camera reads it; also how many hidden files of saves of it that were
+interrupted lie there (the next save removes those older than a minute).)"},
     // What the build makes the man page and the bash completion from.
     {"man-section",
      "Print a section of the man page (synopsis, commands or options) as roff.",

@@ -32,6 +32,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct FileError {
     std::string fileName; // UTF-8, as the caller named it
@@ -48,7 +50,16 @@ struct FileStatus {
     std::uint64_t links = 1;  // names of the file (hard links)
     std::uint64_t device = 0; // device and inode: which file it is, whatever its names
     std::uint64_t inode = 0;
+    std::int64_t modified = 0; // when the content last changed, in seconds since 1970
     bool sameFileAs(const FileStatus& other) const { return device == other.device && inode == other.inode; }
+};
+
+// One extended attribute of a file (POSIX: its name, such as "user.camera" or "system.posix_acl_access",
+// the ACL; Windows: "dacl", the file's DACL as a self-relative security descriptor) and its bytes.
+struct FileAttribute {
+    std::string name;
+    std::vector<std::uint8_t> value;
+    bool operator==(const FileAttribute&) const = default;
 };
 
 // The operating system's file operations. The base class is the real thing; a test derives from it
@@ -85,6 +96,14 @@ class FileOps {
     virtual int truncate(int fd, std::uint64_t length);
     virtual int setPermissions(int fd, unsigned permissions);
     virtual int setOwner(int fd, unsigned owner, unsigned group);
+    // The attributes the system keeps beside the content and that a new file does not take from an old
+    // one: POSIX extended attributes (the ACL among them; none where the file system has none), the DACL
+    // on Windows.
+    virtual int attributes(int fd, std::vector<FileAttribute>& out);
+    virtual int setAttribute(int fd, const FileAttribute& attribute);
+    virtual int removeAttribute(int fd, const std::string& name);
+    // The names in a folder, "." and ".." left out.
+    virtual int listFolder(const std::string& path, std::vector<std::string>& names);
     virtual int rename(const std::string& from, const std::string& to);
     virtual int remove(const std::string& path);
     virtual int close(int fd);
@@ -189,11 +208,19 @@ struct ReplaceOptions {
 
 // Creates the file, or replaces an existing one without asking, so that it holds exactly `content`.
 // An existing file is written only where this process may open it for writing; it keeps its owner,
-// group, permissions and the symbolic link it was named through (the file is opened through the name,
-// so the system's own rules for links apply; a dangling link gets its file created and stays a link).
-// It is replaced whole (a new file
-// renamed over it), so a failure at any step leaves it byte for byte as it was and no other file
-// behind; where it has other names (hard links) or its folder takes no new file, it is written in
-// place, and a failure while writing may leave it changed.
+// group, permissions, extended attributes (its ACL; on Windows its DACL) and the symbolic link it was
+// named through (the file is opened through the name, so the system's own rules for links apply; a
+// dangling link gets its file created and stays a link). It is replaced whole (a new file renamed over
+// it), so a failure at any step leaves it byte for byte as it was and no other file behind; where it
+// has other names (hard links), its folder takes no new file or a new file cannot take its attributes,
+// it is written in place, and a failure once a byte is written may leave it changed (the cause then
+// says so). The new file of an existing file is readable by its owner alone until it has the file's
+// rights; that of a new name has its permissions from the start. The hidden new files that killed
+// saves of the same name left, a minute old and held by nobody, are removed. A look-up that fails on
+// the way (where the file is behind its links) is reported with its cause.
 std::optional<FileError> replaceFileContent(const std::string& path, std::span<const std::uint8_t> content,
                                             const ReplaceOptions& options = {});
+
+// Whether `name` is a name the new file of a save of `fileName` (a name in the same folder) takes until
+// it is renamed: what a save that was killed leaves behind.
+bool isSaveLeftoverOf(std::string_view fileName, std::string_view name);

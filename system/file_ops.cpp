@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@ void fill(const struct stat& st, FileStatus& out) {
     out.links = static_cast<std::uint64_t>(st.st_nlink);
     out.device = static_cast<std::uint64_t>(st.st_dev);
     out.inode = static_cast<std::uint64_t>(st.st_ino);
+    out.modified = static_cast<std::int64_t>(st.st_mtime);
 }
 
 int result(int rc) {
@@ -139,6 +142,69 @@ int FileOps::setOwner(int fd, unsigned owner, unsigned group) {
     return result(::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)));
 }
 
+// A file system without extended attributes holds none: nothing to keep.
+int FileOps::attributes(int fd, std::vector<FileAttribute>& out) {
+    out.clear();
+    std::string names;
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0) return errno == ENOTSUP ? 0 : errno;
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = size == 0 ? 0 : ::flistxattr(fd, names.data(), names.size());
+        if (got < 0 && errno == ERANGE) continue; // one was added meanwhile
+        if (got < 0) return errno;
+        names.resize(static_cast<std::size_t>(got));
+        break;
+    }
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = names.find('\0', at);
+        FileAttribute attribute{names.substr(at, end - at), {}};
+        at = end == std::string::npos ? names.size() : end + 1;
+        for (;;) {
+            const ssize_t size = ::fgetxattr(fd, attribute.name.c_str(), nullptr, 0);
+            if (size < 0 && errno == ENODATA) break; // removed meanwhile
+            if (size < 0) return errno;
+            attribute.value.resize(static_cast<std::size_t>(size));
+            const ssize_t got = size == 0 ? 0
+                                          : ::fgetxattr(fd, attribute.name.c_str(), attribute.value.data(),
+                                                        attribute.value.size());
+            if (got < 0 && errno == ERANGE) continue;
+            if (got < 0) return errno;
+            attribute.value.resize(static_cast<std::size_t>(got));
+            out.push_back(std::move(attribute));
+            break;
+        }
+    }
+    return 0;
+}
+
+int FileOps::setAttribute(int fd, const FileAttribute& attribute) {
+    return result(::fsetxattr(fd, attribute.name.c_str(), attribute.value.data(), attribute.value.size(), 0));
+}
+
+int FileOps::removeAttribute(int fd, const std::string& name) {
+    return result(::fremovexattr(fd, name.c_str()));
+}
+
+int FileOps::listFolder(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr) return errno;
+    int err = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder);
+        if (entry == nullptr) {
+            err = errno;
+            break;
+        }
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(folder);
+    return err;
+}
+
 int FileOps::rename(const std::string& from, const std::string& to) {
     return result(::rename(from.c_str(), to.c_str()));
 }
@@ -196,10 +262,12 @@ std::string nameToOpen(const std::string& path) {
 }
 
 // The file the links lead to, which must be the one opened through them.
-bool placeOfFileOpened(const std::string& name, const FileStatus& opened, std::string& place) {
+int placeOfFileOpened(const std::string& name, const FileStatus& opened, std::string& place) {
     FileStatus there;
-    return fileOps().resolve(name, place) == 0 && fileOps().status(place, there) == 0 &&
-           there.sameFileAs(opened);
+    if (int err = fileOps().resolve(name, place)) return err;
+    if (int err = fileOps().status(place, there)) return err;
+    if (!there.sameFileAs(opened)) place.clear();
+    return 0;
 }
 
 const bool NEW_FILE_TAKES_OLD_RIGHTS = true;

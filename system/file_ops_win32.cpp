@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <cstdint>
 #include <cwchar>
 #include <map>
@@ -49,6 +51,9 @@ int fill(HANDLE h, FileStatus& out) {
     out.links = info.nNumberOfLinks;
     out.device = info.dwVolumeSerialNumber;
     out.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    const std::uint64_t written = (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime;
+    out.modified = static_cast<std::int64_t>(written / 10000000u) - 11644473600; // from 1601 to 1970
     return 0;
 }
 
@@ -185,14 +190,18 @@ int FileOps::openRead(const std::string& path, int& fd) {
 }
 
 // Without sharing: another program's open handle refuses it (ERROR_SHARING_VIOLATION), and so do the
-// read-only attribute, the ACL and a write-protected medium, each with the system's own error.
+// read-only attribute, the ACL and a write-protected medium, each with the system's own error. With the
+// right to read its DACL, for the new file to take it, where the ACL grants that; a writer without it
+// still writes (and the file is then written in place).
 int FileOps::openWrite(const std::string& path, int& fd) {
+    const int err = open(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL, OPEN_EXISTING, fd);
+    if (err != ERROR_ACCESS_DENIED) return err;
     return open(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, OPEN_EXISTING, fd);
 }
 
-// Permission bits do not apply: a new file takes its folder's ACL.
+// Permission bits do not apply: a new file takes its folder's ACL, until it is given the old file's.
 int FileOps::create(const std::string& path, int& fd, unsigned) {
-    return open(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, CREATE_NEW, fd);
+    return open(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, CREATE_NEW, fd);
 }
 
 // The system resolves links and junctions itself when a name is opened; the file layer treats every name
@@ -263,6 +272,67 @@ int FileOps::setPermissions(int fd, unsigned permissions) {
 // A new file in a folder takes the folder's inherited ACL; there is no owner to hand over.
 int FileOps::setOwner(int, unsigned, unsigned) {
     return 0;
+}
+
+namespace {
+constexpr const char* DACL_ATTRIBUTE = "dacl";
+} // namespace
+
+// The DACL, as a self-relative security descriptor that also says whether it inherits from the folder.
+int FileOps::attributes(int fd, std::vector<FileAttribute>& out) {
+    out.clear();
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD err = GetSecurityInfo(handleOf(fd), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                      nullptr, nullptr, nullptr, &descriptor);
+    if (err != ERROR_SUCCESS) return static_cast<int>(err);
+    const auto* bytes = static_cast<const std::uint8_t*>(descriptor);
+    out.push_back(
+        {DACL_ATTRIBUTE, std::vector<std::uint8_t>(bytes, bytes + GetSecurityDescriptorLength(descriptor))});
+    LocalFree(descriptor);
+    return 0;
+}
+
+// The ACEs given explicitly are set; inherited ones come from the file's folder again.
+int FileOps::setAttribute(int fd, const FileAttribute& attribute) {
+    if (attribute.name != DACL_ATTRIBUTE) return ERROR_NOT_SUPPORTED;
+    std::vector<std::uint8_t> copy = attribute.value;
+    const auto descriptor = static_cast<PSECURITY_DESCRIPTOR>(copy.data());
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (!IsValidSecurityDescriptor(descriptor) ||
+        !GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) ||
+        !GetSecurityDescriptorControl(descriptor, &control, &revision))
+        return ERROR_INVALID_SECURITY_DESCR;
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION |
+        ((control & SE_DACL_PROTECTED) != 0 ? PROTECTED_DACL_SECURITY_INFORMATION
+                                            : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    return static_cast<int>(SetSecurityInfo(handleOf(fd), SE_FILE_OBJECT, what, nullptr, nullptr,
+                                            present ? dacl : nullptr, nullptr));
+}
+
+int FileOps::removeAttribute(int, const std::string&) {
+    return ERROR_NOT_SUPPORTED;
+}
+
+int FileOps::listFolder(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    WIN32_FIND_DATAW found{};
+    std::wstring pattern = wideFromUtf8(path);
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' && pattern.back() != L':')
+        pattern += L'\\';
+    const HANDLE search = FindFirstFileW((pattern + L'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return lastError();
+    int err = 0;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(utf8FromWide(name));
+    } while (FindNextFileW(search, &found));
+    if (const DWORD last = GetLastError(); last != ERROR_NO_MORE_FILES) err = static_cast<int>(last);
+    FindClose(search);
+    return err;
 }
 
 int FileOps::rename(const std::string& from, const std::string& to) {
@@ -358,9 +428,9 @@ std::string nameToOpen(const std::string& path) {
 }
 
 // The name opened is the file's own (nameToOpen), and the file has been held without sharing since.
-bool placeOfFileOpened(const std::string& name, const FileStatus&, std::string& place) {
+int placeOfFileOpened(const std::string& name, const FileStatus&, std::string& place) {
     place = name;
-    return true;
+    return 0;
 }
 
 // A new file takes its folder's inherited ACL, as any new file there; there is no owner to hand over.

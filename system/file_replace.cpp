@@ -46,14 +46,21 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
     Descriptor opened;
     // The existing, held file written itself, where a new file cannot stand in for it: the file has other
     // names (hard links), which a rename would leave holding the old bytes, or its folder takes no new
-    // file (mode 555, a card whose root is locked) although the file itself may be written. The file
-    // keeps its identity, so its owner, group, permissions and other names stay as they are.
-    auto inPlace = [&]() -> std::optional<FileError> {
+    // file (mode 555, a card whose root is locked) although the file itself may be written, or a new file
+    // cannot take its extended attributes. The file keeps its identity, so its owner, group, permissions,
+    // attributes and other names stay as they are.
+    // Once a byte is in, a failure cannot give the old file back: the cause then says so (not for a file
+    // made here, which a failure removes).
+    auto inPlace = [&](bool made = false) -> std::optional<FileError> {
         if (options.permissions)
             if (int err = ops.setPermissions(opened.fd, *options.permissions)) return failure(err);
-        if (int err = writeInPlace(opened.fd, content)) return failure(err);
-        if (int err = opened.close()) return failure(err);
-        return std::nullopt;
+        bool changed = false;
+        int err = writeInPlace(opened.fd, content, changed);
+        if (err == 0) err = opened.close();
+        if (err == 0) return std::nullopt;
+        FileError error = failure(err);
+        if (changed && !made) error.cause += FILE_MAY_HOLD_NEW_CONTENT;
+        return error;
     };
     if (!existed) {
         // A symbolic link whose file does not exist yet stays a link: the file is created through it, as
@@ -64,7 +71,7 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
                 return failure(err);
             FileStatus created;
             const bool known = ops.status(opened.fd, created) == 0;
-            if (auto error = inPlace()) {
+            if (auto error = inPlace(true)) {
                 std::string made;
                 FileStatus now;
                 if (known && ops.resolve(path, made) == 0 && ops.status(made, now) == 0 &&
@@ -88,14 +95,23 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
         // The new file goes beside the file itself and takes its place there, so that a link keeps
         // naming it.
         std::string place;
-        if (!placeOfFileOpened(target, old, place)) return replacedMeanwhile;
+        if (int err = placeOfFileOpened(target, old, place)) return failure(err);
+        if (place.empty()) return replacedMeanwhile;
         target = std::move(place);
     }
+    // What a save that was killed left beside the file (its new file) goes with the next save.
+    removeLeftoversOf(target);
 
+    // Made so that only its owner may read it, before any byte is written: the new file of a file only
+    // its owner may read is never readable by others (nor, until it gets the old file's owner, group and
+    // ACL, the new file of any file). A new name gets the permissions it keeps.
+    const unsigned finalPermissions =
+        options.permissions.value_or(existed && NEW_FILE_TAKES_OLD_RIGHTS ? old.permissions : 0666u);
+    const unsigned createPermissions = existed ? finalPermissions & 0600u : finalPermissions;
     TemporaryFile temp;
     for (int attempt = 0;; ++attempt) {
         std::string name = temporaryNameFor(target);
-        int err = ops.create(name, temp.file.fd, options.permissions.value_or(0666));
+        int err = ops.create(name, temp.file.fd, createPermissions);
         if (err == 0) {
             temp.path = std::move(name);
             break;
@@ -126,10 +142,18 @@ std::optional<FileError> replaceFileContent(const std::string& path, std::span<c
 
     if (int err = writeAll(temp.file.fd, content)) return failure(err);
 
-    // After the owner: a change of owner clears set-id bits.
+    // The old file's extended attributes, its ACL among them (Windows: its DACL), after the write, which
+    // clears a file capability. A file whose attributes the new file cannot take (a file system without
+    // them for the new file, a label the user may not give) is written in place: it keeps them.
+    if (existed && copyAttributes(opened.fd, temp.file.fd) != 0) {
+        temp.discard();
+        return inPlace();
+    }
+
+    // After the owner and the write: a change of owner and a write clear set-id bits. After the ACL,
+    // whose mask the group bits are.
     if (existed && (options.permissions || NEW_FILE_TAKES_OLD_RIGHTS)) {
-        if (int err = ops.setPermissions(temp.file.fd, options.permissions.value_or(old.permissions)))
-            return failure(err);
+        if (int err = ops.setPermissions(temp.file.fd, finalPermissions)) return failure(err);
     }
 
     if (int err = ops.flush(temp.file.fd)) return failure(err);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "system/removable_volumes.h"
+#include "system/file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -112,6 +113,18 @@ bool holdsCameraConfig(const fs::path& folder) {
         if (name == CAMERA_CONFIG_FILE_NAME && it->is_regular_file(statError)) return true;
     }
     return false;
+}
+
+std::size_t countSaveLeftovers(const fs::path& folder) {
+    std::size_t found = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (isSaveLeftoverOf(CAMERA_CONFIG_FILE_NAME, name)) ++found;
+    }
+    return found;
 }
 
 namespace {

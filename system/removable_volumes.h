@@ -34,7 +34,8 @@ struct RemovableVolume {
     std::string device;         // "/dev/sdb1"
     std::string fileSystem;     // "vfat", "exfat", ...
     bool readOnly = false;
-    bool holdsConfig = false; // a menu.cfg (any letter case, as FAT keeps it) in the root
+    bool holdsConfig = false;      // a menu.cfg (any letter case, as FAT keeps it) in the root
+    std::size_t saveLeftovers = 0; // hidden files of saves of it that were cut off (file.h: isSaveLeftoverOf)
 };
 
 struct MountEntry {
@@ -55,6 +56,8 @@ std::vector<RemovableVolume> listRemovableVolumes(const VolumeSources& sources =
 
 // Whether the folder holds menu.cfg as a regular file, letters in any case.
 bool holdsCameraConfig(const std::filesystem::path& folder);
+// How many new files of saves of menu.cfg (any letter case) that were cut off lie in the folder.
+std::size_t countSaveLeftovers(const std::filesystem::path& folder);
 
 // The sources the file dialogs read; tests point them at fixtures.
 const VolumeSources& fileDialogVolumeSources();

@@ -115,6 +115,7 @@ std::vector<RemovableVolume> listRemovableVolumes(const VolumeSources& sources) 
         volume.fileSystem = entry.fileSystem;
         volume.readOnly = entry.readOnly;
         volume.holdsConfig = holdsCameraConfig(entry.mountPoint);
+        volume.saveLeftovers = countSaveLeftovers(entry.mountPoint);
         volumes.push_back(std::move(volume));
     }
     return volumes;

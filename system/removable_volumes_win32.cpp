@@ -29,6 +29,7 @@ std::vector<RemovableVolume> listRemovableVolumes(const VolumeSources& sources) 
         volume.fileSystem = utf8FromWide(fileSystem);
         volume.readOnly = (flags & FILE_READ_ONLY_VOLUME) != 0;
         volume.holdsConfig = holdsCameraConfig(volume.root);
+        volume.saveLeftovers = countSaveLeftovers(volume.root);
         volumes.push_back(std::move(volume));
     }
     SetErrorMode(oldMode);

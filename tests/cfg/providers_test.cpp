@@ -168,4 +168,26 @@ TEST_F(Providers, CardsListsTheMountedRemovableVolumes) {
     EXPECT_EQ(r.out, "[]\n");
 }
 
+// The hidden new files that saves cut off (a card pulled, a camera switched off) left on a card are
+// counted, whatever the case of the name FAT shows; names that only look alike are not.
+TEST_F(Providers, CardsCountTheLeftoversOfInterruptedSaves) {
+    std::filesystem::create_directories(path("sys/mmcblk0/mmcblk0p1"));
+    std::filesystem::create_directories(path("media/CAMERA"));
+    writeText(path("media/CAMERA/MENU.CFG"), "x");
+    for (const char* name : {".menu.cfg.tarnwick-abcd1234", ".MENU.CFG.tarnwick-0000zzzz",
+                             ".menu.cfg.tarnwick-abc", ".other.cfg.tarnwick-abcd1234"})
+        writeText(path("media/CAMERA/") + name, "");
+    writeText(path("mounts"), "/dev/mmcblk0p1 " + path("media/CAMERA") + " vfat rw 0 0\n");
+    std::vector<std::string> args = {"cards",     "--mount-table", path("mounts"), "--sys-block",
+                                     path("sys"), "--by-label",    path("none")};
+    RunResult r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "CAMERA\t" + path("media/CAMERA") + "\tvfat\tmenu.cfg, 2 leftovers of interrupted saves\n");
+    args.push_back("--json");
+    r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"saveLeftovers\": 2"), std::string::npos) << r.out;
+}
+
 } // namespace

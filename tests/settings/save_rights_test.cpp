@@ -133,14 +133,17 @@ TEST_F(SaveRights, EachCaseBehavesAsAPlainWriteWould) {
 }
 
 // A failure of the write in place is reported like any failed save and leaves no other file; the file's
-// other names still share it.
+// other names still share it. Once a byte is in, the cause says the file may hold the new content.
 TEST_F(SaveRights, AFailedWriteInPlaceIsReported) {
     struct Fault {
         Step step;
         int error;
+        int passFirst; // writes of 100 bytes that pass first
+        bool changed;  // the file holds new bytes
     };
-    const Fault faults[] = {
-        {Step::Write, ENOSPC}, {Step::ShortWrite, 0}, {Step::Truncate, EIO}, {Step::SyncFile, EIO}};
+    const Fault faults[] = {{Step::Write, ENOSPC, 0, false}, {Step::ShortWrite, 0, 0, false},
+                            {Step::Write, ENOSPC, 3, true},  {Step::Truncate, EIO, 0, true},
+                            {Step::SyncFile, EIO, 0, true},  {Step::CloseNew, EIO, 0, true}};
     setImage(patternBytes(SETTINGS_IMAGE_SIZE, 12));
     for (const Fault& f : faults) {
         SCOPED_TRACE(stepName(f.step));
@@ -148,13 +151,19 @@ TEST_F(SaveRights, AFailedWriteInPlaceIsReported) {
         std::filesystem::remove(path("other.cfg"));
         writeFile("menu.cfg", patternBytes(SETTINGS_IMAGE_SIZE + 300, 2));
         ASSERT_EQ(link(path("menu.cfg").c_str(), path("other.cfg").c_str()), 0);
+        const Bytes before = readFile("menu.cfg");
         FaultyFileOps ops(f.step, f.error);
+        ops.passFirst = f.passFirst;
+        ops.chunk = 100;
         ScopedFileOps scoped(ops);
         const SaveResult result = saveConfigFile(path("menu.cfg"), testImage());
         EXPECT_GT(ops.hits(), 0);
         EXPECT_EQ(result.outcome, SaveOutcome::FileError);
         EXPECT_EQ(result.error.fileName, path("menu.cfg"));
-        EXPECT_EQ(result.error.cause, std::strerror(f.error ? f.error : EIO));
+        const std::string cause = std::strerror(f.error ? f.error : EIO);
+        EXPECT_EQ(result.error.cause,
+                  f.changed ? cause + "; the file may already hold some or all of the new content" : cause);
+        EXPECT_EQ(readFile("menu.cfg") != before, f.changed) << "the cause tells whether the file changed";
         EXPECT_EQ(listing(), (std::set<std::string>{"menu.cfg", "other.cfg"}));
         EXPECT_EQ(identityOf(path("menu.cfg")), identityOf(path("other.cfg")));
     }

@@ -33,6 +33,10 @@ enum class Step {
     SetPermissions,
     Rename,     // putting the new file in place of the old
     SyncFolder, // flushing the folder after the rename
+    Resolve,    // the final name behind links (getcwd, readlink)
+    StatusByName,
+    Attributes,   // reading a file's extended attributes (its ACL)
+    SetAttribute, // giving one to the new file
 };
 
 inline const char* stepName(Step s) {
@@ -71,6 +75,14 @@ inline const char* stepName(Step s) {
         return "rename";
     case Step::SyncFolder:
         return "folder flush";
+    case Step::Resolve:
+        return "resolve";
+    case Step::StatusByName:
+        return "status by name";
+    case Step::Attributes:
+        return "attributes";
+    case Step::SetAttribute:
+        return "set attribute";
     }
     return "?";
 }
@@ -82,6 +94,10 @@ class FaultyFileOps : public FileOps {
 
     Step failAt = Step::None;
     int error = EIO;
+    int passFirst = 0; // how many times failAt passes before it fails
+    // Called as each step is reached, before it is done (to look at the files then, or to end the
+    // process there).
+    std::function<void(Step)> atStep;
     std::size_t chunk = std::numeric_limits<std::size_t>::max(); // most bytes per read or write
     bool interruptOnce = false;                                  // the first read and write give EINTR
     std::uint64_t lengthOverride = 0;                            // non-zero: the length reported
@@ -94,6 +110,19 @@ class FaultyFileOps : public FileOps {
 
     int openRead(const std::string& path, int& fd) override {
         return fail(Step::OpenRead) ? error : FileOps::openRead(path, fd);
+    }
+    using FileOps::status;
+    int status(const std::string& path, FileStatus& out) override {
+        return fail(Step::StatusByName) ? error : FileOps::status(path, out);
+    }
+    int resolve(const std::string& path, std::string& out) override {
+        return fail(Step::Resolve) ? error : FileOps::resolve(path, out);
+    }
+    int attributes(int fd, std::vector<FileAttribute>& out) override {
+        return fail(Step::Attributes) ? error : FileOps::attributes(fd, out);
+    }
+    int setAttribute(int fd, const FileAttribute& attribute) override {
+        return fail(Step::SetAttribute) ? error : FileOps::setAttribute(fd, attribute);
     }
     int openWrite(const std::string& path, int& fd) override {
         openedForWriting.push_back(path);
@@ -162,11 +191,13 @@ class FaultyFileOps : public FileOps {
     int setPermissions(int fd, unsigned permissions) override {
         return fail(Step::SetPermissions) ? error : FileOps::setPermissions(fd, permissions);
     }
+    // CloseNew: the new file, or a file written in place.
     int close(int fd) override {
         int err = FileOps::close(fd);
+        const bool written = std::ranges::find(writtenFds_, fd) != writtenFds_.end();
         std::erase(writtenFds_, fd); // the number is free again: the folder may get it next
-        if (fd != createdFd_) return err;
-        createdFd_ = -1;
+        if (fd != createdFd_ && !written) return err;
+        if (fd == createdFd_) createdFd_ = -1;
         return fail(Step::CloseNew) ? error : err;
     }
     int rename(const std::string& from, const std::string& to) override {
@@ -175,11 +206,17 @@ class FaultyFileOps : public FileOps {
 
   private:
     bool fail(Step s) {
+        if (atStep) atStep(s);
         if (s != failAt) return false;
+        if (passed_ < passFirst) {
+            ++passed_;
+            return false;
+        }
         ++hits_;
         return true;
     }
     int hits_ = 0;
+    int passed_ = 0;
     int readCalls_ = 0;
     int createdFd_ = -1;
     std::vector<int> writtenFds_;
