@@ -166,6 +166,21 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
     return std::nullopt;
 }
 
+namespace {
+
+// Why the accounts file gave a provider no account, escaped (its lines may hold anything), with the file
+// named where the reason names only its line: "(line 3)" becomes "(FILE, line 3)".
+std::string accountRefusalWithItsFile(const std::string& why) {
+    const std::string file = shownName(mailProviderAccountsFile().string());
+    std::string shown = shownName(why);
+    const std::size_t line = shown.rfind("(line ");
+    if (!file.empty() && line != std::string::npos && shown.back() == ')')
+        shown.replace(line, 1, "(" + file + ", ");
+    return shown;
+}
+
+} // namespace
+
 // The provider's row, as the setup's OK stores it; for "Other", the row is what the image holds.
 std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::string_view value) {
     const std::vector<std::u16string_view> names = providerNames();
@@ -175,7 +190,7 @@ std::optional<Refusal> Editor::assignMailProvider(std::string_view name, std::st
     std::int32_t encryption = s_.get(fields::smtpEncrypt);
     // A provider whose account the preset file could not give whole says why, instead of storing it empty.
     if (const std::optional<std::string> why = mailProviderRefusal(position))
-        return refuse(name, value, shownName(*why)); // lines of the accounts file may hold anything
+        return refuse(name, value, accountRefusalWithItsFile(*why));
     if (position != OTHER_PROVIDER_INDEX) {
         const MailProviderPreset& provider = *mailProvider(position);
         encryption = provider.encryption;

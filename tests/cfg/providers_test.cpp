@@ -106,7 +106,8 @@ TEST_F(Providers, CheckNamesEachBadLineWithItsNumber) {
     r = run({"set", file, "smtpType=Gmail"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("the password holds a space"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("(line 4)"), std::string::npos) << r.err;
+    // The file is named with the line, as the user must find it to mend it.
+    EXPECT_NE(r.err.find("(" + shownUserFile() + ", line 4)"), std::string::npos) << r.err;
     EXPECT_EQ(readBytes(file), before);
 
     writeText(userFile(), "[Gmail]\naccount = g@example.com\n[Other]\nuser = x\n[Gmail]\nno equals sign\n");
