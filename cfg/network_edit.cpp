@@ -96,6 +96,18 @@ bool isManualEntry(std::string_view value) {
     return !parseUint32(value) && matchEntry(value, std::span(&MANUAL_CARRIER_ENTRY, 1)) == 0;
 }
 
+// The addresses of a recipients' text, as separated by "," or ";" (blank parts not counted).
+std::size_t addressCount(std::u16string_view text) {
+    std::size_t count = 0;
+    bool inAddress = false;
+    for (const char16_t c : text) {
+        const bool separator = c == u',' || c == u';';
+        if (!separator && c != u' ' && !inAddress) ++count;
+        inAddress = separator ? false : inAddress || c != u' ';
+    }
+    return count;
+}
+
 } // namespace
 
 std::optional<Refusal> Editor::assignNetworkList(const MmsListRow& row, int position, std::string_view name,
@@ -155,6 +167,12 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
                           "the 4G setup would store it without its spaces (give it without them)");
         const std::u16string once = cleanedUp(row, text);
         const std::string suggestion = quotedSuggestion(toUtf8(stored));
+        // Several addresses glued into one are no address: each has a mailbox of its own.
+        if (row.cleanUp == TextCleanUp::Mailbox && addressCount(text) > 1)
+            return refuse(
+                name, value,
+                "one address a mailbox: the 4G setup would store it as " + suggestion +
+                    "; give each address to a mailbox of its own (mailbox[0], mailbox[1], mailbox[2])");
         return refuse(name, value,
                       "the 4G setup would store it as " + suggestion +
                           (once == stored

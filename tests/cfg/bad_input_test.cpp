@@ -107,7 +107,9 @@ const RefusedSet REFUSED_SETS[] = {
     {MANUAL_BOTH, "mmsApn=caf\xC3\xA9", "U+00E9"},
     {{}, "orgName=Acme  ", "would store it as \"Acme\""},
     // Values the 4G setup's clean-up would change: refused with the form it would store.
-    {MANUAL_BOTH, "mailbox[0]=a@b.c, d@e.f", "would store it as \"a@b.cd@e.f\""},
+    {MANUAL_BOTH, "mailbox[0]=a@b.c, d@e.f",
+     "one address a mailbox: the 4G setup would store it as \"a@b.cd@e.f\"; give each address to a mailbox "
+     "of its own"},
     {MANUAL_BOTH, "mailbox[1]=a@b.c;", "would store it as \"a@b.c\""},
     {MANUAL_BOTH, "mmsProxyIp=10.0.0.1:8080", "would store it as \"10.0.0.18080\""},
     {MANUAL_BOTH, "mmsUrl=http://mms.example", "would store it as \"mms.example\""},
