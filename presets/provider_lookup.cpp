@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -64,13 +65,18 @@ std::string digitsOnly(std::string_view text) {
 
 } // namespace
 
+std::string foldName(std::string_view text) {
+    return folded(text);
+}
+
 bool sameName(std::string_view a, std::string_view b) {
     return folded(a) == folded(b);
 }
 
 const ProviderCountry* findCountry(const ProviderDatabase& db, std::string_view text) {
+    const std::string wanted = folded(text);
     for (const ProviderCountry& c : db.countries)
-        if (sameName(c.name, text) || sameName(c.code, text)) return &c;
+        if (c.foldedName == wanted || c.foldedCode == wanted) return &c;
     return nullptr;
 }
 
@@ -111,21 +117,43 @@ std::optional<PresetLink> presetOf(const ProviderCountry& country, const Provide
 
 std::vector<std::string> nearestNames(const std::vector<std::string>& names, std::string_view text,
                                       std::size_t count) {
+    std::vector<FoldedName> folds;
+    folds.reserve(names.size());
+    for (const std::string& name : names)
+        folds.push_back({name, folded(name)});
+    std::vector<const FoldedName*> list;
+    list.reserve(folds.size());
+    for (const FoldedName& f : folds)
+        list.push_back(&f);
+    return nearestNames(list, text, count);
+}
+
+// The names in order of their score, the earlier first among equals, each name once. A name is kept
+// only while it is among the `count` best so far, so a distance is worked out only as far as it could
+// beat the last of them (and all of a name's copies score alike, so the first stands for them).
+std::vector<std::string> nearestNames(const std::vector<const FoldedName*>& names, std::string_view text,
+                                      std::size_t count) {
+    if (count == 0) return {};
     const std::string wanted = folded(text);
-    std::vector<std::pair<std::size_t, const std::string*>> scored;
-    for (const std::string& name : names) {
-        const std::string candidate = folded(name);
+    std::vector<std::pair<std::size_t, const std::string*>> best;
+    for (const FoldedName* name : names) {
+        const std::size_t beat = best.size() < count ? SIZE_MAX : best.back().first;
+        if (beat == 0) break;
+        if (std::any_of(best.begin(), best.end(), [&](const auto& b) { return *b.second == name->name; }))
+            continue;
+        const std::string& candidate = name->folded;
         // A name that holds the text, or is held by it, is nearer than any spelling of another.
         const bool part = !wanted.empty() && (candidate.find(wanted) != std::string::npos ||
                                               wanted.find(candidate) != std::string::npos);
-        scored.emplace_back(part ? 0 : 1 + editDistance(candidate, wanted), &name);
+        const std::size_t score = part ? 0 : 1 + editDistanceWithin(candidate, wanted, beat - 1);
+        if (score >= beat) continue;
+        const auto at = std::upper_bound(best.begin(), best.end(), score,
+                                         [](std::size_t s, const auto& b) { return s < b.first; });
+        best.insert(at, {score, &name->name});
+        if (best.size() > count) best.pop_back();
     }
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
-    for (const auto& [score, name] : scored) {
-        if (out.size() == count) break;
-        if (std::find(out.begin(), out.end(), *name) == out.end()) out.push_back(*name);
-    }
+    for (const auto& [score, name] : best)
+        out.push_back(*name);
     return out;
 }

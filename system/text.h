@@ -7,6 +7,9 @@
 //                                  tab unless told otherwise), for either kind of text
 //   editDistance(a, b)             the insertions, deletions and substitutions that make a into b, bytes
 //                                  compared ignoring ASCII case (for the nearest names of a mistyped one)
+//   editDistanceWithin(a, b, limit)   the same, or `limit` if it is `limit` or more: the work stays within
+//                                  a band of 2 * limit + 1 bytes of each row, so that a long text against
+//                                  short names costs their length, not the text's
 // Written by hand rather than taken from a library (utfcpp, ICU, simdutf): the two conversions are a few
 // dozen lines, need no validation beyond replacing what does not decode with U+FFFD, and so the system
 // library builds for Linux and MinGW alike without a third-party dependency.
@@ -26,3 +29,4 @@ std::string_view trimmed(std::string_view text, std::string_view blanks = " \t")
 std::u16string_view trimmed(std::u16string_view text, std::u16string_view blanks = u" \t");
 
 std::size_t editDistance(std::string_view a, std::string_view b);
+std::size_t editDistanceWithin(std::string_view a, std::string_view b, std::size_t limit);

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -220,6 +222,32 @@ TEST(Text, EditDistanceIgnoresAsciiCaseOnly) {
         EXPECT_EQ(editDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
         EXPECT_EQ(editDistance(c.b, c.a), c.distance) << c.b << " / " << c.a;
     }
+}
+
+// The bounded distance is the full one up to its limit, at every limit: near and far pairs, texts much
+// longer than the other, and differences at either end, where the band's edges are.
+TEST(Text, EditDistanceWithinIsTheDistanceUpToItsLimit) {
+    const std::pair<std::string, std::string> pairs[] = {{"", ""},
+                                                         {"", "set"},
+                                                         {"sett", "set"},
+                                                         {"SET", "set"},
+                                                         {"langauge", "language"},
+                                                         {"vodaphone", "germany / vodafone"},
+                                                         {"sweden / halebop", "sweden / hallon"},
+                                                         {"abcdefgh", "hgfedcba"},
+                                                         {"xabcdefgh", "abcdefghx"},
+                                                         {"kitten", "sitting"},
+                                                         {std::string(40, 'a'), std::string(43, 'a') + "b"},
+                                                         {std::string(60, 'z'), "telia"},
+                                                         {"Zo\xC3\xAB", "zo\xC3\x8B"}};
+    for (const auto& [a, b] : pairs)
+        for (std::size_t limit = 0; limit <= a.size() + b.size() + 2; ++limit) {
+            const std::size_t full = editDistance(a, b);
+            EXPECT_EQ(editDistanceWithin(a, b, limit), std::min(full, limit))
+                << a << " / " << b << " " << limit;
+            EXPECT_EQ(editDistanceWithin(b, a, limit), std::min(full, limit))
+                << b << " / " << a << " " << limit;
+        }
 }
 
 } // namespace
