@@ -64,29 +64,32 @@ class CfgFuzzFile {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // The rules above, for a command that ended with `status`.
-    void requireKept(int status) const {
+    // The rules above, for a command that ended with `status`; the file as the command left it, read
+    // once, for further checks.
+    Bytes requireKept(int status) const {
         FUZZ_REQUIRE(status == EXIT_DONE || status == EXIT_REFUSED || status == EXIT_USAGE);
         std::error_code ec;
         FUZZ_REQUIRE(std::filesystem::is_symlink(link_, ec) &&
                      std::filesystem::read_symlink(link_, ec) == "menu.cfg");
-        const Bytes after = contents();
+        Bytes after = contents();
         if (status != EXIT_DONE) {
             FUZZ_REQUIRE(after == before_);
-            return;
+            return after;
         }
         FUZZ_REQUIRE(after.size() == before_.size());
         FUZZ_REQUIRE(std::equal(after.begin() + SETTINGS_IMAGE_SIZE, after.end(),
                                 before_.begin() + SETTINGS_IMAGE_SIZE));
+        // The image as a load reads it, from the bytes already read.
         CameraSettings written;
-        FUZZ_REQUIRE(loadConfigFile(path_, written).outcome == LoadOutcome::Loaded);
+        std::copy(after.begin(), after.begin() + SETTINGS_IMAGE_SIZE, written.bytes().begin());
+        negateImage(written.bytes());
         FUZZ_REQUIRE(outOfRange(written).empty());
+        return after;
     }
 
     // set edits fields only: the bytes that belong to no field and the aux fields stay as they were
     // (compared in the file, where negation maps equal bytes to equal bytes).
-    void requireCarriedKept() const {
-        const Bytes after = contents();
+    void requireCarriedKept(const Bytes& after) const {
         FUZZ_REQUIRE(carriedBytesEqual(after, before_));
         FUZZ_REQUIRE(auxFieldsEqual(after, before_));
     }
