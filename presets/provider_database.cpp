@@ -2,7 +2,6 @@
 #include "presets/provider_database.h"
 
 #include "presets/provider_lookup.h"
-
 #include "system/mail_providers_location.h"
 #include "system/provider_database_location.h"
 #include "system/text.h"
