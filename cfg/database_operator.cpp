@@ -97,18 +97,34 @@ std::string quotedList(const std::vector<std::string>& names) {
     return out;
 }
 
-std::vector<std::string> operatorNames(const ProviderDatabase& db,
-                                       const std::vector<const ProviderCountry*>& only) {
-    std::vector<std::string> out;
+// The presets' operators, folded once.
+const std::vector<FoldedName>& presetOperatorNames() {
+    static const std::vector<FoldedName> names = [] {
+        std::vector<FoldedName> out;
+        for (const CountryEntry& c : carrierCatalogue().countries)
+            for (const OperatorPreset& p : c.operators) {
+                std::string name = toUtf8(c.name) + " / " + toUtf8(p.name);
+                std::string folded = foldName(name);
+                out.push_back({std::move(name), std::move(folded)});
+            }
+        return out;
+    }();
+    return names;
+}
+
+// The database's operators (of the listings of one country, or all and then the presets'), folded when
+// it was read.
+std::vector<const FoldedName*> operatorNames(const ProviderDatabase& db,
+                                             const std::vector<const ProviderCountry*>& only) {
+    std::vector<const FoldedName*> out;
     for (const ProviderCountry& c : db.countries) {
         if (!only.empty() && std::find(only.begin(), only.end(), &c) == only.end()) continue;
-        for (const ProviderEntry& p : c.providers)
-            out.push_back(c.name + " / " + p.name());
+        for (const FoldedName& n : c.operatorNames)
+            out.push_back(&n);
     }
     if (only.empty())
-        for (const CountryEntry& c : carrierCatalogue().countries)
-            for (const OperatorPreset& p : c.operators)
-                out.push_back(toUtf8(c.name) + " / " + toUtf8(p.name));
+        for (const FoldedName& n : presetOperatorNames())
+            out.push_back(&n);
     return out;
 }
 

@@ -173,6 +173,17 @@ std::string meaningOf(const CameraSettings& s, const FieldElement& e) {
     return view(s, e).value.value_or(std::string());
 }
 
+// As view reads them: every meaning its element's bytes, the country and operator also the stored Mode,
+// the operator its country.
+std::vector<ByteRange> meaningBytes(const FieldElement& e) {
+    std::vector<ByteRange> out{{e.offset, e.size}};
+    const Shown shown = presentationOf(e).shown;
+    if (shown == Shown::Country || shown == Shown::Operator)
+        out.push_back({fields::apnMode.offset, fields::apnMode.width});
+    if (shown == Shown::Operator) out.push_back({fields::countryIndex.offset, fields::countryIndex.width});
+    return out;
+}
+
 std::vector<RangeProblem> outOfRange(const CameraSettings& s) {
     std::vector<RangeProblem> out;
     for (const FieldElement& e : fieldElements()) {

@@ -5,6 +5,8 @@
 //   FieldView                         the meaning (UTF-8), masked or absent, and the range problem
 //   viewField(s, e, showSecrets)      the view of one element
 //   meaningOf(s, e)                   the unmasked meaning, "" for a field no window shows
+//   meaningBytes(e)                   the bytes meaningOf(s, e) is read from, so that a meaning is known
+//                                     to be the same while they are
 //   outOfRange(s)                     every element whose value is out of its range, in offset order
 // Meanings: list entries exactly as the lists spell them; the interval "10 sec" or "5 min"; switches and
 // timer flags "on" or "off"; timer times "07:30"; the time-lapse "01:30:15"; digits "0012"; texts as
@@ -31,6 +33,7 @@ struct FieldView {
 
 FieldView viewField(const CameraSettings& s, const FieldElement& e, bool showSecrets);
 std::string meaningOf(const CameraSettings& s, const FieldElement& e);
+std::vector<ByteRange> meaningBytes(const FieldElement& e);
 
 struct RangeProblem {
     const FieldElement* element;

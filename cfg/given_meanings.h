@@ -18,6 +18,7 @@
 #include "cfg/field_elements.h"
 #include "cfg/refusal.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,24 +26,37 @@
 
 class GivenMeanings {
   public:
-    explicit GivenMeanings(const CameraSettings& image) : s_(image) {}
+    explicit GivenMeanings(const CameraSettings& image);
     void given(std::string_view name, std::string_view value);
     std::optional<Refusal> switchesAgain(Editor& editor);
     std::optional<Refusal> contradiction() const;
 
   private:
-    struct Kept {
+    // An element some given meaning is about, with its meaning after the latest change; it is worked
+    // out again only when a byte it is read from has changed since, so that a change costs the elements
+    // it touches, not every meaning kept.
+    struct Watched {
         const FieldElement* element;
-        std::string name, value;              // as given
-        std::string state;                    // the meaning right after it was given
-        std::string current;                  // the meaning after the latest change
-        std::optional<std::size_t> changedBy; // the given change that last changed it since
+        std::vector<ByteRange> bytes;            // meaningBytes
+        std::string current;                     // the meaning after the latest change
+        std::optional<std::size_t> lastChangeBy; // the given change that last changed it
+    };
+    struct Kept {
+        std::size_t watched;
+        std::string name, value; // as given
+        std::string state;       // the meaning right after it was given
+        std::size_t givenAt;     // the change that gave it: only a later one can have changed it
     };
     struct Given {
         std::string name, value;
     };
 
+    std::optional<std::size_t> changedBy(const Kept& k) const;
+
     const CameraSettings& s_;
+    std::vector<std::uint8_t> lastSeen_; // the image at the latest change
     std::vector<Given> changes_;
     std::vector<Kept> kept_;
+    std::vector<Watched> watched_;
+    std::vector<std::optional<std::size_t>> watchedOf_; // by element, its index in watched_
 };

@@ -11,7 +11,8 @@ std::vector<std::string> nearestNames(std::string_view text, std::span<const std
     std::size_t best = farthest + 1;
     std::vector<std::string> nearest;
     for (const std::string& name : names) {
-        const std::size_t d = editDistance(text, name);
+        // Worked out only as far as it could still be among the nearest.
+        const std::size_t d = editDistanceWithin(text, name, best + 1);
         if (d > best) continue;
         if (d < best) nearest.clear();
         best = d;

@@ -180,18 +180,22 @@ std::vector<std::string> presetOperators() {
 
 } // namespace
 
-std::vector<std::string> settingNames() {
-    std::vector<std::string> out;
-    for (const HelpGroupLines& group : helpLines())
-        for (const HelpLine& line : group.lines) {
-            if (line.name != "timer1..timer3") {
-                out.push_back(line.name);
-                continue;
+// Made once: every unknown name is compared with all of them.
+const std::vector<std::string>& settingNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const HelpGroupLines& group : helpLines())
+            for (const HelpLine& line : group.lines) {
+                if (line.name != "timer1..timer3") {
+                    out.push_back(line.name);
+                    continue;
+                }
+                for (std::string_view timer : TIMER_NAMES)
+                    out.emplace_back(timer);
             }
-            for (std::string_view timer : TIMER_NAMES)
-                out.emplace_back(timer);
-        }
-    return out;
+        return out;
+    }();
+    return names;
 }
 
 std::vector<std::string> settingValues(std::string_view name) {

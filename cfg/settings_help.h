@@ -9,7 +9,7 @@
 
 std::string settingsHelp();
 // The names that help lists, timer1..timer3 as three, in its order.
-std::vector<std::string> settingNames();
+const std::vector<std::string>& settingNames();
 // What a setting takes from a list, as it is written on the command line: a list's entries, a switch's
 // on and off, the presets' "COUNTRY / OPERATOR" and Other; none for a setting typed freely.
 std::vector<std::string> settingValues(std::string_view name);

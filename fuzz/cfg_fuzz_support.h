@@ -19,9 +19,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 class CfgFuzzFile {
@@ -50,43 +50,57 @@ class CfgFuzzFile {
 
     // The file the window program saves after start-up, followed by `tail` bytes of 0xA5 (a longer file);
     // named through a link when viaLink.
+    // The file is written only when it differs from what the last run's check read back (most runs are
+    // refused and leave it as it was).
     void reset(std::size_t tail, bool viaLink = false) {
         viaLink_ = viaLink;
         before_ = fresh_;
         before_.insert(before_.end(), tail, 0xA5);
+        if (onDisk_ == before_) return;
         std::ofstream(path_, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(before_.data()),
                    static_cast<std::streamsize>(before_.size()));
+        onDisk_ = before_;
     }
 
+    // The whole file, in one read of its size.
     Bytes contents() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ifstream in(path_, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        Bytes out(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        out.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        return out;
     }
 
-    // The rules above, for a command that ended with `status`.
-    void requireKept(int status) const {
+    // The rules above, for a command that ended with `status`; the file as the command left it, read
+    // once, for further checks.
+    Bytes requireKept(int status) {
         FUZZ_REQUIRE(status == EXIT_DONE || status == EXIT_REFUSED || status == EXIT_USAGE);
         std::error_code ec;
         FUZZ_REQUIRE(std::filesystem::is_symlink(link_, ec) &&
                      std::filesystem::read_symlink(link_, ec) == "menu.cfg");
-        const Bytes after = contents();
+        Bytes after = contents();
+        onDisk_ = after;
         if (status != EXIT_DONE) {
             FUZZ_REQUIRE(after == before_);
-            return;
+            return after;
         }
         FUZZ_REQUIRE(after.size() == before_.size());
         FUZZ_REQUIRE(std::equal(after.begin() + SETTINGS_IMAGE_SIZE, after.end(),
                                 before_.begin() + SETTINGS_IMAGE_SIZE));
+        // The image as a load reads it, from the bytes already read.
         CameraSettings written;
-        FUZZ_REQUIRE(loadConfigFile(path_, written).outcome == LoadOutcome::Loaded);
+        std::copy(after.begin(), after.begin() + SETTINGS_IMAGE_SIZE, written.bytes().begin());
+        negateImage(written.bytes());
         FUZZ_REQUIRE(outOfRange(written).empty());
+        return after;
     }
 
     // set edits fields only: the bytes that belong to no field and the aux fields stay as they were
     // (compared in the file, where negation maps equal bytes to equal bytes).
-    void requireCarriedKept() const {
-        const Bytes after = contents();
+    void requireCarriedKept(const Bytes& after) const {
         FUZZ_REQUIRE(carriedBytesEqual(after, before_));
         FUZZ_REQUIRE(auxFieldsEqual(after, before_));
     }
@@ -98,6 +112,7 @@ class CfgFuzzFile {
     bool viaLink_ = false;
     Bytes fresh_;
     Bytes before_;
+    Bytes onDisk_; // the file as last written or read
 };
 
 // Streams that keep what a command says, so that the fuzzer's output stays readable.

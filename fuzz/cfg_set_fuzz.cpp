@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (assignments.empty()) return 0; // the command line needs one
     QuietStreams streams;
-    file.requireKept(runSet(file.path(), assignments, streams.io()));
-    file.requireCarriedKept();
+    file.requireCarriedKept(file.requireKept(runSet(file.path(), assignments, streams.io())));
     return 0;
 }

@@ -163,12 +163,10 @@ int MemoryFileOps::lock(int fd) {
     return 0;
 }
 
-int MemoryFileOps::length(int fd, std::uint64_t& out) {
-    Open* o = descriptor(fd);
-    if (o == nullptr) return EBADF;
-    const File* f = fileOf(*o);
-    if (f == nullptr) return EISDIR;
-    out = f->bytes.size();
+int MemoryFileOps::length(int fd, std::uint64_t& out, FileStatus& status) {
+    if (int err = MemoryFileOps::status(fd, status)) return err;
+    if (status.type != FileStatus::Type::Regular) return EISDIR;
+    out = status.length;
     return 0;
 }
 

@@ -37,7 +37,7 @@ class MemoryFileOps : public FileOps {
     int createThrough(const std::string& link, int& fd, unsigned permissions) override;
     int makeFolder(const std::string& path, unsigned permissions) override;
     int lock(int fd) override;
-    int length(int fd, std::uint64_t& out) override;
+    int length(int fd, std::uint64_t& out, FileStatus& status) override;
     int read(int fd, std::span<std::uint8_t> into, std::size_t& got) override;
     int write(int fd, std::span<const std::uint8_t> from, std::size_t& put) override;
     int flush(int fd) override;

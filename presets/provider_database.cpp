@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "presets/provider_database.h"
 
+#include "presets/provider_lookup.h"
 #include "system/mail_providers_location.h"
 #include "system/provider_database_location.h"
 #include "system/text.h"
@@ -86,6 +87,13 @@ ProviderCountry readCountry(const pugi::xml_node& node) {
             e.reason += " in country " + country.code;
             throw;
         }
+    }
+    country.foldedName = foldName(country.name);
+    country.foldedCode = foldName(country.code);
+    for (const ProviderEntry& p : country.providers) {
+        std::string name = country.name + " / " + p.name();
+        std::string folded = foldName(name);
+        country.operatorNames.push_back({std::move(name), std::move(folded)});
     }
     return country;
 }
@@ -188,7 +196,11 @@ ProviderDatabase readProviderDatabase(const std::filesystem::path& path) {
                                   : "cannot be read";
         return db;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size the file has; should it have grown since, the rest is read after it.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         db.status = ProviderDatabaseStatus::Unreadable;
         db.problem = "cannot be read";

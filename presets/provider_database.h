@@ -57,10 +57,20 @@ struct ProviderEntry {
     const std::string& name() const { return names.front(); }
 };
 
+// A name with its form as the look-ups compare it (foldName, provider_lookup.h).
+struct FoldedName {
+    std::string name;
+    std::string folded;
+};
+
 struct ProviderCountry {
     std::string code; // ISO 3166 alpha-2, lower case as written
     std::string name;
     std::vector<ProviderEntry> providers;
+    // Folded once when the file is read, as every look-up compares them: the name, the code, and each
+    // operator as "COUNTRY / OPERATOR" (its first name) for the nearest names.
+    std::string foldedName, foldedCode;
+    std::vector<FoldedName> operatorNames;
 };
 
 enum class ProviderDatabaseStatus {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -64,13 +65,18 @@ std::string digitsOnly(std::string_view text) {
 
 } // namespace
 
+std::string foldName(std::string_view text) {
+    return folded(text);
+}
+
 bool sameName(std::string_view a, std::string_view b) {
     return folded(a) == folded(b);
 }
 
 const ProviderCountry* findCountry(const ProviderDatabase& db, std::string_view text) {
+    const std::string wanted = folded(text);
     for (const ProviderCountry& c : db.countries)
-        if (sameName(c.name, text) || sameName(c.code, text)) return &c;
+        if (c.foldedName == wanted || c.foldedCode == wanted) return &c;
     return nullptr;
 }
 
@@ -111,22 +117,72 @@ std::optional<PresetLink> presetOf(const ProviderCountry& country, const Provide
 
 std::vector<std::string> nearestNames(const std::vector<std::string>& names, std::string_view text,
                                       std::size_t count) {
+    std::vector<FoldedName> folds;
+    folds.reserve(names.size());
+    for (const std::string& name : names)
+        folds.push_back({name, folded(name)});
+    std::vector<const FoldedName*> list;
+    list.reserve(folds.size());
+    for (const FoldedName& f : folds)
+        list.push_back(&f);
+    return nearestNames(list, text, count);
+}
+
+// The names in order of their score, the earlier first among equals, each name once (its first). The
+// names are tried in the order of a floor of their score (EditDistancesFrom::floorTo), so that the count
+// best are found early, and once the floor alone cannot beat the last of them, no name left can.
+std::vector<std::string> nearestNames(const std::vector<const FoldedName*>& names, std::string_view text,
+                                      std::size_t count) {
+    if (count == 0) return {};
     const std::string wanted = folded(text);
-    std::vector<std::pair<std::size_t, const std::string*>> scored;
-    for (const std::string& name : names) {
-        const std::string candidate = folded(name);
+    EditDistancesFrom distances(wanted);
+    struct Tried {
+        std::size_t least; // the score it cannot go below
+        std::size_t at;    // its place in names
+    };
+    std::vector<Tried> tried;
+    tried.reserve(names.size());
+    std::size_t highest = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& candidate = names[i]->folded;
         // A name that holds the text, or is held by it, is nearer than any spelling of another.
         const bool part = !wanted.empty() && (candidate.find(wanted) != std::string::npos ||
                                               wanted.find(candidate) != std::string::npos);
-        scored.emplace_back(part ? 0 : 1 + editDistance(candidate, wanted), &name);
+        tried.push_back({part ? 0 : 1 + distances.floorTo(candidate), i});
+        highest = std::max(highest, tried.back().least);
     }
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // By floor, each floor's names in their order (counted into place: the floors are small numbers).
+    std::vector<std::size_t> start(highest + 2);
+    for (const Tried& t : tried)
+        ++start[t.least + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<Tried> order(tried.size());
+    for (const Tried& t : tried)
+        order[start[t.least]++] = t;
+    struct Kept {
+        std::size_t score, at;
+        bool before(std::size_t s, std::size_t a) const { return score != s ? score < s : at < a; }
+    };
+    std::vector<Kept> best; // ordered by score, then place
+    for (const Tried& t : order) {
+        const Kept* last = best.size() < count ? nullptr : &best.back();
+        if (last && last->before(t.least, t.at)) break;
+        const FoldedName& name = *names[t.at];
+        // Beating the last: a lower score, or the same one from an earlier place.
+        const std::size_t score = t.least == 0 ? 0 : 1 + distances.to(name.folded);
+        if (last && last->before(score, t.at)) continue;
+        // Copies of a name have one floor, so its first place is tried first; a copy after it adds nothing.
+        if (std::any_of(best.begin(), best.end(),
+                        [&](const Kept& k) { return names[k.at]->name == name.name; }))
+            continue;
+        const auto place =
+            std::find_if(best.begin(), best.end(), [&](const Kept& k) { return !k.before(score, t.at); });
+        best.insert(place, {score, t.at});
+        if (best.size() > count) best.pop_back();
+    }
     std::vector<std::string> out;
-    for (const auto& [score, name] : scored) {
-        if (out.size() == count) break;
-        if (std::find(out.begin(), out.end(), *name) == out.end()) out.push_back(*name);
-    }
+    for (const Kept& k : best)
+        out.push_back(names[k.at]->name);
     return out;
 }
 

@@ -14,7 +14,10 @@
 //   sameOperatorName(a, b)        equal in their letters and digits, case ignored ("T-Mobile", "TMOBILE")
 //   PresetLink, presetOf(c, p)    the carrier preset of the same country with the same operator name
 //                                 (as sameOperatorName), if any
-//   nearestNames(names, text, n)  the n names closest to text (edit distance, ignoring case)
+//   nearestNames(names, text, n)  the n names closest to text (edit distance, ignoring case); names
+//                                 given with their folded forms are not folded again
+//   foldName(text)                the form sameName compares: lower case, Latin letters without their
+//                                 marks, runs of blanks as one space, none at either end
 #pragma once
 
 #include "presets/carrier_catalogue.h"
@@ -46,3 +49,6 @@ std::optional<PresetLink> presetOf(const ProviderCountry& country, const Provide
 
 std::vector<std::string> nearestNames(const std::vector<std::string>& names, std::string_view text,
                                       std::size_t count);
+std::vector<std::string> nearestNames(const std::vector<const FoldedName*>& names, std::string_view text,
+                                      std::size_t count);
+std::string foldName(std::string_view text);

@@ -63,11 +63,12 @@ std::optional<InputFile> InputFile::open(const std::string& path, int* error, Lo
         InputFile file(path, fd);
         if (err = attempts.lock(fd); err != 0) return refuse(err);
         // Only a regular file is a config file: a directory, a FIFO or a device is refused before
-        // anything is read from it. The length comes with that check, so the file is asked only once.
-        file.lengthError_ = ops.length(fd, file.length_);
+        // anything is read from it. The length and the file's identity come with that check, so the file
+        // is asked only once (again only when the length could not be had).
+        file.lengthError_ = ops.length(fd, file.length_, file.identity_);
         if (errorIsNotRegularFile(file.lengthError_)) return refuse(file.lengthError_);
         FileStatus named;
-        if (ops.status(fd, file.identity_) != 0 || ops.status(path, named) != 0 ||
+        if ((file.lengthError_ != 0 && ops.status(fd, file.identity_) != 0) || ops.status(path, named) != 0 ||
             named.sameFileAs(file.identity_) || round == 16)
             return file;
     }

@@ -88,8 +88,9 @@ class FileOps {
     // A folder with exactly these permission bits, whatever the umask; EEXIST when the name exists.
     virtual int makeFolder(const std::string& path, unsigned permissions);
     virtual int lock(int fd); // exclusive, without waiting: EWOULDBLOCK when another opener holds it
-    // Of a regular file; EISDIR for a directory and ENXIO for any other kind of file.
-    virtual int length(int fd, std::uint64_t& out);
+    // Of a regular file; EISDIR for a directory and ENXIO for any other kind of file. `status` is the
+    // file's status the length was read from (as status(fd) gives it), so that a load asks only once.
+    virtual int length(int fd, std::uint64_t& out, FileStatus& status);
     virtual int read(int fd, std::span<std::uint8_t> into, std::size_t& got);
     virtual int write(int fd, std::span<const std::uint8_t> from, std::size_t& put);
     virtual int flush(int fd); // to the disk

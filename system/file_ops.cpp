@@ -104,8 +104,7 @@ int FileOps::lock(int fd) {
     return result(::flock(fd, LOCK_EX | LOCK_NB));
 }
 
-int FileOps::length(int fd, std::uint64_t& out) {
-    FileStatus st;
+int FileOps::length(int fd, std::uint64_t& out, FileStatus& st) {
     if (int err = status(fd, st)) return err;
     // Only a regular file has a length worth reading: anything else could block a read forever (a FIFO
     // without a writer, a terminal) or yield endless bytes (a device).

@@ -223,8 +223,7 @@ int FileOps::lock(int) {
     return 0;
 }
 
-int FileOps::length(int fd, std::uint64_t& out) {
-    FileStatus st;
+int FileOps::length(int fd, std::uint64_t& out, FileStatus& st) {
     if (int err = status(fd, st)) return err;
     if (st.type != FileStatus::Type::Regular)
         return st.type == FileStatus::Type::Directory ? ERROR_DIRECTORY : ERROR_BAD_FILE_TYPE;

@@ -2,8 +2,11 @@
 // `set`: each change as its window makes it, checked and cleaned up as that window does.
 #include "cfg_fixture.h"
 
+#include "cfg/field_view.h"
+#include "cfg/fresh_image.h"
 #include "presets/carrier_catalogue.h"
 #include "rules/mms_commit_rules.h"
+#include "rules/mms_lists.h"
 
 namespace {
 
@@ -89,6 +92,57 @@ TEST_F(Set, ASwitchValueTurnsItOnAndOffClearsIt) {
     // On again without a value: the dialog would open on the stored one and refuse it.
     EXPECT_NE(refusedSet({"timeLapseOff=on"}).err.find("Invalid time-lapse!"), std::string::npos);
     EXPECT_EQ(set({"orgNameOff=on"}).get(fields::orgNameOff), 0u);
+}
+
+// A switch given both on and off says two things, as any setting given twice with two values: refused,
+// naming the first with the last, whatever else the command gives.
+TEST_F(Set, ASwitchGivenOnAndOffIsRefused) {
+    struct Case {
+        std::vector<std::string> given;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{"passwordOff=on", "passwordOff=off"},
+         "passwordOff: \"on\" refused: contradicts passwordOff=\"off\", which changes passwordOff"},
+        {{"timeLapseOff=on", "timeLapseOff=off"},
+         "timeLapseOff: \"on\" refused: contradicts timeLapseOff=\"off\", which changes timeLapseOff"},
+        {{"orgNameOff=on", "orgName=Acme", "orgNameOff=off"},
+         "orgNameOff: \"on\" refused: contradicts orgNameOff=\"off\", which changes orgNameOff"},
+        {{"serialNoOff=off", "serialNoOff=on", "serialNoOff=off", "videoLength=5"},
+         "serialNoOff: \"on\" refused: contradicts serialNoOff=\"off\", which changes serialNoOff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.given));
+        const RunResult r = refusedSet(c.given);
+        EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
+    }
+}
+
+// A meaning is read from the bytes meaningBytes names and from no other: set works a given meaning out
+// again only when one of those changes. Every other byte of the image, changed, leaves it as it was, in
+// a mode that shows the presets and in one that does not.
+TEST(MeaningBytes, NoOtherByteChangesAMeaning) {
+    for (const int mode : {APN_MODE_AUTO, APN_MODE_MANUAL}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        CameraSettings base = freshImage();
+        base.set(fields::apnMode, selectionByte(mode));
+        std::vector<std::string> meanings;
+        for (const FieldElement& e : fieldElements())
+            meanings.push_back(meaningOf(base, e));
+        for (std::size_t at = 0; at < SETTINGS_IMAGE_SIZE; ++at)
+            for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0xFF}}) {
+                CameraSettings changed = base;
+                changed.bytes()[at] ^= flip;
+                for (std::size_t i = 0; i < fieldElements().size(); ++i) {
+                    const FieldElement& e = fieldElements()[i];
+                    const std::vector<ByteRange> read = meaningBytes(e);
+                    if (std::any_of(read.begin(), read.end(),
+                                    [&](const ByteRange& r) { return at >= r.offset && at < r.end(); }))
+                        continue;
+                    EXPECT_EQ(meaningOf(changed, e), meanings[i]) << e.name << ", byte " << at;
+                }
+            }
+    }
 }
 
 // The dialogs' checks are made on the settings as they stand after all changes of one command.

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 #include <utility>
 
 namespace {
@@ -219,6 +222,86 @@ TEST(Text, EditDistanceIgnoresAsciiCaseOnly) {
                           Case{"Zo\xC3\xAB", "zo\xC3\x8B", 1}}) {
         EXPECT_EQ(editDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
         EXPECT_EQ(editDistance(c.b, c.a), c.distance) << c.b << " / " << c.a;
+    }
+}
+
+// The bounded distance is the full one up to its limit, at every limit: near and far pairs, texts much
+// longer than the other, and differences at either end, where the band's edges are.
+TEST(Text, EditDistanceWithinIsTheDistanceUpToItsLimit) {
+    const std::pair<std::string, std::string> pairs[] = {{"", ""},
+                                                         {"", "set"},
+                                                         {"sett", "set"},
+                                                         {"SET", "set"},
+                                                         {"langauge", "language"},
+                                                         {"vodaphone", "germany / vodafone"},
+                                                         {"sweden / halebop", "sweden / hallon"},
+                                                         {"abcdefgh", "hgfedcba"},
+                                                         {"xabcdefgh", "abcdefghx"},
+                                                         {"kitten", "sitting"},
+                                                         {"abcxyz", "xyzabc"},
+                                                         {"a", "bbbbbbbbba"},
+                                                         {"sweden", "wsedenxxxxxxxxyz"},
+                                                         {"telia", "zzzzzzzzzzzzzzzztelia"},
+                                                         {std::string(40, 'a'), std::string(43, 'a') + "b"},
+                                                         {std::string(60, 'z'), "telia"},
+                                                         {"Zo\xC3\xAB", "zo\xC3\x8B"}};
+    for (const auto& [a, b] : pairs)
+        for (std::size_t limit = 0; limit <= a.size() + b.size() + 2; ++limit) {
+            const std::size_t full = editDistance(a, b);
+            EXPECT_EQ(editDistanceWithin(a, b, limit), std::min(full, limit))
+                << a << " / " << b << " " << limit;
+            EXPECT_EQ(editDistanceWithin(b, a, limit), std::min(full, limit))
+                << b << " / " << a << " " << limit;
+        }
+}
+
+// One text against many: the distance is editDistance's, and the floor that orders the nearest names
+// is never above it: the count of bytes one text holds more often than the other, case ignored.
+TEST(Text, EditDistancesFromAreTheDistancesAndTheirFloors) {
+    struct Case {
+        std::string a, b;
+        std::size_t floor;
+    };
+    const Case cases[] = {{"", "", 0},
+                          {"", "set", 3},
+                          {"SET", "set", 0},
+                          {"abc", "xyz", 3},
+                          {"abcdefgh", "hgfedcba", 0},
+                          {"kitten", "sitting", 3},
+                          {"vodaphone", "germany / vodafone", 11},
+                          {std::string(60, 'z'), "telia", 60},
+                          {"aab", "abb", 1}};
+    for (const Case& c : cases) {
+        EditDistancesFrom from(c.a); // used again, as for many names
+        EXPECT_EQ(from.floorTo(c.b), c.floor) << c.a << " / " << c.b;
+        EXPECT_EQ(from.floorTo(c.b), c.floor) << c.a << " / " << c.b << ", again";
+        EXPECT_EQ(EditDistancesFrom(c.b).floorTo(c.a), c.floor) << c.b << " / " << c.a;
+        EXPECT_EQ(from.to(c.b), editDistance(c.a, c.b)) << c.a << " / " << c.b;
+        EXPECT_EQ(from.to(c.b), editDistance(c.a, c.b)) << c.a << " / " << c.b << ", again";
+        EXPECT_LE(c.floor, editDistance(c.a, c.b)) << c.a << " / " << c.b;
+    }
+}
+
+// The bit-vector distance against the table, on texts of every length around the 64 and 128 bytes a
+// word and two hold, over an alphabet small enough for many matches, case mixed.
+TEST(Text, EditDistancesFromMatchTheTableAcrossWords) {
+    std::mt19937 random(1660);
+    const std::string letters = "abcABC /";
+    const auto text = [&](std::size_t length) {
+        std::string out;
+        for (std::size_t i = 0; i < length; ++i)
+            out += letters[random() % letters.size()];
+        return out;
+    };
+    for (const std::size_t length : {1u, 2u, 20u, 63u, 64u, 65u, 127u, 128u, 129u, 200u}) {
+        const std::string a = text(length);
+        const EditDistancesFrom from(a);
+        for (int round = 0; round < 40; ++round) {
+            const std::string b = text(random() % 150);
+            EXPECT_EQ(from.to(b), editDistance(a, b)) << a << " / " << b;
+        }
+        EXPECT_EQ(from.to(""), a.size());
+        EXPECT_EQ(from.to(a), 0u);
     }
 }
 

@@ -188,6 +188,63 @@ TEST(ProviderLookup, NearestNamesPutPartsFirstThenSpellings) {
     EXPECT_EQ(nearestNames(names, "x", 10).size(), names.size());
 }
 
+// The nearest names skip the names that cannot win, and the rest of the distances that cannot: the
+// result is still every name ranked by its whole distance (a part first), the earlier first among
+// equals, each once, for any count. Names with ties, copies and lengths far apart; texts near, far,
+// empty, and much longer than any name.
+TEST(ProviderLookup, NearestNamesAreTheNamesRankedByTheirWholeDistance) {
+    const std::vector<std::string> names = {"Germany / Vodafone",
+                                            "Germany / O2",
+                                            "Sweden / Telia",
+                                            "Sweden / Tele2",
+                                            "Germany / Vodafone",
+                                            "Sweden / Halebop",
+                                            "Sweden / Hallon",
+                                            "Austria / A1",
+                                            "Germany / Telekom",
+                                            "Sweden / Comviq",
+                                            "Norway / Telenor",
+                                            "Denmark / Telenor",
+                                            "Sweden / Telia",
+                                            "Iceland / S\xc3\xadminn",
+                                            "Germany / Vodafone Red",
+                                            "Tele",
+                                            "X"};
+    const std::string texts[] = {"vodaphone",
+                                 "Sweden / Hallebop",
+                                 "telia",
+                                 "tele",
+                                 "",
+                                 "x",
+                                 "zzzzzz",
+                                 "Germany / Vodafone",
+                                 "siminn",
+                                 "Sweden / Tele9",
+                                 std::string(300, 'e'),
+                                 "a1 o2 x",
+                                 "Norwey / Telenor"};
+    for (const std::string& text : texts) {
+        const std::string wanted = foldName(text);
+        std::vector<std::pair<std::size_t, std::string>> scored;
+        for (const std::string& name : names) {
+            const std::string candidate = foldName(name);
+            const bool part = !wanted.empty() && (candidate.find(wanted) != std::string::npos ||
+                                                  wanted.find(candidate) != std::string::npos);
+            scored.emplace_back(part ? 0 : 1 + editDistance(candidate, wanted), name);
+        }
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> ranked;
+        for (const auto& [score, name] : scored)
+            if (std::find(ranked.begin(), ranked.end(), name) == ranked.end()) ranked.push_back(name);
+        for (std::size_t count = 0; count <= names.size(); ++count) {
+            const std::vector<std::string> first(
+                ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(std::min(count, ranked.size())));
+            EXPECT_EQ(nearestNames(names, text, count), first) << text << ", " << count;
+        }
+    }
+}
+
 // The Debian places; Windows looks only beside the program (tests/windows/places_test.cpp).
 #ifndef _WIN32
 TEST(ProviderDatabaseLocation, SystemCopyFirstThenTheShippedOnes) {

@@ -133,9 +133,9 @@ class FaultyFileOps : public FileOps {
         return fail(Step::Create) ? error : FileOps::createThrough(link, fd, permissions);
     }
     int lock(int fd) override { return fail(Step::Lock) ? error : FileOps::lock(fd); }
-    int length(int fd, std::uint64_t& out) override {
+    int length(int fd, std::uint64_t& out, FileStatus& status) override {
         if (fail(Step::Length)) return error;
-        int err = FileOps::length(fd, out);
+        int err = FileOps::length(fd, out, status);
         if (lengthOverride != 0) out = lengthOverride;
         if (fail(Step::TooShort)) out = 1000;
         return err;
