@@ -125,6 +125,7 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
         if (!on) return refuse(name, value, "neither \"on\" nor \"off\"");
         s_.set(timerOff, e.index, timerOffFlag(*on));
         if (!timers_[e.index]) timers_[e.index] = TimerTouch{{std::string(name), std::string(value)}, false};
+        timers_[e.index]->switchGiven = true;
         return std::nullopt;
     }
     case Shown::TimeOfDay: {
@@ -132,7 +133,8 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
         if (!t) return refuse(name, value, "not a time such as \"07:30\"");
         s_.set(Uint32ArrayField{e.info->name, e.info->offset, e.size, e.info->count}, e.index,
                packTimeOfDay(*t));
-        timers_[e.index] = TimerTouch{{std::string(name), std::string(value)}, true};
+        const bool switchGiven = timers_[e.index] && timers_[e.index]->switchGiven;
+        timers_[e.index] = TimerTouch{{std::string(name), std::string(value)}, true, switchGiven};
         return std::nullopt;
     }
     case Shown::TimeLapse:
@@ -172,13 +174,14 @@ std::optional<Refusal> Editor::assignTimer(std::size_t timer, std::string_view n
     if ((!flag.empty() && !on) || (!times.empty() && (!start || !stop)))
         return refuse(name, value,
                       "not a timer such as \"07:30-18:00 on\", \"07:30-18:00\", \"on\" or \"off\"");
-    TimerTouch touch{{std::string(name), std::string(value)}, !times.empty()};
+    TimerTouch touch{{std::string(name), std::string(value)}, !times.empty(), on.has_value()};
     if (start) {
         s_.set(fields::timerStart, timer, packTimeOfDay(*start));
         s_.set(fields::timerStop, timer, packTimeOfDay(*stop));
     }
     if (on) s_.set(fields::timerOff, timer, timerOffFlag(*on));
     if (timers_[timer] && !touch.timesGiven) touch.timesGiven = timers_[timer]->timesGiven;
+    if (timers_[timer] && !touch.switchGiven) touch.switchGiven = timers_[timer]->switchGiven;
     timers_[timer] = touch;
     return std::nullopt;
 }
@@ -324,6 +327,12 @@ std::optional<Refusal> Editor::checkTimer(std::size_t timer, const TimerTouch& t
     if (on) {
         s_.set(fields::timerStart, timer, packTimeOfDay(times.start));
         s_.set(fields::timerStop, timer, packTimeOfDay(times.stop));
+    } else if (!touch.switchGiven) {
+        // Times alone leave an off timer off, as the timer dialog does with its box unticked: said, since
+        // whoever gives a timer's times most likely means it to run.
+        const std::string n = std::to_string(timer + 1);
+        notes_.push_back("timer" + n + ": the times are stored, but the timer stays off (\"timer" + n + "=" +
+                         timeText(times.start) + "-" + timeText(times.stop) + " on\" switches it on)");
     }
     return std::nullopt;
 }

@@ -62,6 +62,7 @@ class Editor {
     struct TimerTouch {
         Origin origin;
         bool timesGiven = false;
+        bool switchGiven = false; // "on" or "off" said, here or in an earlier assignment of the timer
     };
 
     std::optional<Refusal> assignField(const FieldElement& e, std::string_view name, std::string_view value);

@@ -175,6 +175,40 @@ TEST_F(Set, TimersAreCheckedAsTheTimerDialogChecksThem) {
     EXPECT_NE(refusedSet({"timerStop[0]=23:60"}).err.find("Illegal time!"), std::string::npos);
 }
 
+// Times given to a timer that stays off are stored, and said: whoever gives them most likely means the
+// timer to run. Saying on or off, here or in the same command, is answer enough.
+TEST_F(Set, TimesForATimerThatStaysOffAreSaid) {
+    struct Case {
+        std::vector<std::string> assignments;
+        bool said;
+    };
+    const Case cases[] = {
+        {{"timer1=06:00-20:00"}, true},
+        {{"timerStart[0]=06:00", "timerStop[0]=20:00"}, true},
+        {{"timer1=06:00-20:00 on"}, false},
+        {{"timer1=06:00-20:00 off"}, false},
+        {{"timerOff[0]=off", "timer1=06:00-20:00"}, false},
+        {{"timerOff[0]=on", "timerStart[0]=06:00"}, false},
+        {{"timer2=off"}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        file_ = freshFile("timer" + std::to_string(++n) + ".cfg");
+        std::vector<std::string> args{"set", file_};
+        args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const bool said = r.err.find("the times are stored, but the timer stays off") != std::string::npos;
+        EXPECT_EQ(said, c.said) << c.assignments.front() << ": " << r.err;
+    }
+    const RunResult r = run({"set", file_, "timer3=07:30-18:00"});
+    EXPECT_NE(r.err.find("timer3: the times are stored, but the timer stays off (\"timer3=07:30-18:00 on\" "
+                         "switches it on)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(image(file_).get(fields::timerStart, 2), 7u << 8 | 30u);
+}
+
 // The operator preset as the 4G setup's OK stores it: the nine texts cleaned up, the choice recorded.
 TEST_F(Set, AnOperatorPresetIsStoredAsTheSetupStoresIt) {
     // A preset with a space somewhere shows the clean-up; any row does for the rest.
