@@ -135,6 +135,9 @@ void DialogHost::finish() {
     for (auto& [brush, handle] : brushes_)
         DeleteObject(handle);
     brushes_.clear();
+    // The controls went before the dialog: nothing uses the font any more.
+    if (scaledFont_) DeleteObject(scaledFont_);
+    scaledFont_ = nullptr;
     hwnd_ = nullptr;
 }
 
@@ -170,6 +173,10 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd_, &ps);
         return TRUE;
     }
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 0);
+        return TRUE;
     case WM_PRINTCLIENT:
         // Themed controls ask for the window's colour behind their transparent parts.
         paint(reinterpret_cast<HDC>(wParam));
@@ -190,6 +197,50 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return FALSE;
     }
+}
+
+// The window as the dialog manager would have made it on the new monitor: the template's font at that
+// scale, and every control placed again from its dialog units in that font's base units.
+void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
+    const DialogTemplate& t = dlg_.templ();
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(t.fontPoints > 0 ? t.fontPoints : 8, dpi, 72);
+    font.lfWeight = FW_NORMAL;
+    // As the dialog manager asks for the template's face: the face decides, not the character set.
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = PROOF_QUALITY;
+    const std::u16string face = fromUtf8(t.fontName ? t.fontName : "MS Shell Dlg");
+    std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);
+    HFONT scaled = CreateFontIndirectW(&font);
+    if (!scaled) return;
+    // The base units as the dialog manager takes them: the font's height, and the mean width of the
+    // 52 Latin letters, rounded.
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, scaled);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE letters{};
+    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    const int baseX = (letters.cx / 26 + 1) / 2;
+    const int baseY = metrics.tmHeight;
+    const auto& controls = dlg_.controls();
+    for (std::size_t i = 0; i < entries_.size() && i < controls.size(); ++i) {
+        HWND child = entries_[i].hwnd;
+        if (!child) continue;
+        const ControlTemplate& c = controls[i]->templ();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(scaled), FALSE);
+        // An icon keeps the size its picture gave it.
+        const UINT keep = c.kind == ControlKind::Icon ? SWP_NOSIZE : 0;
+        SetWindowPos(child, nullptr, MulDiv(c.x, baseX, 4), MulDiv(c.y, baseY, 8), MulDiv(c.cx, baseX, 4),
+                     MulDiv(c.cy, baseY, 8), SWP_NOZORDER | SWP_NOACTIVATE | keep);
+    }
+    if (scaledFont_) DeleteObject(scaledFont_);
+    scaledFont_ = scaled;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void DialogHost::paint(HDC hdc) {

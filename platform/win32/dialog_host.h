@@ -60,6 +60,7 @@ class DialogHost {
     INT_PTR onCtlColor(UINT message, HDC hdc, HWND control);
     void paint(HDC hdc);
     bool onSysCommand(WPARAM wParam);
+    void onDpiChanged(int dpi, const RECT& suggested);
     // `about` is the control the input concerns: it has reported its own state.
     void deliver(const std::function<void()>& input, const Control* about = nullptr);
     void syncFocus();
@@ -77,6 +78,7 @@ class DialogHost {
     std::map<HWND, int> positions_;
     std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
+    HFONT scaledFont_ = nullptr; // the template's font at a screen scale the window moved to
     int appliedFocus_ = 0;
     std::u16string shownCaption_; // set in start() from the template
     std::size_t menuItemsShown_ = 0;
