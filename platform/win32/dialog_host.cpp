@@ -257,6 +257,20 @@ LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LP
                                       DWORD_PTR data) {
     auto* host = reinterpret_cast<DialogHost*>(data);
     if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::editProc, 0);
+    if (message == WM_ENABLE && host->hwnd_) {
+        // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
+        // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told
+        // only that it is read-only: it stays disabled (no input, no focus) and takes the colours of
+        // WM_CTLCOLORSTATIC, with the disabled text's colour (onCtlColor).
+        const int index = host->indexOf(hwnd);
+        if (index >= 0 && host->disabledTextColourOf(index)) {
+            DefSubclassProc(hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
+            if (!wParam) {
+                InvalidateRect(hwnd, nullptr, TRUE);
+                return 0;
+            }
+        }
+    }
     if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
         return DefSubclassProc(hwnd, message, wParam, lParam);
     const int index = host->indexOf(hwnd);
@@ -342,6 +356,8 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
     if (brush.kind == BrushRef::Kind::Default) return FALSE;
     if (dc.bkMode == TRANSPARENT) SetBkMode(hdc, WIN32_TRANSPARENT);
     if (dc.textColourSet) SetTextColor(hdc, dc.textColour);
+    if (const auto disabled = disabledTextColour(dc); disabled && !IsWindowEnabled(control))
+        SetTextColor(hdc, *disabled);
     if (brush.kind == BrushRef::Kind::Hollow) return reinterpret_cast<INT_PTR>(GetStockObject(HOLLOW_BRUSH));
     if (!brush.brush) return FALSE;
     // One brush of the platform per brush of the dialog, for as long as this window lives.
@@ -349,6 +365,12 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
     if (!handle) handle = CreateSolidBrush(brush.brush->colour());
     SetBkColor(hdc, brush.brush->colour());
     return reinterpret_cast<INT_PTR>(handle);
+}
+
+std::optional<COLORREF> DialogHost::disabledTextColourOf(int index) {
+    CtlColorDC dc;
+    dlg_.OnCtlColor(dc, *dlg_.controls()[static_cast<std::size_t>(index)], CtlColor::Static);
+    return disabledTextColour(dc);
 }
 
 void DialogHost::deliver(const std::function<void()>& input, const Control* about) {

@@ -58,6 +58,8 @@ class DialogHost {
     void finish();
     void onCommand(WPARAM wParam, LPARAM lParam);
     INT_PTR onCtlColor(UINT message, HDC hdc, HWND control);
+    // The colour the dialog's answer gives the control's text while it is disabled, if any.
+    std::optional<COLORREF> disabledTextColourOf(int index);
     void paint(HDC hdc);
     bool onSysCommand(WPARAM wParam);
     void onDpiChanged(int dpi, const RECT& suggested);
