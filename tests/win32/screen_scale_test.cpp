@@ -105,9 +105,7 @@ TEST(ScreenScale, TheMainWindowAndTheFourGSetupFollowAMoveToAMonitorOfAnotherSca
         SCOPED_TRACE("main window");
         expectRescaled(program, main, 1031);
     }
-    click(main, 1031);
-    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(main); }));
-    HWND setup = program.waitForDialog(1149);
+    HWND setup = openFourGSetup(program, main);
     ASSERT_NE(setup, nullptr);
     {
         SCOPED_TRACE("4G setup");

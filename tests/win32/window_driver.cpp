@@ -243,6 +243,12 @@ std::wstring itemText(HWND dlg, int id) {
     return textOf(item);
 }
 
+HWND openFourGSetup(const RunningProgram& program, HWND main) {
+    click(main, 1031);
+    if (!waitUntil([&] { return !IsWindowEnabled(main); })) return nullptr;
+    return program.waitForDialog(1149);
+}
+
 bool isChecked(HWND dlg, int id) {
     return SendMessageW(GetDlgItem(dlg, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }

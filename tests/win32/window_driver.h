@@ -61,6 +61,9 @@ bool answerFileDialog(const RunningProgram& program, const std::wstring& path);
 // Reads the message box that is open and presses its button (IDOK, IDYES, IDNO); its text, or "".
 std::wstring answerMessageBox(const RunningProgram& program, int button);
 
+// Presses the main window's "4G Setup" and waits for the setup; nullptr when it did not open.
+HWND openFourGSetup(const RunningProgram& program, HWND main);
+
 // Asks until the answer is yes; false if it is still no at the deadline.
 bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000);
 
