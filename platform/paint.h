@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+#include <optional>
 #include <vector>
 
 struct Icon; // platform/icon.h
@@ -50,6 +51,17 @@ struct CtlColorDC {
         textColourSet = true;
     }
 };
+
+// The colour of a disabled text whose control-colour answer fixed its text's colour: such an answer
+// fixes a light colour behind it, on which the platforms' own greys for disabled text fade (the system's
+// grey is about 2.6 : 1 on the 4G setup's blue). This grey keeps 3 : 1 on every light colour the windows
+// put behind their texts, even in the thin strokes of a small ":", and still shows plainly dimmer than
+// the black of enabled text. nullopt: the platform's own colours.
+constexpr COLORREF DISABLED_TEXT_ON_LIGHT = RGB(80, 80, 80);
+inline std::optional<COLORREF> disabledTextColour(const CtlColorDC& answer) {
+    if (!answer.textColourSet) return std::nullopt;
+    return DISABLED_TEXT_ON_LIGHT;
+}
 
 class CBrush;
 

@@ -24,10 +24,9 @@ double relativeLuminance(const QColor& c) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-// The style's own disabled grey (about 190, 190, 190) nearly vanishes on the 4G setup's blue. This one
-// keeps 3 : 1 on every light colour the windows put behind their texts, even in the thin strokes of a
-// small ":", whose pixels never take the full colour.
-const QColor DISABLED_ON_LIGHT(80, 80, 80);
+// The style's own disabled grey (about 190, 190, 190) nearly vanishes on the 4G setup's blue: the
+// dialog layer's grey for disabled text on the light colours the windows fix.
+const QColor DISABLED_ON_LIGHT = toQColor(DISABLED_TEXT_ON_LIGHT);
 
 // A disabled text on this background: the grey above on a light one; on a dark one (a dark desktop's
 // buttons, lists and edits) the grey of 4.5 : 1 against its face, which keeps 3 : 1 on a list's lighter
@@ -82,7 +81,7 @@ void applyStaticColour(QWidget& w, bool paintsBase, bool isGroupBox, const Widge
                                                                QPalette::Text};
         for (const QPalette::ColorRole role : paintsBase ? withBase : roles) {
             setForActiveGroups(p, role, text);
-            p.setColor(QPalette::Disabled, role, DISABLED_ON_LIGHT);
+            p.setColor(QPalette::Disabled, role, toQColor(*disabledTextColour(dc)));
         }
     }
     // A group box never fills its inside: the controls it frames sit on the window's colour.

@@ -7,6 +7,8 @@
 #include "system/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -106,6 +108,8 @@ void DialogHost::start(HWND hwnd) {
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
         if (t.kind == ControlKind::Edit)
             SetWindowSubclass(child, &DialogHost::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        if (t.kind == ControlKind::DropList)
+            SetWindowSubclass(child, &DialogHost::listProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -135,6 +139,9 @@ void DialogHost::finish() {
     for (auto& [brush, handle] : brushes_)
         DeleteObject(handle);
     brushes_.clear();
+    // The controls went before the dialog: nothing uses the font any more.
+    if (scaledFont_) DeleteObject(scaledFont_);
+    scaledFont_ = nullptr;
     hwnd_ = nullptr;
 }
 
@@ -170,6 +177,10 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd_, &ps);
         return TRUE;
     }
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 0);
+        return TRUE;
     case WM_PRINTCLIENT:
         // Themed controls ask for the window's colour behind their transparent parts.
         paint(reinterpret_cast<HDC>(wParam));
@@ -192,6 +203,50 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// The window as the dialog manager would have made it on the new monitor: the template's font at that
+// scale, and every control placed again from its dialog units in that font's base units.
+void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
+    const DialogTemplate& t = dlg_.templ();
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(t.fontPoints > 0 ? t.fontPoints : 8, dpi, 72);
+    font.lfWeight = FW_NORMAL;
+    // As the dialog manager asks for the template's face: the face decides, not the character set.
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = PROOF_QUALITY;
+    const std::u16string face = fromUtf8(t.fontName ? t.fontName : "MS Shell Dlg");
+    std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);
+    HFONT scaled = CreateFontIndirectW(&font);
+    if (!scaled) return;
+    // The base units as the dialog manager takes them: the font's height, and the mean width of the
+    // 52 Latin letters, rounded.
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, scaled);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE letters{};
+    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    const int baseX = (letters.cx / 26 + 1) / 2;
+    const int baseY = metrics.tmHeight;
+    const auto& controls = dlg_.controls();
+    for (std::size_t i = 0; i < entries_.size() && i < controls.size(); ++i) {
+        HWND child = entries_[i].hwnd;
+        if (!child) continue;
+        const ControlTemplate& c = controls[i]->templ();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(scaled), FALSE);
+        // An icon keeps the size its picture gave it.
+        const UINT keep = c.kind == ControlKind::Icon ? SWP_NOSIZE : 0;
+        SetWindowPos(child, nullptr, MulDiv(c.x, baseX, 4), MulDiv(c.y, baseY, 8), MulDiv(c.cx, baseX, 4),
+                     MulDiv(c.cy, baseY, 8), SWP_NOZORDER | SWP_NOACTIVATE | keep);
+    }
+    if (scaledFont_) DeleteObject(scaledFont_);
+    scaledFont_ = scaled;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 void DialogHost::paint(HDC hdc) {
     Win32DC dc(hdc, [this](const Icon& icon) {
         return windows_.iconHandle(icon, GetSystemMetrics(WIN32_SM_CXICON));
@@ -206,6 +261,20 @@ LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LP
                                       DWORD_PTR data) {
     auto* host = reinterpret_cast<DialogHost*>(data);
     if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::editProc, 0);
+    if (message == WM_ENABLE && host->hwnd_) {
+        // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
+        // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told
+        // only that it is read-only: it stays disabled (no input, no focus) and takes the colours of
+        // WM_CTLCOLORSTATIC, with the disabled text's colour (onCtlColor).
+        const int index = host->indexOf(hwnd);
+        if (index >= 0 && host->disabledTextColourOf(index)) {
+            DefSubclassProc(hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
+            if (!wParam) {
+                InvalidateRect(hwnd, nullptr, TRUE);
+                return 0;
+            }
+        }
+    }
     if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
         return DefSubclassProc(hwnd, message, wParam, lParam);
     const int index = host->indexOf(hwnd);
@@ -215,6 +284,95 @@ LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LP
     host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);
     // The edit shows what the dialog took (mirrored by deliver).
     return c.text() == reinterpret_cast<const char16_t*>(lParam);
+}
+
+// A disabled list draws its entry in the system's grey whatever colour its window gives, and has no
+// read-only state to show instead. Where the window fixes its texts' colour, the list paints as the system
+// paints it into a picture, whose grey text pixels in the entry's field are then given the disabled
+// text's colour, each in the same measure of the grey it had: the system's layout and lettering stay.
+LRESULT CALLBACK DialogHost::listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data) {
+    auto* host = reinterpret_cast<DialogHost*>(data);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::listProc, 0);
+    if ((message != WM_PAINT && message != WM_PRINTCLIENT) || !host->hwnd_ || IsWindowEnabled(hwnd))
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    const int index = host->indexOf(hwnd);
+    const auto colour = index >= 0 ? host->disabledTextColourOf(index) : std::nullopt;
+    if (!colour) return DefSubclassProc(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps{};
+    HDC target = message == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wParam);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int width = client.right, height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(target);
+    HBITMAP picture = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!memory || !picture || width <= 0 || height <= 0) {
+        // No picture to recolour: the system's own painting.
+        if (picture) DeleteObject(picture);
+        if (memory) DeleteDC(memory);
+        DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(target), 0);
+        if (message == WM_PAINT) EndPaint(hwnd, &ps);
+        return 0;
+    }
+    HGDIOBJ old = SelectObject(memory, picture);
+    DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
+    GdiFlush();
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    RECT field = client;
+    if (GetComboBoxInfo(hwnd, &combo)) field = combo.rcItem;
+    const Win32ColorRef grey = GetSysColor(COLOR_GRAYTEXT);
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    // The field's commonest colour is what shows behind the entry.
+    const auto channel = [](std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    std::map<std::uint32_t, int> counts;
+    for (int y = std::max(0L, field.top); y < std::min<long>(height, field.bottom); ++y)
+        for (int x = std::max(0L, field.left); x < std::min<long>(width, field.right); ++x)
+            ++counts[pixels[y * width + x] & 0xFFFFFF];
+    std::uint32_t background = 0;
+    int most = 0;
+    for (const auto& [c, n] : counts)
+        if (n > most) most = n, background = c;
+    // DIB pixels are 0x00RRGGBB; COLORREF is 0x00BBGGRR.
+    const int greyRgb[3] = {static_cast<int>(grey & 0xFF), static_cast<int>((grey >> 8) & 0xFF),
+                            static_cast<int>((grey >> 16) & 0xFF)};
+    const int toRgb[3] = {static_cast<int>(*colour & 0xFF), static_cast<int>((*colour >> 8) & 0xFF),
+                          static_cast<int>((*colour >> 16) & 0xFF)};
+    const int backRgb[3] = {channel(background, 16), channel(background, 8), channel(background, 0)};
+    int strongest = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::abs(backRgb[k] - greyRgb[k]) > std::abs(backRgb[strongest] - greyRgb[strongest]))
+            strongest = k;
+    const int span = backRgb[strongest] - greyRgb[strongest];
+    if (span != 0)
+        for (int y = std::max(0L, field.top); y < std::min<long>(height, field.bottom); ++y)
+            for (int x = std::max(0L, field.left); x < std::min<long>(width, field.right); ++x) {
+                std::uint32_t& p = pixels[y * width + x];
+                const int shifts[3] = {16, 8, 0};
+                const double ink =
+                    static_cast<double>(backRgb[strongest] - channel(p, shifts[strongest])) / span;
+                if (ink <= 0) continue;
+                const double t = std::min(ink, 1.0);
+                std::uint32_t out = 0;
+                for (int k = 0; k < 3; ++k)
+                    out |= static_cast<std::uint32_t>(std::lround(backRgb[k] + t * (toRgb[k] - backRgb[k])))
+                           << shifts[k];
+                p = out;
+            }
+    BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    if (message == WM_PAINT) EndPaint(hwnd, &ps);
+    return 0;
 }
 
 // Each notification is the user's input, whatever made it: the mouse, the keyboard, paste, undo, an
@@ -291,6 +449,8 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
     if (brush.kind == BrushRef::Kind::Default) return FALSE;
     if (dc.bkMode == TRANSPARENT) SetBkMode(hdc, WIN32_TRANSPARENT);
     if (dc.textColourSet) SetTextColor(hdc, dc.textColour);
+    if (const auto disabled = disabledTextColour(dc); disabled && !IsWindowEnabled(control))
+        SetTextColor(hdc, *disabled);
     if (brush.kind == BrushRef::Kind::Hollow) return reinterpret_cast<INT_PTR>(GetStockObject(HOLLOW_BRUSH));
     if (!brush.brush) return FALSE;
     // One brush of the platform per brush of the dialog, for as long as this window lives.
@@ -298,6 +458,12 @@ INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
     if (!handle) handle = CreateSolidBrush(brush.brush->colour());
     SetBkColor(hdc, brush.brush->colour());
     return reinterpret_cast<INT_PTR>(handle);
+}
+
+std::optional<COLORREF> DialogHost::disabledTextColourOf(int index) {
+    CtlColorDC dc;
+    dlg_.OnCtlColor(dc, *dlg_.controls()[static_cast<std::size_t>(index)], CtlColor::Static);
+    return disabledTextColour(dc);
 }
 
 void DialogHost::deliver(const std::function<void()>& input, const Control* about) {

@@ -29,6 +29,8 @@ class DialogHost {
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                      DWORD_PTR data);
+    static LRESULT CALLBACK listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR data);
 
     // Mirrors of the dialog's state; programmatic updates never come back as user input.
     void mirrorAll();
@@ -58,8 +60,11 @@ class DialogHost {
     void finish();
     void onCommand(WPARAM wParam, LPARAM lParam);
     INT_PTR onCtlColor(UINT message, HDC hdc, HWND control);
+    // The colour the dialog's answer gives the control's text while it is disabled, if any.
+    std::optional<COLORREF> disabledTextColourOf(int index);
     void paint(HDC hdc);
     bool onSysCommand(WPARAM wParam);
+    void onDpiChanged(int dpi, const RECT& suggested);
     // `about` is the control the input concerns: it has reported its own state.
     void deliver(const std::function<void()>& input, const Control* about = nullptr);
     void syncFocus();
@@ -77,6 +82,7 @@ class DialogHost {
     std::map<HWND, int> positions_;
     std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
+    HFONT scaledFont_ = nullptr; // the template's font at a screen scale the window moved to
     int appliedFocus_ = 0;
     std::u16string shownCaption_; // set in start() from the template
     std::size_t menuItemsShown_ = 0;

@@ -243,15 +243,24 @@ std::wstring itemText(HWND dlg, int id) {
     return textOf(item);
 }
 
+HWND openFourGSetup(const RunningProgram& program, HWND main) {
+    click(main, 1031);
+    if (!waitUntil([&] { return !IsWindowEnabled(main); })) return nullptr;
+    return program.waitForDialog(1149);
+}
+
 bool isChecked(HWND dlg, int id) {
     return SendMessageW(GetDlgItem(dlg, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-bool saveWindowPicture(HWND window, const std::wstring& path) {
+WindowPicture takePicture(HWND window) {
+    WindowPicture picture;
     RECT r;
-    if (!GetWindowRect(window, &r)) return false;
+    if (!GetWindowRect(window, &r)) return picture;
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
+    picture.left = r.left;
+    picture.top = r.top;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -263,20 +272,26 @@ bool saveWindowPicture(HWND window, const std::wstring& path) {
     HDC memory = CreateCompatibleDC(screen);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
     if (bitmap) {
         HGDIOBJ old = SelectObject(memory, bitmap);
-        ok = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
+        const bool ok = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
         SelectObject(memory, old);
         if (ok) {
             const auto* p = static_cast<const std::uint32_t*>(bits);
-            ok = writePng(path, width, height, std::vector<std::uint32_t>(p, p + width * height));
+            picture.width = width;
+            picture.height = height;
+            picture.pixels.assign(p, p + width * height);
         }
         DeleteObject(bitmap);
     }
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    return ok;
+    return picture;
+}
+
+bool saveWindowPicture(HWND window, const std::wstring& path) {
+    const WindowPicture picture = takePicture(window);
+    return !picture.pixels.empty() && writePng(path, picture.width, picture.height, picture.pixels);
 }
 
 std::wstring windowsPath(const std::string& path) {

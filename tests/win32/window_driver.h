@@ -8,6 +8,7 @@
 #include "platform/win32/windows_api.h"
 #include "tests/support/whole_file.h" // fileBytes: a file's bytes, empty when it cannot be read
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +61,9 @@ bool answerFileDialog(const RunningProgram& program, const std::wstring& path);
 // Reads the message box that is open and presses its button (IDOK, IDYES, IDNO); its text, or "".
 std::wstring answerMessageBox(const RunningProgram& program, int button);
 
+// Presses the main window's "4G Setup" and waits for the setup; nullptr when it did not open.
+HWND openFourGSetup(const RunningProgram& program, HWND main);
+
 // Asks until the answer is yes; false if it is still no at the deadline.
 bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000);
 
@@ -71,6 +75,16 @@ HWND focusedWindow(const RunningProgram& program);
 // Has the window and its controls painted at once (sent, so it is done when this returns).
 void paintNow(HWND window);
 bool isChecked(HWND dlg, int id);
+// The window's pixels from the screen: 0x00RRGGBB, rows from the top; none when they cannot be taken.
+struct WindowPicture {
+    int left = 0; // where the window is on the screen
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+WindowPicture takePicture(HWND window);
 // The window's pixels from the screen, as a PNG file; false when it cannot be taken or written.
 bool saveWindowPicture(HWND window, const std::wstring& path);
 

@@ -79,9 +79,7 @@ TEST(WindowPictures, TheFindApnWindowIsPictured) {
     ASSERT_TRUE(program.started());
     HWND main = program.waitForDialog(1117);
     ASSERT_NE(main, nullptr);
-    click(main, 1031);
-    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(main); }));
-    HWND setup = program.waitForDialog(1149);
+    HWND setup = openFourGSetup(program, main);
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(pick(setup, 1122, L"Manual"));
     click(setup, 1149);
