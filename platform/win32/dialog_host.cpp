@@ -7,8 +7,6 @@
 #include "system/text.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -108,8 +106,6 @@ void DialogHost::start(HWND hwnd) {
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
         if (t.kind == ControlKind::Edit)
             SetWindowSubclass(child, &DialogHost::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
-        if (t.kind == ControlKind::DropList)
-            SetWindowSubclass(child, &DialogHost::listProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -284,95 +280,6 @@ LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LP
     host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);
     // The edit shows what the dialog took (mirrored by deliver).
     return c.text() == reinterpret_cast<const char16_t*>(lParam);
-}
-
-// A disabled list draws its entry in the system's grey whatever colour its window gives, and has no
-// read-only state to show instead. Where the window fixes its texts' colour, the list paints as the system
-// paints it into a picture, whose grey text pixels in the entry's field are then given the disabled
-// text's colour, each in the same measure of the grey it had: the system's layout and lettering stay.
-LRESULT CALLBACK DialogHost::listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR data) {
-    auto* host = reinterpret_cast<DialogHost*>(data);
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::listProc, 0);
-    if ((message != WM_PAINT && message != WM_PRINTCLIENT) || !host->hwnd_ || IsWindowEnabled(hwnd))
-        return DefSubclassProc(hwnd, message, wParam, lParam);
-    const int index = host->indexOf(hwnd);
-    const auto colour = index >= 0 ? host->disabledTextColourOf(index) : std::nullopt;
-    if (!colour) return DefSubclassProc(hwnd, message, wParam, lParam);
-    PAINTSTRUCT ps{};
-    HDC target = message == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wParam);
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    const int width = client.right, height = client.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC memory = CreateCompatibleDC(target);
-    HBITMAP picture = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!memory || !picture || width <= 0 || height <= 0) {
-        // No picture to recolour: the system's own painting.
-        if (picture) DeleteObject(picture);
-        if (memory) DeleteDC(memory);
-        DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(target), 0);
-        if (message == WM_PAINT) EndPaint(hwnd, &ps);
-        return 0;
-    }
-    HGDIOBJ old = SelectObject(memory, picture);
-    DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
-    GdiFlush();
-    COMBOBOXINFO combo{};
-    combo.cbSize = sizeof combo;
-    RECT field = client;
-    if (GetComboBoxInfo(hwnd, &combo)) field = combo.rcItem;
-    const Win32ColorRef grey = GetSysColor(COLOR_GRAYTEXT);
-    auto* pixels = static_cast<std::uint32_t*>(bits);
-    // The field's commonest colour is what shows behind the entry.
-    const auto channel = [](std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
-    std::map<std::uint32_t, int> counts;
-    for (int y = std::max(0L, field.top); y < std::min<long>(height, field.bottom); ++y)
-        for (int x = std::max(0L, field.left); x < std::min<long>(width, field.right); ++x)
-            ++counts[pixels[y * width + x] & 0xFFFFFF];
-    std::uint32_t background = 0;
-    int most = 0;
-    for (const auto& [c, n] : counts)
-        if (n > most) most = n, background = c;
-    // DIB pixels are 0x00RRGGBB; COLORREF is 0x00BBGGRR.
-    const int greyRgb[3] = {static_cast<int>(grey & 0xFF), static_cast<int>((grey >> 8) & 0xFF),
-                            static_cast<int>((grey >> 16) & 0xFF)};
-    const int toRgb[3] = {static_cast<int>(*colour & 0xFF), static_cast<int>((*colour >> 8) & 0xFF),
-                          static_cast<int>((*colour >> 16) & 0xFF)};
-    const int backRgb[3] = {channel(background, 16), channel(background, 8), channel(background, 0)};
-    int strongest = 0;
-    for (int k = 1; k < 3; ++k)
-        if (std::abs(backRgb[k] - greyRgb[k]) > std::abs(backRgb[strongest] - greyRgb[strongest]))
-            strongest = k;
-    const int span = backRgb[strongest] - greyRgb[strongest];
-    if (span != 0)
-        for (int y = std::max(0L, field.top); y < std::min<long>(height, field.bottom); ++y)
-            for (int x = std::max(0L, field.left); x < std::min<long>(width, field.right); ++x) {
-                std::uint32_t& p = pixels[y * width + x];
-                const int shifts[3] = {16, 8, 0};
-                const double ink =
-                    static_cast<double>(backRgb[strongest] - channel(p, shifts[strongest])) / span;
-                if (ink <= 0) continue;
-                const double t = std::min(ink, 1.0);
-                std::uint32_t out = 0;
-                for (int k = 0; k < 3; ++k)
-                    out |= static_cast<std::uint32_t>(std::lround(backRgb[k] + t * (toRgb[k] - backRgb[k])))
-                           << shifts[k];
-                p = out;
-            }
-    BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(picture);
-    DeleteDC(memory);
-    if (message == WM_PAINT) EndPaint(hwnd, &ps);
-    return 0;
 }
 
 // Each notification is the user's input, whatever made it: the mouse, the keyboard, paste, undo, an

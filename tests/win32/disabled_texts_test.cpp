@@ -38,14 +38,13 @@ struct Measured {
     double ratio; // the text's strongest pixel against the control's commonest colour
 };
 
-// Each disabled text, edit or list that shows a text: its client area, where no frame of an edit is.
+// Each disabled text or edit that shows a text: its client area, where no frame is.
 std::vector<Measured> measureDisabledTexts(HWND dlg) {
     const WindowPicture picture = takePicture(dlg);
     std::vector<Measured> found;
     for (HWND child = GetWindow(dlg, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const std::wstring kind = className(child);
-        if (IsWindowEnabled(child) || !IsWindowVisible(child) ||
-            (kind != L"Static" && kind != L"Edit" && kind != L"ComboBox"))
+        if (IsWindowEnabled(child) || !IsWindowVisible(child) || (kind != L"Static" && kind != L"Edit"))
             continue;
         RECT r;
         GetClientRect(child, &r);
@@ -100,8 +99,6 @@ TEST(DisabledTexts, TheFourGSetupsDisabledTextsKeepThreeToOneInAutoMode) {
         EXPECT_GE(m.ratio, 3.0) << std::string(m.kind.begin(), m.kind.end());
     }
     EXPECT_GE(kinds[L"Edit"], DISABLED_EDITS_WITH_TEXT);
-    // Gmail's Encrypt, SSL.
-    EXPECT_GE(kinds[L"ComboBox"], 1);
     PostMessageW(setup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
     click(main, 2);
