@@ -172,8 +172,28 @@ void expectMmsDialog(Session& s) {
                 if (MMS_TEXTS[i].held == &MmsTexts::smtpPassword)
                     shown[i] = type >= 0 ? mailProvider(type)->password : storedPassword;
 
-        const std::size_t messages = s.ws.messages.size();
+        std::size_t messages = s.ws.messages.size();
         d.userClick(IDOK);
+        // A built-in provider without its sender account is asked about first: unanswered, the answer is
+        // No and the window stays; answered Yes, OK goes on as it would have.
+        const bool withoutAccount =
+            type >= 0 && type < OTHER_PROVIDER_INDEX && mailProvider(type)->account.empty();
+        if (!d.isEnded() && s.ws.messages.size() == messages + 1 &&
+            s.ws.messages.back().buttons == MbButtons::YesNo) {
+            FUZZ_REQUIRE(withoutAccount && !unheld);
+            FUZZ_REQUIRE(imageBytes() == before);
+            if (s.choose.flip()) {
+                d.userCancel();
+                FUZZ_REQUIRE(d.isEnded() && imageBytes() == before);
+                return;
+            }
+            s.ws.answerMessageBox(IDYES);
+            messages = s.ws.messages.size() + 1; // the question once more
+            d.userClick(IDOK);
+            FUZZ_REQUIRE(d.isEnded());
+        } else {
+            FUZZ_REQUIRE(!withoutAccount || unheld);
+        }
         // Such a character is refused with a warning before anything is stored.
         if (!d.isEnded()) {
             FUZZ_REQUIRE(unheld);
