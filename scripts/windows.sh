@@ -18,12 +18,13 @@ if command -v ccache >/dev/null 2>&1; then launcher=-DCMAKE_CXX_COMPILER_LAUNCHE
 linux=
 if [ -x build/tests/write_linux_saves ]; then linux=-DTARNWICK_LINUX_BUILD=$(pwd)/build; fi
 cmake --preset windows $launcher $linux
-cmake --build "$build" -j"$jobs"
 # Wine's own start-up output is kept quiet; the prefix lives in the build tree (first start: ~15 s).
+# It is made once, before the build's own tools run under Wine side by side (two first starts at once
+# were seen to fail) and before the tests do.
 export WINEDEBUG=-all WINEPREFIX="$(pwd)/$build/wineprefix"
-# The prefix made once, before tests start side by side.
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w
+cmake --build "$build" -j"$jobs"
 # Windowed tests need a display: a virtual one, unless one is there.
 if [ -z "${DISPLAY:-}" ]; then
     xvfb-run -a ctest --test-dir "$build" --output-on-failure -j"$jobs"
