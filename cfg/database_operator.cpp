@@ -71,8 +71,9 @@ Found findOperators(const ProviderDatabase& db, std::string_view value) {
         const std::string_view countryText = trimmed(value.substr(0, slash)),
                                operatorText = trimmed(value.substr(slash + 1));
         std::vector<const ProviderCountry*> countries;
+        const std::string foldedCountry = foldName(countryText);
         for (const ProviderCountry& c : db.countries) {
-            if (!countryNamed(c, countryText)) continue;
+            if (!countryNamedFolded(c, foldedCountry)) continue;
             countries.push_back(&c);
             for (const ProviderEntry& p : c.providers)
                 if (providerNamed(p, operatorText)) found.operators.emplace_back(&c, &p);

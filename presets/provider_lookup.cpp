@@ -187,5 +187,9 @@ std::vector<std::string> nearestNames(const std::vector<const FoldedName*>& name
 }
 
 bool countryNamed(const ProviderCountry& country, std::string_view text) {
-    return sameName(country.name, text) || sameName(country.code, text);
+    return countryNamedFolded(country, foldName(text));
+}
+
+bool countryNamedFolded(const ProviderCountry& country, std::string_view foldedText) {
+    return country.foldedName == foldedText || country.foldedCode == foldedText;
 }

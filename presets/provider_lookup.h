@@ -36,6 +36,9 @@ inline constexpr std::array<std::string_view, CARRIER_COUNTRY_COUNT> PRESET_COUN
 bool sameName(std::string_view a, std::string_view b);
 const ProviderCountry* findCountry(const ProviderDatabase& db, std::string_view text);
 bool countryNamed(const ProviderCountry& country, std::string_view text);
+// The same for a text folded already (foldName), against the forms the database folded when it was read:
+// a lookup over every country folds its text once.
+bool countryNamedFolded(const ProviderCountry& country, std::string_view foldedText);
 const ProviderEntry* findProvider(const ProviderCountry& country, std::string_view text);
 bool operatorMatches(const ProviderEntry& provider, std::string_view text);
 
