@@ -100,6 +100,15 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
             return EXIT_USAGE;
         }
     }
+    // A plan chooses among an operator's; given without one, it would be dropped without a word.
+    if (!plan.empty() && std::none_of(assignments.begin(), assignments.end(), [](const std::string& a) {
+            return std::string_view(a).substr(0, a.find('=')) == "operator";
+        })) {
+        errorLine(io.err) << "set: --plan " << quotedForMessage(plan)
+                          << " chooses among the plans of an operator of the provider database, and no "
+                             "operator= is given\nRun with --help for more information.\n";
+        return EXIT_USAGE;
+    }
     // Held from the read until the new file is in place: no other writer's change falls in between.
     auto read = readConfigFile(file, TailUse::Read, io.wait, io.err);
     if (!read) return EXIT_REFUSED;

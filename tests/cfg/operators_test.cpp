@@ -155,6 +155,12 @@ TEST_F(Operators, SeveralPlansAreTheUsersChoice) {
     EXPECT_TRUE(has(chosen.err, "plan \"Mobiland Click!\"")) << chosen.err;
     EXPECT_EQ(image(file).readText(fields::netApn), u"internetclic");
     EXPECT_EQ(image(file).readText(fields::mmsUrl), u"mms.ad/mms/wapenc");
+
+    // A plan without an operator to choose it for is a slip, not nothing.
+    const RunResult alone = cfg({"set", file, "language=French", "--plan", "prepaid"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(has(alone.err, "--plan \"prepaid\" chooses among the plans of an operator")) << alone.err;
+    EXPECT_EQ(image(file).get(fields::language), 0u);
 }
 
 TEST_F(Operators, RefusalsNameTheReasonAndLeaveTheFile) {
