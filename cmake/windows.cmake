@@ -24,15 +24,7 @@ if(CMAKE_CROSSCOMPILING)
     add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
     target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${header_root})
 
-    # pugixml from its sources (Debian ships it built for Linux only): scripts/deps-windows.sh fetches them.
-    set(TARNWICK_PUGIXML_SOURCE ${PROJECT_SOURCE_DIR}/.cache/windows-sources/pugixml
-        CACHE PATH "pugixml's sources (Debian source package pugixml)")
-    if(NOT EXISTS ${TARNWICK_PUGIXML_SOURCE}/src/pugixml.cpp)
-        message(FATAL_ERROR "${TARNWICK_PUGIXML_SOURCE}/src/pugixml.cpp is missing: run scripts/deps-windows.sh")
-    endif()
-    add_library(pugixml_static STATIC ${TARNWICK_PUGIXML_SOURCE}/src/pugixml.cpp)
-    target_include_directories(pugixml_static SYSTEM PUBLIC ${TARNWICK_PUGIXML_SOURCE}/src)
-    add_library(pugixml::static ALIAS pugixml_static)
+    include(${PROJECT_SOURCE_DIR}/cmake/pugixml_sources.cmake)
 endif()
 
 # A process per test case would start Wine once per case (2 to 3 s each): one per program instead.

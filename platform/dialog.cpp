@@ -39,9 +39,11 @@ struct TemplateCache {
           sourceControls(tmpl.controls.begin(), tmpl.controls.end()) {
         constexpr std::int64_t tableLimit = 1 << 16;
         if (!tmpl.controls.empty()) {
-            const auto [low, high] = std::ranges::minmax(tmpl.controls, {}, &ControlTemplate::id);
-            lowestId = low.id;
-            const std::int64_t span = std::int64_t{high.id} - low.id + 1;
+            const auto [low, high] = std::minmax_element(
+                tmpl.controls.begin(), tmpl.controls.end(),
+                [](const ControlTemplate& a, const ControlTemplate& b) { return a.id < b.id; });
+            lowestId = low->id;
+            const std::int64_t span = std::int64_t{high->id} - low->id + 1;
             if (span <= tableLimit)
                 positionOfId.assign(static_cast<std::size_t>(span), -1);
             else
@@ -71,9 +73,9 @@ struct TemplateCache {
 
     bool madeFrom(const DialogTemplate& tmpl) const {
         return tmpl.caption == source.caption && tmpl.controls.data() == source.controls.data() &&
-               std::ranges::equal(tmpl.controls, sourceControls, [](const auto& a, const auto& b) {
-                   return a.id == b.id && a.text == b.text;
-               });
+               std::equal(tmpl.controls.begin(), tmpl.controls.end(), sourceControls.begin(),
+                          sourceControls.end(),
+                          [](const auto& a, const auto& b) { return a.id == b.id && a.text == b.text; });
     }
 
     static const TemplateCache& of(const DialogTemplate& tmpl) {

@@ -15,7 +15,7 @@ std::vector<FileFilter> parseFileFilter(std::u16string_view filter) {
     // Pairs of label and pattern; the "||" at the end leaves an empty label, which closes the list. Taken
     // apart in place, as every file dialog parses its filter anew.
     std::vector<FileFilter> filters;
-    filters.reserve(static_cast<std::size_t>(std::ranges::count(filter, u'|')) / 2);
+    filters.reserve(static_cast<std::size_t>(std::count(filter.begin(), filter.end(), u'|')) / 2);
     auto next = [&filter]() {
         const std::size_t bar = filter.find(u'|');
         const std::u16string_view part = filter.substr(0, bar);

@@ -32,7 +32,7 @@ bool textFieldHolds(char16_t c) {
 }
 
 std::u16string_view firstUnheldCharacter(std::u16string_view text) {
-    const auto at = std::ranges::find_if_not(text, textFieldHolds);
+    const auto at = std::find_if_not(text.begin(), text.end(), textFieldHolds);
     if (at == text.end()) return {};
     const std::size_t pos = static_cast<std::size_t>(at - text.begin());
     const bool pair = *at >= 0xD800 && *at <= 0xDBFF && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&

@@ -72,7 +72,8 @@ bool isSaveLeftoverOf(std::string_view fileName, std::string_view name) {
     name.remove_prefix(kept.size());
     if (!name.starts_with(MARK)) return false;
     name.remove_prefix(MARK.size());
-    return std::ranges::all_of(name, [](char c) { return DIGITS.find(c) != std::string_view::npos; });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return DIGITS.find(c) != std::string_view::npos; });
 }
 
 void removeLeftoversOf(const std::string& target) {
@@ -105,12 +106,14 @@ int copyAttributes(int from, int to) {
     if (int err = ops.attributes(from, had)) return err;
     if (int err = ops.attributes(to, has)) return err;
     for (const FileAttribute& a : has) {
-        const bool kept = std::ranges::any_of(had, [&](const FileAttribute& b) { return b.name == a.name; });
+        const bool kept =
+            std::any_of(had.begin(), had.end(), [&](const FileAttribute& b) { return b.name == a.name; });
         if (!kept)
             if (int err = ops.removeAttribute(to, a.name)) return err;
     }
     for (const FileAttribute& a : had) {
-        if (std::ranges::find(has, a) != has.end()) continue; // given already (a label the folder gives)
+        if (std::find(has.begin(), has.end(), a) != has.end())
+            continue; // given already (a label the folder gives)
         if (int err = ops.setAttribute(to, a)) return err;
     }
     return 0;

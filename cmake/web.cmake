@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: Apache-2.0
+# What the browser build needs at the top level (emscripten's toolchain, preset "web"): pugixml from its
+# sources. The page has no tests of its own in the build: Chromium runs them from outside
+# (tests/web/, scripts/web.sh).
+include(${PROJECT_SOURCE_DIR}/cmake/pugixml_sources.cmake)
+set(TARNWICK_TESTS OFF CACHE BOOL "Build the tests" FORCE)
