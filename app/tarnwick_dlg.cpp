@@ -20,11 +20,17 @@
 #include "settings/config_file.h"
 #include "settings/defaults.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr std::u16string_view CONFIG_EXTENSION = u"cfg";
 constexpr std::u16string_view CONFIG_INITIAL_NAME = u"menu";
 constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
+// A save that the browser took as a download: the page cannot know where the file landed.
+constexpr std::u16string_view SAVE_DOWNLOADED_MESSAGE =
+    u"The browser has received menu.cfg as a download. Copy it from the browser's downloads to the top "
+    u"folder of the camera's memory card.";
 
 } // namespace
 
@@ -157,10 +163,25 @@ void CTarnwickDlg::OnSaveConfigFile() {
     if (!StoreControlsToImage()) return;
     if (!askConfigPath(false)) return;
     SaveResult result = saveConfigFile(lastPath_, image_);
-    if (result.outcome == SaveOutcome::Saved)
-        showMessage(u"Save Config File OK!", MbIcon::Information);
-    else
+    if (result.outcome != SaveOutcome::Saved) {
         reportFileError(result.error);
+        return;
+    }
+    // In the browser the file is written in the page's memory first, then handed to the browser's save
+    // picker or to a download; only a file known to be where the user chose is "OK".
+    const SavedFileHandOver handOver = handOverSavedFile(lastPath_);
+    switch (handOver.outcome) {
+    case SavedFileHandOver::Outcome::Saved:
+        showMessage(u"Save Config File OK!", MbIcon::Information);
+        break;
+    case SavedFileHandOver::Outcome::Downloaded:
+        showMessage(std::u16string(SAVE_DOWNLOADED_MESSAGE), MbIcon::Information);
+        break;
+    case SavedFileHandOver::Outcome::Failed:
+        // The path was the page's own: the user knows the file by its name.
+        reportFileError({std::filesystem::path(lastPath_).filename().string(), handOver.cause});
+        break;
+    }
 }
 
 void CTarnwickDlg::OnTimerSetting() {

@@ -69,3 +69,7 @@ int CFileDialog::DoModal() {
     rememberFileDialogChoice(path_);
     return IDOK;
 }
+
+SavedFileHandOver handOverSavedFile(const std::string& path) {
+    return windowSystem().handOverSavedFile(path);
+}

@@ -44,6 +44,21 @@ std::string withDefaultExtension(const std::string& path, std::u16string_view ex
 // The open form takes the name with ".ext" appended when only that names an existing file.
 std::string existingWithDefaultExtension(const std::string& path, std::u16string_view ext);
 
+// Where a file written to the path that the save form chose ended up.
+struct SavedFileHandOver {
+    enum class Outcome {
+        Saved,      // where the user chose
+        Downloaded, // handed to the browser as a download: where it lands is the browser's to say
+        Failed,
+    } outcome = Outcome::Saved;
+    std::string cause; // Failed: why, in the system's words
+};
+
+// Called once the program has written the file that the save form chose: the window system hands it on
+// where that choice was not a path of the system's files (the browser's save picker, or a download
+// where the browser has none). A path of the system's files is where the file already is.
+SavedFileHandOver handOverSavedFile(const std::string& path);
+
 class CFileDialog {
   public:
     // filter: a constant of the program; the request's filters are views of it.

@@ -32,6 +32,8 @@ class WindowSystem {
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     // The chosen full path (UTF-8), or nothing when cancelled.
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
+    // The file the save form chose has been written to its path (handOverSavedFile).
+    virtual SavedFileHandOver handOverSavedFile(const std::string& path) { return (void)path, SavedFileHandOver{}; }
 
     virtual CSize clientSize(const CDialogEx& dlg) const;
     virtual bool isIconic(const CDialogEx& dlg) const { return (void)dlg, false; }

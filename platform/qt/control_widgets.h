@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/control.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/dialog_template.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <QFont>
 #include <QString>

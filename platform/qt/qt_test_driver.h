@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/message_box.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/types.h"
 

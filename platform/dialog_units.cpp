@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <cstdint>
 
@@ -15,4 +15,12 @@ CRect dialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int cx, int
     const int left = mulDiv(x, base.x, 4);
     const int top = mulDiv(y, base.y, 8);
     return {left, top, left + mulDiv(cx, base.x, 4), top + mulDiv(cy, base.y, 8)};
+}
+
+DialogBaseUnits baseUnitsOf(int alphabetWidth, int height) {
+    return {(alphabetWidth / 26 + 1) / 2, height};
+}
+
+int fontPixels(int points, int dotsPerInch) {
+    return mulDiv(points > 0 ? points : 8, dotsPerInch, 72);
 }

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: Apache-2.0
+// The program in the browser: the presets named, then the application object on the page's windows.
+// The provider database is inside the page, where the Linux program finds the system's copy; the sender
+// accounts live in the page's memory only, in the user's own accounts file there.
+#include "app/tarnwick_app.h"
+#include "platform/web/web_main.h"
+#include "presets/mail_providers.h"
+#include "resources/icon.h"
+#include "system/mail_providers_location.h"
+
+int main() {
+    readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); }, {},
+                                       [] { return userMailProviderFile(mailProviderLookup()); });
+    installProgramIcons();
+    return runWithWeb([] { theApp.InitInstance(); });
+}
