@@ -44,6 +44,22 @@ const Case CASES[] = {
          ws.answerMessageBox(IDYES);
          main.userClick(1031);
      }},
+    // Manual, its texts filled from the provider database through Find APN: Germany's first operator.
+    {"manual_from_database",
+     [](ScriptedWindowSystem& ws, CDialogEx& main) {
+         ws.expectDialog(IDD_MMS_SETUP, [&ws](CDialogEx& setup) {
+             setup.userSelect(1122, entryIndex(setup, 1122, u"Manual"));
+             ws.expectDialog(IDD_FIND_APN, [](CDialogEx& find) {
+                 find.userSelect(1201, entryIndex(find, 1201, u"Germany"));
+                 find.userSelect(1203, 0);
+                 find.userClick(IDOK);
+             });
+             setup.userClick(1149);
+             setup.userClick(IDOK);
+         });
+         ws.answerMessageBox(IDYES);
+         main.userClick(1031);
+     }},
     {"timer",
      [](ScriptedWindowSystem& ws, CDialogEx& main) {
          ws.expectDialog(IDD_TIMER, [](CDialogEx& timer) {

@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
+"""The page in Debian's Chromium, operated from outside by the keyboard and the controls' accessible
+names only (page_driver.py): for the same steps it saves the same bytes as the Linux program, through
+the save picker and as a download; a load keeps the bytes the program does not interpret; the
+accessibility tree names every control as the shared control-name model does; every window is
+pictured; and the page asks for nothing beyond its own files. Run by scripts/web.sh:
+
+    page_tests.py <build-web/web> <folder of the Linux program's saves> <expectations.json> <pictures>
+"""
+
+import functools
+import http.server
+import json
+import os
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from page_driver import Page, Keys
+
+WEB, EXPECTED, EXPECTATIONS, PICTURES = sys.argv[1:5]
+del sys.argv[1:5]
+PAGE_URL = "file://" + os.path.abspath(os.path.join(WEB, "tarnwick.html"))
+with open(EXPECTATIONS, encoding="utf-8") as f:
+    EXPECT = json.load(f)
+
+MAIN, TIMER, PASSWORD, SERIAL_NO, TIME_LAPSE, ORG_NAME, SETUP_4G, FIND_APN, SENDER = (
+    102, 130, 131, 132, 133, 134, 135, 136, 137)
+
+
+def name_of(template, control_id):
+    """A control's accessible name, from the shared model: the tests reach controls by it alone."""
+    for control in EXPECT["names"][str(template)]:
+        if control["id"] == control_id:
+            return control["name"]
+    raise KeyError((template, control_id))
+
+
+def expected(case):
+    with open(os.path.join(EXPECTED, case + ".cfg"), "rb") as f:
+        return list(f.read())
+
+
+# The steps of the Linux program's saves (tests/win32/linux/write_linux_saves.cpp), by keyboard.
+def auto_operator(page):
+    page.press("4G Setup")
+    page.must_find("combobox", name_of(SETUP_4G, 1122))
+    page.pick(name_of(SETUP_4G, 1122), entry="Auto")
+    page.pick(name_of(SETUP_4G, 1124), index=2)
+    page.pick(name_of(SETUP_4G, 1126), index=1)
+    page.press("OK")
+    assert page.message() == "Gmail has no sender account, so the camera cannot send e-mail. Save anyway?"
+    page.answer("Yes")
+
+
+def manual_from_database(page):
+    page.press("4G Setup")
+    page.pick(name_of(SETUP_4G, 1122), entry="Manual")
+    page.press(name_of(SETUP_4G, 1149))
+    page.pick(name_of(FIND_APN, 1201), entry="Germany")
+    page.pick(name_of(FIND_APN, 1203), index=0)
+    page.press("OK")
+    page.must_find("combobox", name_of(SETUP_4G, 1122))
+    page.press("OK")
+    page.answer("Yes")
+
+
+def timer(page):
+    page.press("Timer")
+    box = page.must_find("checkbox", name_of(TIMER, 1131))
+    if not box["properties"].get("checked") in ("true", True):
+        page.press(name_of(TIMER, 1131), role="checkbox")
+    page.wait(lambda: page.find("textbox", name_of(TIMER, 1058)) and not page.find(
+        "textbox", name_of(TIMER, 1058))["properties"].get("disabled"), "the timer's boxes to turn on")
+    page.type_into(name_of(TIMER, 1058), "7")
+    page.type_into(name_of(TIMER, 1059), "30")
+    page.type_into(name_of(TIMER, 1061), "18")
+    page.type_into(name_of(TIMER, 1060), "0")
+    page.press("OK")
+
+
+def password(page):
+    page.press(name_of(MAIN, 1103), role="radio")
+    page.type_into(name_of(PASSWORD, 1064), "1234")
+    page.press("OK")
+    page.must_find("button", "Save Config File")
+
+
+STEPS = {
+    "defaults": lambda page: None,
+    "auto_operator": auto_operator,
+    "manual_from_database": manual_from_database,
+    "timer": timer,
+    "password": password,
+}
+
+
+def save_through_picker(page):
+    page.press("Save Config File")
+    assert page.message() == "Save Config File OK!", page.message()
+    page.answer()
+    return page.saved_bytes()
+
+
+class SaveSteps(unittest.TestCase):
+    """tarnwick.html opened from disk saves what the Linux program saves, through the save picker."""
+
+    def test_each_case_saves_the_linux_programs_bytes(self):
+        for case, steps in STEPS.items():
+            with self.subTest(case=case):
+                page = Page(PAGE_URL)
+                try:
+                    steps(page)
+                    self.assertEqual(page.driver.execute_script("return window.__tarnwickSaved"), None)
+                    saved = save_through_picker(page)
+                    self.assertEqual(page.driver.execute_script("return window.__tarnwickSuggested"), "menu.cfg")
+                    self.assertEqual(len(saved), 1660)
+                    self.assertEqual(saved, expected(case), "first difference at byte %s" % next(
+                        (i for i, (a, b) in enumerate(zip(saved, expected(case))) if a != b), None))
+                finally:
+                    page.close()
+
+
+class SaveAsDownload(unittest.TestCase):
+    """Without a save picker the file is handed to the browser as menu.cfg, and the page says so in its
+    own words, never "Save Config File OK!"."""
+
+    def test_a_download_holds_the_linux_programs_bytes(self):
+        for case in ("defaults", "timer"):
+            with self.subTest(case=case), tempfile.TemporaryDirectory() as downloads:
+                page = Page(PAGE_URL, pickers=False, downloads=downloads)
+                try:
+                    STEPS[case](page)
+                    page.press("Save Config File")
+                    text = page.message()
+                    self.assertNotEqual(text, "Save Config File OK!")
+                    self.assertIn("download", text)
+                    target = os.path.join(downloads, "menu.cfg")
+                    page.wait(lambda: os.path.exists(target) and os.path.getsize(target) == 1660,
+                              "menu.cfg among the downloads")
+                    with open(target, "rb") as f:
+                        self.assertEqual(list(f.read()), expected(case))
+                    page.answer()
+                    self.assertEqual(page.focused()["name"], "Save Config File")
+                finally:
+                    page.close()
+
+
+def with_carried_bytes():
+    """The defaults with every byte the program does not interpret set to a pattern of its own."""
+    data = expected("defaults")
+    for offset, size in EXPECT["carried"]:
+        for i in range(offset, offset + size):
+            data[i] = (i * 7 + 3) & 0xFF
+    return data
+
+
+class Load(unittest.TestCase):
+    def test_a_loaded_file_is_saved_again_with_its_carried_bytes(self):
+        original = with_carried_bytes()
+        page = Page(PAGE_URL)
+        try:
+            page.give_file(original)
+            page.press("Load Config File")
+            page.wait(lambda: page.focused() and page.focused()["name"] == "Load Config File",
+                      "the main window after the load")
+            self.assertEqual(save_through_picker(page), original)
+        finally:
+            page.close()
+
+    def test_a_file_input_loads_where_the_browser_has_no_open_picker(self):
+        original = with_carried_bytes()
+        page = Page(PAGE_URL, pickers=False)
+        try:
+            with tempfile.NamedTemporaryFile(suffix=".cfg", delete=False) as f:
+                f.write(bytes(original))
+            page.cdp("Page.setInterceptFileChooserDialog", enabled=True)
+            page.press("Load Config File")
+            document = page.cdp("DOM.getDocument", depth=-1)["root"]["nodeId"]
+            input_node = page.wait(lambda: page.cdp("DOM.querySelector", nodeId=document,
+                                                    selector="input[type=file]")["nodeId"], "the file input")
+            page.cdp("DOM.setFileInputFiles", nodeId=input_node, files=[f.name])
+            # Saved as a download, since this browser has no save picker either.
+            with tempfile.TemporaryDirectory() as downloads:
+                page.cdp("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+                time.sleep(0.3)
+                page.press("Save Config File")
+                page.message()
+                target = os.path.join(downloads, "menu.cfg")
+                page.wait(lambda: os.path.exists(target) and os.path.getsize(target) == 1660, "the download")
+                with open(target, "rb") as saved:
+                    self.assertEqual(list(saved.read()), original)
+            os.unlink(f.name)
+        finally:
+            page.close()
+
+    def test_a_short_file_is_refused_as_on_the_other_platforms(self):
+        page = Page(PAGE_URL)
+        try:
+            page.give_file([1, 2, 3])
+            page.press("Load Config File")
+            self.assertEqual(page.message(), "File Size Error!")
+            page.answer()
+            self.assertEqual(page.focused()["name"], "Load Config File")
+        finally:
+            page.close()
+
+
+class Accessibility(unittest.TestCase):
+    """Each control has the role and the name the shared model gives it, so a screen reader in the
+    browser reads what Orca reads on Linux."""
+
+    def check_window(self, page, template):
+        # A browser folds the blanks inside a name into one, as it does in every accessible name.
+        fold = lambda text: " ".join(text.split())
+        nodes = page.nodes()
+        for control in EXPECT["names"][str(template)]:
+            if not control["name"]:
+                continue
+            found = [n for n in nodes if n["role"] == control["role"] and fold(n["name"]) == fold(control["name"])]
+            self.assertTrue(found, "window %d: no %s named %r" % (template, control["role"], control["name"]))
+
+    def test_every_window_names_its_controls_as_the_model_does(self):
+        page = Page(PAGE_URL)
+        try:
+            self.check_window(page, MAIN)
+            page.press("4G Setup")
+            page.must_find("combobox", name_of(SETUP_4G, 1122))
+            self.check_window(page, SETUP_4G)
+            page.keys(Keys.ESCAPE)
+            page.press("Timer")
+            page.must_find("checkbox", name_of(TIMER, 1131))
+            self.check_window(page, TIMER)
+            page.keys(Keys.ESCAPE)
+            page.must_find("button", "Save Config File")
+        finally:
+            page.close()
+
+    def test_the_focus_is_back_on_its_control_after_a_message(self):
+        page = Page(PAGE_URL)
+        try:
+            page.press(name_of(MAIN, 1103), role="radio")
+            page.focus("textbox", name_of(PASSWORD, 1064))
+            page.keys(Keys.ENTER)
+            self.assertEqual(page.message(), "Null password!")
+            page.answer()
+            self.assertEqual(page.focused()["name"], name_of(PASSWORD, 1064))
+            # Typing and Enter work at once.
+            page.keys("4321")
+            page.keys(Keys.ENTER)
+            page.must_find("button", "Save Config File")
+        finally:
+            page.close()
+
+
+class Pictures(unittest.TestCase):
+    """A picture of every window, opened by keyboard, into the pictures folder."""
+
+    def test_every_window_is_pictured(self):
+        page = Page(PAGE_URL)
+        shots = []
+
+        def shot(name):
+            path = os.path.join(PICTURES, name + ".png")
+            page.picture(path)
+            shots.append(path)
+
+        try:
+            shot("main")
+            for button, role, name, first in [
+                ("Timer", "button", "timer", ("checkbox", name_of(TIMER, 1131))),
+                (name_of(MAIN, 1103), "radio", "password", ("textbox", name_of(PASSWORD, 1064))),
+                (name_of(MAIN, 1105), "radio", "serial_no", ("textbox", name_of(SERIAL_NO, 1069))),
+                (name_of(MAIN, 1107), "radio", "time_lapse", ("textbox", name_of(TIME_LAPSE, 1073))),
+                (name_of(MAIN, 1109), "radio", "org_name", ("textbox", name_of(ORG_NAME, 1079))),
+            ]:
+                page.press(button, role=role)
+                page.must_find(*first)
+                shot(name)
+                page.keys(Keys.ESCAPE)
+                page.must_find("button", "Save Config File")
+            page.press("4G Setup")
+            page.pick(name_of(SETUP_4G, 1122), entry="Manual")
+            shot("setup_4g")
+            page.press(name_of(SETUP_4G, 1149))
+            page.must_find("combobox", name_of(FIND_APN, 1201))
+            shot("find_apn")
+            page.keys(Keys.ESCAPE)
+            page.press(name_of(SETUP_4G, 1150))
+            page.must_find("textbox", name_of(SENDER, 1211))
+            shot("sender_account")
+            page.keys(Keys.ESCAPE)
+            page.keys(Keys.ESCAPE)
+            page.must_find("button", "Save Config File")
+            page.press("Save Config File")
+            page.message()
+            shot("message")
+            page.answer()
+            for path in shots:
+                self.assertGreater(os.path.getsize(path), 2000, path)
+        finally:
+            page.close()
+
+
+class Network(unittest.TestCase):
+    """After it has loaded, the page asks for nothing: no fonts, scripts or updates from anywhere."""
+
+    def test_the_file_asks_for_nothing_beyond_itself(self):
+        page = Page(PAGE_URL)
+        try:
+            page.requests()  # what loading the page asked for
+            auto_operator(page)
+            save_through_picker(page)
+            after = [u for u in page.requests() if not u.startswith(("data:", "blob:"))]
+            self.assertEqual(after, [])
+        finally:
+            page.close()
+
+    def test_the_app_served_on_loopback_asks_only_for_its_own_files(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.join(WEB, "app"))
+        handler.log_message = lambda *args: None
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        origin = "http://127.0.0.1:%d/" % server.server_address[1]
+        try:
+            page = Page(origin + "index.html")
+            try:
+                loaded = page.requests()
+                self.assertTrue(all(u.startswith((origin, "data:", "blob:")) for u in loaded), loaded)
+                self.assertIn(origin + "tarnwick.wasm", loaded)
+                self.assertEqual(save_through_picker(page), expected("defaults"))
+                after = [u for u in page.requests() if not u.startswith((origin, "data:", "blob:"))]
+                self.assertEqual(after, [])
+            finally:
+                page.close()
+        finally:
+            server.shutdown()
+
+    def test_the_app_starts_again_without_its_server_once_installed(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.join(WEB, "app"))
+        handler.log_message = lambda *args: None
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        page = Page("http://127.0.0.1:%d/index.html" % server.server_address[1])
+        try:
+            # The service worker has kept every file once it is ready; then the server goes away.
+            page.driver.set_script_timeout(30)
+            page.driver.execute_async_script(
+                "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+            server.shutdown()
+            server.server_close()
+            page.driver.refresh()
+            page.must_find("button", "Save Config File")
+            self.assertEqual(save_through_picker(page), expected("defaults"))
+        finally:
+            page.close()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
