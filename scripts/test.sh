@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: Apache-2.0
-# Installs what is missing, builds everything and runs every test; then the same tests under
+# Installs what is missing, builds everything and runs every test; then the page built for the browser
+# with its tests in Chromium (build-web, scripts/web.sh); then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer with leak checking (build-asan), the Windows programs
 # cross-built with their tests under Wine, the installer and the zip (build-win), and each fuzz target
 # for a bounded time from its seed corpus (build-fuzz; the all-windows target first from build-fuzz-fast,
@@ -8,8 +9,9 @@
 # The build trees are the configure presets of CMakePresets.json.
 #
 #   scripts/test.sh [-j N] [STAGE]
-#   STAGE            one stage alone: tests, package, sanitizers, windows or fuzz (default: all of them,
-#                    in that order; the windows stage compares with build/ when the tests stage made it)
+#   STAGE            one stage alone: tests, web, package, sanitizers, windows or fuzz (default: all of
+#                    them, in that order; the windows stage compares with build/ when the tests stage made
+#                    it; the package and windows stages build the page when the web stage has not)
 #   -j N, --jobs N   parallel jobs for building and testing (default: the processors, nproc)
 #   FUZZ_SECONDS=n   how long each fuzz target runs (default 60); 0 skips fuzzing
 set -eu
@@ -26,13 +28,13 @@ while [ $# -gt 0 ]; do
         ;;
     -j*) jobs=${1#-j}; shift ;;
     --jobs=*) jobs=${1#--jobs=}; shift ;;
-    tests | package | sanitizers | windows | fuzz)
+    tests | web | package | sanitizers | windows | fuzz)
         [ -z "$only" ] || { echo "one stage at most (got $only and $1)" >&2; exit 2; }
         only=$1
         shift
         ;;
     *)
-        echo "usage: scripts/test.sh [-j N] [tests|package|sanitizers|windows|fuzz]" >&2
+        echo "usage: scripts/test.sh [-j N] [tests|web|package|sanitizers|windows|fuzz]" >&2
         exit 2
         ;;
     esac
@@ -40,7 +42,7 @@ done
 case $jobs in
 '' | *[!0-9]* | 0) echo "the jobs count must be a positive number, not \"$jobs\"" >&2; exit 2 ;;
 esac
-export WINDOWS_JOBS="$jobs"
+export WINDOWS_JOBS="$jobs" WEB_JOBS="$jobs"
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
 stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
@@ -56,6 +58,17 @@ stage "build and tests"
 cmake --preset default
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+fi
+
+if runs web; then
+stage "the page: browser build and its tests in Chromium"
+scripts/web.sh
+fi
+
+# The .deb and the Windows installer carry the page.
+if { runs package || runs windows; } && [ ! -f build-web/web/tarnwick.html ]; then
+    stage "the page for the packages"
+    scripts/web.sh --build-only
 fi
 
 if runs package; then

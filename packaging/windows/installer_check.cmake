@@ -3,7 +3,7 @@
 # installed tarnwick-cfg.exe (which must find the example accounts beside itself), uninstalls, and
 # checks that nothing of it is left. Run by ctest under Wine:
 #   cmake -DWINE=wine -DINSTALLER=...setup.exe -DWORK=<folder> -DPREFIX=<Wine prefix> -DGUI=1|0 -DVERSION=x.y
-#         -P installer_check.cmake
+#         -DPAGE=1|0 -P installer_check.cmake
 # WINE may be a command with arguments, joined by |.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" WINE "${WINE}")
@@ -25,6 +25,9 @@ run(${WINE} ${INSTALLER} /S /D=${target_windows})
 set(installed tarnwick-cfg.exe tarnwick.ico LICENSE.txt mail-providers.conf serviceproviders.xml uninstall.exe)
 if(GUI)
     list(APPEND installed tarnwick.exe)
+endif()
+if(PAGE)
+    list(APPEND installed tarnwick.html)
 endif()
 foreach(file IN LISTS installed)
     if(NOT EXISTS ${target}/${file})

@@ -58,6 +58,10 @@ Section "Tarnwick"
     File "${STAGE}\mail-providers.conf"
     ; The public provider database, for tarnwick-cfg operators and set operator=COUNTRY / OPERATOR.
     File "${STAGE}\serviceproviders.xml"
+!ifdef PAGE
+    ; The program in the browser, one file that works opened from disk (also from the camera's card).
+    File "${STAGE}\tarnwick.html"
+!endif
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
 !ifdef GUI
@@ -105,6 +109,7 @@ keepAccounts:
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\mail-providers.conf"
     Delete "$INSTDIR\serviceproviders.xml"
+    Delete "$INSTDIR\tarnwick.html"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
