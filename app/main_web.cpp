@@ -12,5 +12,5 @@ int main() {
     readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); }, {},
                                        [] { return userMailProviderFile(mailProviderLookup()); });
     installProgramIcons();
-    return runWithWeb([] { theApp.InitInstance(); });
+    return runWithWeb([] { theApp.InitInstance(); }, userMailProviderFile(mailProviderLookup()).string());
 }

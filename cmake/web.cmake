@@ -4,3 +4,6 @@
 # (tests/web/, scripts/web.sh).
 include(${PROJECT_SOURCE_DIR}/cmake/pugixml_sources.cmake)
 set(TARNWICK_TESTS OFF CACHE BOOL "Build the tests" FORCE)
+# Debian's emscripten runs its optimiser under the machine's node, which does not look in Debian's
+# JavaScript folder (acorn) by itself: every link says where, whoever starts the build.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

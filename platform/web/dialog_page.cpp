@@ -17,6 +17,8 @@ namespace {
 constexpr int CSS_DOTS_PER_INCH = 96;
 // The caption's icon, as the platforms show a window's small icon.
 constexpr int CAPTION_ICON = 16;
+// The caption bar's height in CSS pixels (page.css).
+constexpr int CAPTION_HEIGHT = 27;
 
 std::string quotedFamily(std::string_view family) {
     std::string quoted = "\"";
@@ -216,8 +218,23 @@ DialogPage::Entry DialogPage::makeEntry(Control& c, std::size_t index) {
 void DialogPage::show() {
     document()["body"].call<void>("appendChild", window_);
     mirrorAll();
+    fit();
     window_.call<void>("showModal");
     applyFocus();
+}
+
+void DialogPage::fit() {
+    // A window wider or taller than the page is scaled down whole, never laid out again; the page's
+    // own zoom still enlarges it.
+    const double spare = 8;
+    const double width = val::global("innerWidth").as<double>() - spare;
+    const double height = val::global("innerHeight").as<double>() - spare;
+    const double frameHeight = client_.Height() + CAPTION_HEIGHT + 2;
+    const double scale = std::min({1.0, width / (client_.Width() + 2), height / frameHeight});
+    const std::string zoom = scale < 1.0 ? std::to_string(std::max(scale, 0.25)) : std::string();
+    if (zoom == shownZoom_) return;
+    shownZoom_ = zoom;
+    window_["style"].set("zoom", zoom);
 }
 
 void DialogPage::mirrorAll() {
@@ -391,6 +408,8 @@ template <class Input> void DialogPage::deliver(Input&& input) {
 }
 
 void DialogPage::handle(const WebEvent& event) {
+    // The page may have changed its size while a window over this one had the keyboard.
+    fit();
     const Control* c = event.index >= 0 && event.index < static_cast<int>(entries_.size())
                            ? entries_[static_cast<std::size_t>(event.index)].control
                            : nullptr;
@@ -415,5 +434,8 @@ void DialogPage::handle(const WebEvent& event) {
 void DialogPage::showSystemMenu(const WebEvent& event) {
     const std::optional<unsigned> id = runSystemMenu(dlg_.GetSystemMenu()->items(), event.x, event.y);
     takeKeyboardBack();
-    if (id) deliver([&] { dlg_.userSystemCommand(*id); });
+    if (id && *id == OPEN_ACCOUNTS_FILE_ITEM)
+        static_cast<WebWindowSystem&>(windowSystem()).openAccountsFile();
+    else if (id)
+        deliver([&] { dlg_.userSystemCommand(*id); });
 }

@@ -29,6 +29,8 @@ class DialogPage {
     void mirrorDialog();
     // After another window had the keyboard: the control that had it takes it back.
     void takeKeyboardBack();
+    // Scaled down whole where the page is smaller than the window.
+    void fit();
     void handle(const WebEvent& event);
     CSize clientSize() const { return {client_.Width(), client_.Height()}; }
 
@@ -68,6 +70,7 @@ class DialogPage {
     std::vector<Entry> entries_;
     std::u16string shownTitle_;
     int shownFocus_ = 0;
+    std::string shownZoom_;
 };
 
 // The dialog font's CSS and base units, measured once for each face and size.

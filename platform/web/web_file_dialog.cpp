@@ -4,6 +4,8 @@
 // to the save picker's file, or to the browser as a download where the browser has no save picker.
 #include "platform/web/web_window_system.h"
 
+#include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "system/text.h"
 
 #include <emscripten/val.h>
@@ -13,6 +15,11 @@
 #include <vector>
 
 namespace {
+
+constexpr std::u16string_view ACCOUNTS_FILE_TAKEN =
+    u"The sender accounts are read from this file when 4G Setup next opens. The page keeps them in its "
+    u"memory only: reloading the page forgets them.";
+constexpr std::u16string_view ACCOUNTS_FILE_NOT_TAKEN = u"The page could not keep the accounts file.";
 
 // The page's own folder for the files the user picked or is saving.
 constexpr const char* FILES_FOLDER = "/files";
@@ -108,4 +115,16 @@ SavedFileHandOver WebWindowSystem::handOverSavedFile(const std::string& path) {
         handOver.cause = why;
     }
     return handOver;
+}
+
+void WebWindowSystem::openAccountsFile() {
+    const val picked = glue().call<val>("openFile", std::string("Sender accounts"), std::string(".conf")).await();
+    if (picked.isNull() || picked.isUndefined()) return;
+    const std::filesystem::path path = accountsFile_;
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    const bool written =
+        writeAll(path.string(), emscripten::convertJSArrayToNumberVector<std::uint8_t>(picked["bytes"]));
+    MessageBox({written ? std::u16string(ACCOUNTS_FILE_TAKEN) : std::u16string(ACCOUNTS_FILE_NOT_TAKEN), u" ",
+                MbButtons::Ok, written ? MbIcon::Information : MbIcon::Stop, activeDialog()});
 }

@@ -23,8 +23,13 @@ Module["tarnwick"] = (function () {
         if (event.key === "Enter") return "enter";
         if (event.key === "Escape") return "cancel";
         if (event.key === "F1") return "help";
+        // The keyboard's way to the context menu, which a browser does not always turn into one.
+        if (event.key === "ContextMenu" || (event.shiftKey && event.key === "F10")) return "menu";
         return "";
     }
+
+    // A new size of the page, for whichever window is on top.
+    window.addEventListener("resize", function () { push({token: 0, index: -1, type: "resize"}); });
 
     return {
         // The next event, as a promise that the C++ loop awaits.
@@ -57,7 +62,8 @@ Module["tarnwick"] = (function () {
                 if (!type) return;
                 event.preventDefault();
                 event.stopPropagation();
-                push({token: token, index: -1, type: type});
+                const at = document.activeElement ? document.activeElement.getBoundingClientRect() : {left: 0, bottom: 0};
+                push({token: token, index: -1, type: type, x: Math.round(at.left), y: Math.round(at.bottom)});
             });
             element.addEventListener("cancel", function (event) { event.preventDefault(); });
             element.addEventListener("contextmenu", function (event) {

@@ -3,8 +3,8 @@
 
 #include "platform/web/web_window_system.h"
 
-int runWithWeb(const std::function<void()>& start) {
-    WebWindowSystem ws;
+int runWithWeb(const std::function<void()>& start, std::string accountsFile) {
+    WebWindowSystem ws(std::move(accountsFile));
     WindowSystem* previous = setWindowSystem(&ws);
     start();
     setWindowSystem(previous);

@@ -4,5 +4,9 @@
 
 #include <functional>
 
-// Runs start() with the browser window system installed; returns the program's exit code.
-int runWithWeb(const std::function<void()>& start);
+#include <string>
+
+// Runs start() with the browser window system installed; returns the program's exit code. accountsFile:
+// where the program reads the user's sender accounts, which every window's menu offers to fill from a
+// file the user picks (the page's memory only: nothing is stored anywhere else).
+int runWithWeb(const std::function<void()>& start, std::string accountsFile);

@@ -6,7 +6,10 @@
 #include "platform/web/web_window_system.h"
 #include "system/text.h"
 
-std::optional<unsigned> runSystemMenu(const std::vector<SystemMenuItem>& items, int x, int y) {
+std::optional<unsigned> runSystemMenu(const std::vector<SystemMenuItem>& dialogItems, int x, int y) {
+    std::vector<SystemMenuItem> items = dialogItems;
+    if (!items.empty()) items.push_back({true, 0, {}});
+    items.push_back({false, OPEN_ACCOUNTS_FILE_ITEM, u"Open Sender Accounts File..."});
     const int token = newWindowToken();
     val menu = element("dialog", "menu");
     menu.call<void>("setAttribute", std::string("role"), std::string("menu"));

@@ -9,7 +9,7 @@
 WebEvent nextEventOf(int token) {
     for (;;) {
         WebEvent event = nextWebEvent();
-        if (event.token == token) return event;
+        if (event.token == token || event.token == 0) return event;
     }
 }
 

@@ -15,6 +15,10 @@ class DialogPage;
 
 class WebWindowSystem : public WindowSystem {
   public:
+    // accountsFile: where the program reads the user's sender accounts (web_main.h).
+    explicit WebWindowSystem(std::string accountsFile) : accountsFile_(std::move(accountsFile)) {}
+    // Fills the accounts file from a file the user picks; a message says what became of it.
+    void openAccountsFile();
     void runModal(CDialogEx& dlg) override;
     void controlChanged(CDialogEx& dlg, Control& c) override;
     void dialogChanged(CDialogEx& dlg) override;
@@ -27,14 +31,18 @@ class WebWindowSystem : public WindowSystem {
   private:
     DialogPage* pageOf(const CDialogEx* dlg) const;
 
+    std::string accountsFile_;
     std::vector<DialogPage*> pages_; // the modal windows, the one on top last
     // Where the last save form's file goes: a save picker's handle, or a download.
     std::optional<val> saveTarget_;
 };
 
-// Waits for an input of the window with this token; inputs of the windows under it are dropped, as the
-// page keeps them inert meanwhile.
+// Waits for an input of the window with this token, or of the page itself (token 0: a new size); inputs
+// of the windows under it are dropped, as the page keeps them inert meanwhile.
 WebEvent nextEventOf(int token);
 
-// The system menu's items at the place asked for; the chosen item's id, or nothing.
+// The page's own item of every window's menu, after the dialog's items.
+inline constexpr unsigned OPEN_ACCOUNTS_FILE_ITEM = 0xFF10;
+
+// The system menu's items at the place asked for, then the page's own; the chosen item's id, or nothing.
 std::optional<unsigned> runSystemMenu(const std::vector<struct SystemMenuItem>& items, int x, int y);

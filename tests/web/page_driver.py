@@ -93,7 +93,8 @@ class Page:
             out.append({"role": role, "name": name, "node": node.get("backendDOMNodeId"),
                         "properties": {p["name"]: p.get("value", {}).get("value")
                                        for p in node.get("properties", [])},
-                        "description": node.get("description", {}).get("value", "")})
+                        "description": node.get("description", {}).get("value", ""),
+                        "value": node.get("value", {}).get("value")})
         return out
 
     def find(self, role, name):
@@ -128,6 +129,10 @@ class Page:
     # --- the keyboard ---
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def context_menu(self):
+        """Shift+F10, the keyboard's context menu."""
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
 
     def press(self, name, role="button"):
         """A button, radio button or check box pressed with Space, as the keyboard does."""

@@ -256,6 +256,67 @@ class Accessibility(unittest.TestCase):
             page.close()
 
 
+class Menu(unittest.TestCase):
+    """The browser has no system menu: its items are on the window's context menu, which the keyboard
+    opens (Shift+F10), with the page's own item for the sender accounts file after them."""
+
+    def test_about_is_on_the_context_menu(self):
+        page = Page(PAGE_URL)
+        try:
+            page.focus("button", "Load Config File")
+            page.context_menu()
+            page.press("About(A)...", role="menuitem")
+            page.must_find("button", "OK")
+            page.keys(Keys.ESCAPE)
+            page.must_find("button", "Save Config File")
+            self.assertEqual(page.focused()["name"], "Load Config File")
+        finally:
+            page.close()
+
+    def test_an_accounts_file_picked_fills_the_sender_in_the_4g_setup(self):
+        page = Page(PAGE_URL)
+        try:
+            page.give_file(b"[Gmail]\naccount = camera.of.ann@gmail.com\npassword = abcdabcdabcdabcd\n",
+                           "mail-providers.conf")
+            page.focus("button", "Load Config File")
+            page.context_menu()
+            page.press("Open Sender Accounts File...", role="menuitem")
+            self.assertIn("4G Setup", page.message())
+            page.answer()
+            page.press("4G Setup")
+            page.must_find("combobox", name_of(SETUP_4G, 1122))
+            self.assertEqual(page.must_find("textbox", name_of(SETUP_4G, 1143))["value"], "camera.of.ann@gmail.com")
+        finally:
+            page.close()
+
+
+class SmallScreen(unittest.TestCase):
+    """On a phone in landscape the windows are scaled down whole to the page and stay usable."""
+
+    def test_the_4g_setup_fits_a_phone_in_landscape(self):
+        page = Page(PAGE_URL, size=(740, 360))
+        try:
+            page.press("4G Setup")
+            page.must_find("combobox", name_of(SETUP_4G, 1122))
+            box = page.driver.execute_script(
+                "const w = document.querySelectorAll('dialog.window'); const r = w[w.length - 1]"
+                ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight];")
+            left, top, right, bottom, width, height = box
+            self.assertGreaterEqual(left, 0)
+            self.assertGreaterEqual(top, 0)
+            self.assertLessEqual(right, width)
+            self.assertLessEqual(bottom, height)
+            auto_steps = [(name_of(SETUP_4G, 1122), "Auto")]
+            for name, entry in auto_steps:
+                page.pick(name, entry=entry)
+            page.press("OK")
+            page.answer("Yes")
+            page.must_find("button", "Save Config File")
+            page.picture(os.path.join(PICTURES, "phone_landscape.png"))
+        finally:
+            page.close()
+
+
 class Pictures(unittest.TestCase):
     """A picture of every window, opened by keyboard, into the pictures folder."""
 
