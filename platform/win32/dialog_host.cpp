@@ -78,6 +78,14 @@ INT_PTR CALLBACK DialogHost::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
         // The dialog has put the focus where it wants it.
         return FALSE;
     }
+    if (message == WM_MEASUREITEM) {
+        // Sent while the controls are made, before WM_INITDIALOG: no host yet.
+        auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_COMBOBOX) return FALSE;
+        measureListEntry(hwnd, item);
+        SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
     auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     if (!host) return FALSE;
     if (message == WM_NCDESTROY) {
@@ -177,6 +185,13 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 0);
         return TRUE;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_COMBOBOX) return FALSE;
+        drawListEntry(item);
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
     case WM_PRINTCLIENT:
         // Themed controls ask for the window's colour behind their transparent parts.
         paint(reinterpret_cast<HDC>(wParam));
@@ -231,6 +246,12 @@ void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
         if (!child) continue;
         const ControlTemplate& c = controls[i]->templ();
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(scaled), FALSE);
+        // An owner-drawn list keeps the heights it was measured with: it is told the new ones (the face's
+        // as the measure gives it, see measureListEntry).
+        if (i < ownerDrawn_.size() && ownerDrawn_[i]) {
+            SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), metrics.tmHeight + 2);
+            SendMessageW(child, CB_SETITEMHEIGHT, 0, metrics.tmHeight);
+        }
         // An icon keeps the size its picture gave it.
         const UINT keep = c.kind == ControlKind::Icon ? SWP_NOSIZE : 0;
         SetWindowPos(child, nullptr, MulDiv(c.x, baseX, 4), MulDiv(c.y, baseY, 8), MulDiv(c.cx, baseX, 4),
@@ -241,6 +262,67 @@ void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+std::vector<bool> DialogHost::ownerDrawnLists() {
+    const auto& controls = dlg_.controls();
+    ownerDrawn_.assign(controls.size(), false);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        ownerDrawn_[i] = controls[i]->kind() == ControlKind::DropList &&
+                         disabledTextColourOf(static_cast<int>(i)).has_value();
+    return ownerDrawn_;
+}
+
+void DialogHost::measureListEntry(HWND dlg, MEASUREITEMSTRUCT& item) {
+    HDC dc = GetDC(dlg);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(dlg, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(dlg, dc);
+    // A list the system draws: entries of the font's height, a face 4 pixels taller, of which the face's
+    // measure leaves out 6.
+    item.itemHeight = static_cast<UINT>(
+        std::max(1L, item.itemID == static_cast<UINT>(-1) ? metrics.tmHeight - 2 : metrics.tmHeight));
+}
+
+// As the system draws a list's entries, in the colours the control-colour answer put in the device
+// context (the system's own unless the dialog gives others), but for a disabled face: its text takes the
+// disabled colour of the dialog's answer, where the system would take its own grey.
+void DialogHost::drawListEntry(const DRAWITEMSTRUCT& item) {
+    HDC dc = item.hDC;
+    RECT r = item.rcItem;
+    if (item.itemAction == ODA_FOCUS) {
+        DrawFocusRect(dc, &r);
+        return;
+    }
+    // The list by its id: an entry of the drop-down may come with the drop-down's own window.
+    HWND list = GetDlgItem(hwnd_, static_cast<int>(item.CtlID));
+    std::u16string text;
+    if (const auto length = item.itemID == static_cast<UINT>(-1)
+                                ? CB_ERR
+                                : SendMessageW(list, CB_GETLBTEXTLEN, item.itemID, 0);
+        length > 0) {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        const auto got = SendMessageW(list, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    const bool face = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    const int saved = SaveDC(dc);
+    if (item.itemState & ODS_DISABLED) {
+        const int index = indexOf(list);
+        if (const auto disabled = index >= 0 ? disabledTextColourOf(index) : std::nullopt; disabled)
+            SetTextColor(dc, *disabled);
+    } else if (item.itemState & ODS_SELECTED) {
+        SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    }
+    // The face's text sits a pixel lower than the drop-down's, as the system places them.
+    ExtTextOutW(dc, r.left + 1, r.top + (face ? 1 : 0), ETO_OPAQUE | ETO_CLIPPED, &r,
+                reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<UINT>(text.size()), nullptr);
+    RestoreDC(dc, saved);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
 }
 
 void DialogHost::paint(HDC hdc) {
