@@ -112,8 +112,14 @@ void DialogHost::start(HWND hwnd) {
             t.text)
             entries_[i].text = fromUtf8(t.text);
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
-        if (t.kind == ControlKind::Edit)
-            SetWindowSubclass(child, &DialogHost::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        if (t.kind == ControlKind::Edit) {
+            // Subclassed by its window procedure, the host in its user data: the common controls'
+            // subclassing keeps its state in a window property, which under Wine costs a call into its
+            // server at every message the edit gets.
+            SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            entries_[i].editProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogHost::editProc)));
+        }
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -335,28 +341,24 @@ void DialogHost::paint(HDC hdc) {
 // A text another program sets (WM_SETTEXT, which UI Automation's SetValue sends too) reaches the dialog as
 // the sender gave it, not as the edit would keep it (cut to its limit): the exchange then refuses it whole.
 // The dialog's own texts pass, as they arrive while mirroring.
-LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR data) {
-    auto* host = reinterpret_cast<DialogHost*>(data);
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::editProc, 0);
-    if (message == WM_ENABLE && host->hwnd_) {
+LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const int index = host ? host->indexOf(hwnd) : -1;
+    if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam); // not one of the host's edits
+    const WNDPROC original = host->entries_[static_cast<std::size_t>(index)].editProc;
+    if (message == WM_ENABLE && host->hwnd_ && host->disabledTextColourOf(index)) {
         // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
         // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told
         // only that it is read-only: it stays disabled (no input, no focus) and takes the colours of
         // WM_CTLCOLORSTATIC, with the disabled text's colour (onCtlColor).
-        const int index = host->indexOf(hwnd);
-        if (index >= 0 && host->disabledTextColourOf(index)) {
-            DefSubclassProc(hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
-            if (!wParam) {
-                InvalidateRect(hwnd, nullptr, TRUE);
-                return 0;
-            }
+        CallWindowProcW(original, hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
+        if (!wParam) {
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
         }
     }
     if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
-        return DefSubclassProc(hwnd, message, wParam, lParam);
-    const int index = host->indexOf(hwnd);
-    if (index < 0) return DefSubclassProc(hwnd, message, wParam, lParam);
+        return CallWindowProcW(original, hwnd, message, wParam, lParam);
     Control& c = *host->dlg_.controls()[static_cast<std::size_t>(index)];
     std::u16string text(reinterpret_cast<const char16_t*>(lParam));
     host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);

@@ -27,8 +27,7 @@ class DialogHost {
     HWND hwnd() const { return hwnd_; }
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR data);
+    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // By control, in template order: the drop-down lists whose entries the window draws itself, those
     // whose disabled text takes the colour the dialog's answer gives (the system's combo box draws it in
@@ -56,6 +55,7 @@ class DialogHost {
         bool enabled = true;
         std::optional<int> limit;             // nullopt: not set yet
         std::optional<char16_t> passwordChar; // nullopt: not read yet
+        WNDPROC editProc = nullptr;           // an edit's own window procedure, under the host's
     };
 
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
