@@ -11,11 +11,28 @@
 #include <shlobj.h>
 
 namespace {
+using KnownFolderFunction = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+
+// The shell's library is loaded when a known folder is first asked for (only when the environment does
+// not tell), not with the program: it brings two more libraries with it, which every start would pay
+// for before its first window.
+KnownFolderFunction knownFolderFunction() {
+    static const KnownFolderFunction function = [] {
+        HMODULE library = LoadLibraryW(L"shell32.dll");
+        return library ? reinterpret_cast<KnownFolderFunction>(
+                             reinterpret_cast<void*>(GetProcAddress(library, "SHGetKnownFolderPath")))
+                       : nullptr;
+    }();
+    return function;
+}
+
 // A known folder of the shell; empty when the system does not tell.
 std::filesystem::path knownFolder(REFKNOWNFOLDERID id) {
+    const KnownFolderFunction getFolder = knownFolderFunction();
+    if (!getFolder) return {};
     wchar_t* folder = nullptr;
     std::filesystem::path path;
-    if (SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK && folder != nullptr)
+    if (getFolder(id, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK && folder != nullptr)
         path = std::filesystem::path(std::wstring(folder));
     CoTaskMemFree(folder);
     return path;

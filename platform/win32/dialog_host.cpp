@@ -78,6 +78,14 @@ INT_PTR CALLBACK DialogHost::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
         // The dialog has put the focus where it wants it.
         return FALSE;
     }
+    if (message == WM_MEASUREITEM) {
+        // Sent while the controls are made, before WM_INITDIALOG: no host yet.
+        auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_COMBOBOX) return FALSE;
+        measureListEntry(hwnd, item);
+        SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
     auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     if (!host) return FALSE;
     if (message == WM_NCDESTROY) {
@@ -104,8 +112,14 @@ void DialogHost::start(HWND hwnd) {
             t.text)
             entries_[i].text = fromUtf8(t.text);
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
-        if (t.kind == ControlKind::Edit)
-            SetWindowSubclass(child, &DialogHost::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        if (t.kind == ControlKind::Edit) {
+            // Subclassed by its window procedure, the host in its user data: the common controls'
+            // subclassing keeps its state in a window property, which under Wine costs a call into its
+            // server at every message the edit gets.
+            SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            entries_[i].editProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogHost::editProc)));
+        }
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -177,6 +191,13 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 0);
         return TRUE;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_COMBOBOX) return FALSE;
+        drawListEntry(item);
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
     case WM_PRINTCLIENT:
         // Themed controls ask for the window's colour behind their transparent parts.
         paint(reinterpret_cast<HDC>(wParam));
@@ -231,6 +252,12 @@ void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
         if (!child) continue;
         const ControlTemplate& c = controls[i]->templ();
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(scaled), FALSE);
+        // An owner-drawn list keeps the heights it was measured with: it is told the new ones (the face's
+        // as the measure gives it, see measureListEntry).
+        if (i < ownerDrawn_.size() && ownerDrawn_[i]) {
+            SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), metrics.tmHeight + 2);
+            SendMessageW(child, CB_SETITEMHEIGHT, 0, metrics.tmHeight);
+        }
         // An icon keeps the size its picture gave it.
         const UINT keep = c.kind == ControlKind::Icon ? SWP_NOSIZE : 0;
         SetWindowPos(child, nullptr, MulDiv(c.x, baseX, 4), MulDiv(c.y, baseY, 8), MulDiv(c.cx, baseX, 4),
@@ -243,6 +270,67 @@ void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+std::vector<bool> DialogHost::ownerDrawnLists() {
+    const auto& controls = dlg_.controls();
+    ownerDrawn_.assign(controls.size(), false);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        ownerDrawn_[i] = controls[i]->kind() == ControlKind::DropList &&
+                         disabledTextColourOf(static_cast<int>(i)).has_value();
+    return ownerDrawn_;
+}
+
+void DialogHost::measureListEntry(HWND dlg, MEASUREITEMSTRUCT& item) {
+    HDC dc = GetDC(dlg);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(dlg, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(dlg, dc);
+    // A list the system draws: entries of the font's height, a face 4 pixels taller, of which the face's
+    // measure leaves out 6.
+    item.itemHeight = static_cast<UINT>(
+        std::max(1L, item.itemID == static_cast<UINT>(-1) ? metrics.tmHeight - 2 : metrics.tmHeight));
+}
+
+// As the system draws a list's entries, in the colours the control-colour answer put in the device
+// context (the system's own unless the dialog gives others), but for a disabled face: its text takes the
+// disabled colour of the dialog's answer, where the system would take its own grey.
+void DialogHost::drawListEntry(const DRAWITEMSTRUCT& item) {
+    HDC dc = item.hDC;
+    RECT r = item.rcItem;
+    if (item.itemAction == ODA_FOCUS) {
+        DrawFocusRect(dc, &r);
+        return;
+    }
+    // The list by its id: an entry of the drop-down may come with the drop-down's own window.
+    HWND list = GetDlgItem(hwnd_, static_cast<int>(item.CtlID));
+    std::u16string text;
+    if (const auto length = item.itemID == static_cast<UINT>(-1)
+                                ? CB_ERR
+                                : SendMessageW(list, CB_GETLBTEXTLEN, item.itemID, 0);
+        length > 0) {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        const auto got = SendMessageW(list, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    const bool face = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    const int saved = SaveDC(dc);
+    if (item.itemState & ODS_DISABLED) {
+        const int index = indexOf(list);
+        if (const auto disabled = index >= 0 ? disabledTextColourOf(index) : std::nullopt; disabled)
+            SetTextColor(dc, *disabled);
+    } else if (item.itemState & ODS_SELECTED) {
+        SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    }
+    // The face's text sits a pixel lower than the drop-down's, as the system places them.
+    ExtTextOutW(dc, r.left + 1, r.top + (face ? 1 : 0), ETO_OPAQUE | ETO_CLIPPED, &r,
+                reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<UINT>(text.size()), nullptr);
+    RestoreDC(dc, saved);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
+}
+
 void DialogHost::paint(HDC hdc) {
     Win32DC dc(hdc, [this](const Icon& icon) {
         return windows_.iconHandle(icon, GetSystemMetrics(WIN32_SM_CXICON));
@@ -253,28 +341,24 @@ void DialogHost::paint(HDC hdc) {
 // A text another program sets (WM_SETTEXT, which UI Automation's SetValue sends too) reaches the dialog as
 // the sender gave it, not as the edit would keep it (cut to its limit): the exchange then refuses it whole.
 // The dialog's own texts pass, as they arrive while mirroring.
-LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR data) {
-    auto* host = reinterpret_cast<DialogHost*>(data);
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::editProc, 0);
-    if (message == WM_ENABLE && host->hwnd_) {
+LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const int index = host ? host->indexOf(hwnd) : -1;
+    if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam); // not one of the host's edits
+    const WNDPROC original = host->entries_[static_cast<std::size_t>(index)].editProc;
+    if (message == WM_ENABLE && host->hwnd_ && host->disabledTextColourOf(index)) {
         // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
         // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told
         // only that it is read-only: it stays disabled (no input, no focus) and takes the colours of
         // WM_CTLCOLORSTATIC, with the disabled text's colour (onCtlColor).
-        const int index = host->indexOf(hwnd);
-        if (index >= 0 && host->disabledTextColourOf(index)) {
-            DefSubclassProc(hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
-            if (!wParam) {
-                InvalidateRect(hwnd, nullptr, TRUE);
-                return 0;
-            }
+        CallWindowProcW(original, hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
+        if (!wParam) {
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
         }
     }
     if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
-        return DefSubclassProc(hwnd, message, wParam, lParam);
-    const int index = host->indexOf(hwnd);
-    if (index < 0) return DefSubclassProc(hwnd, message, wParam, lParam);
+        return CallWindowProcW(original, hwnd, message, wParam, lParam);
     Control& c = *host->dlg_.controls()[static_cast<std::size_t>(index)];
     std::u16string text(reinterpret_cast<const char16_t*>(lParam));
     host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);

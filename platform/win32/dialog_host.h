@@ -27,8 +27,12 @@ class DialogHost {
     HWND hwnd() const { return hwnd_; }
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR data);
+    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // By control, in template order: the drop-down lists whose entries the window draws itself, those
+    // whose disabled text takes the colour the dialog's answer gives (the system's combo box draws it in
+    // its own grey, whatever the answer). Asked before the window is made: the style cannot change later.
+    std::vector<bool> ownerDrawnLists();
 
     // Mirrors of the dialog's state; programmatic updates never come back as user input.
     void mirrorAll();
@@ -51,6 +55,7 @@ class DialogHost {
         bool enabled = true;
         std::optional<int> limit;             // nullopt: not set yet
         std::optional<char16_t> passwordChar; // nullopt: not read yet
+        WNDPROC editProc = nullptr;           // an edit's own window procedure, under the host's
     };
 
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -61,6 +66,11 @@ class DialogHost {
     // The colour the dialog's answer gives the control's text while it is disabled, if any.
     std::optional<COLORREF> disabledTextColourOf(int index);
     void paint(HDC hdc);
+    // An owner-drawn list's entry: the face shows the selected one, the drop-down each of them.
+    void drawListEntry(const DRAWITEMSTRUCT& item);
+    // The heights the system gives a list's face and entries in the window's font: an owner-drawn list is
+    // measured while it is made, before the font is set, and keeps what it was told.
+    static void measureListEntry(HWND dlg, MEASUREITEMSTRUCT& item);
     bool onSysCommand(WPARAM wParam);
     void onDpiChanged(int dpi, const RECT& suggested);
     // `about` is the control the input concerns: it has reported its own state.
@@ -78,7 +88,8 @@ class DialogHost {
     HWND hwnd_ = nullptr;
     std::vector<Entry> entries_; // in template order
     std::map<HWND, int> positions_;
-    std::vector<HWND> annotated_; // controls given a screen-reader name of their own
+    std::vector<bool> ownerDrawn_; // by control, as the window was made (ownerDrawnLists)
+    std::vector<HWND> annotated_;  // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
     HFONT scaledFont_ = nullptr; // the template's font at a screen scale the window moved to
     int appliedFocus_ = 0;

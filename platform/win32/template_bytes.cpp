@@ -5,6 +5,7 @@
 
 #include "platform/win32/windows_api.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace {
@@ -66,7 +67,7 @@ std::uint32_t dialogStyle(const DialogTemplate& t) {
 
 } // namespace
 
-std::uint32_t win32ControlStyle(const ControlTemplate& c) {
+std::uint32_t win32ControlStyle(const ControlTemplate& c, bool ownerDrawn) {
     std::uint32_t s = WS_CHILD | WS_VISIBLE;
     if (c.styles & TabStop) s |= WS_TABSTOP;
     if (c.styles & Group) s |= WS_GROUP;
@@ -84,6 +85,7 @@ std::uint32_t win32ControlStyle(const ControlTemplate& c) {
         break;
     case ControlKind::DropList:
         s |= CBS_DROPDOWNLIST | WS_VSCROLL;
+        if (ownerDrawn) s |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
         break;
     case ControlKind::RadioButton:
         s |= BS_AUTORADIOBUTTON;
@@ -111,7 +113,7 @@ int win32FontCharset(const DialogTemplate& tmpl) {
     return DEFAULT_CHARSET;
 }
 
-std::vector<std::uint16_t> win32TemplateBytes(const DialogTemplate& t) {
+std::vector<std::uint16_t> win32TemplateBytes(const DialogTemplate& t, const std::vector<bool>& ownerDrawn) {
     Writer w;
     w.word(1);      // dlgVer
     w.word(0xFFFF); // signature: DLGTEMPLATEEX
@@ -130,11 +132,12 @@ std::vector<std::uint16_t> win32TemplateBytes(const DialogTemplate& t) {
     w.word(FW_NORMAL);
     w.word(static_cast<std::uint16_t>(win32FontCharset(t) << 8)); // italic 0, then the character set
     w.text(t.fontName ? t.fontName : "MS Shell Dlg");
-    for (const ControlTemplate& c : t.controls) {
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& c = t.controls[i];
         w.alignDword();
         w.dword(0); // helpID
         w.dword(win32ControlExStyle(c));
-        w.dword(win32ControlStyle(c));
+        w.dword(win32ControlStyle(c, i < ownerDrawn.size() && ownerDrawn[i]));
         w.word(static_cast<std::uint16_t>(c.x));
         w.word(static_cast<std::uint16_t>(c.y));
         w.word(static_cast<std::uint16_t>(c.cx));

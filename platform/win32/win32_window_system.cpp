@@ -17,10 +17,11 @@ Win32WindowSystem::~Win32WindowSystem() {
 }
 
 void Win32WindowSystem::runModal(CDialogEx& dlg) {
-    // A template's bytes are made once for the process: its dialogs open again and again.
-    std::vector<std::uint16_t>& words = templates_[&dlg.templ()];
-    if (words.empty()) words = win32TemplateBytes(dlg.templ());
     DialogHost host(*this, dlg);
+    // A template's bytes are made once for the process: its dialogs open again and again.
+    std::vector<bool> ownerDrawn = host.ownerDrawnLists();
+    std::vector<std::uint16_t>& words = templates_[{&dlg.templ(), ownerDrawn}];
+    if (words.empty()) words = win32TemplateBytes(dlg.templ(), ownerDrawn);
     const INT_PTR result = DialogBoxIndirectParamW(instance_, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                                    windowOf(dlg.parent()), &DialogHost::dialogProc,
                                                    reinterpret_cast<LPARAM>(&host));

@@ -50,7 +50,8 @@ class Win32WindowSystem : public WindowSystem {
 
     HINSTANCE instance_;
     std::vector<DialogHost*> hosts_; // the modal runs now open, innermost last
-    std::map<const void*, std::vector<std::uint16_t>> templates_;
+    // By template and by which of its lists the window draws itself.
+    std::map<std::pair<const void*, std::vector<bool>>, std::vector<std::uint16_t>> templates_;
     std::map<std::pair<const Icon*, int>, HICON> icons_;
     AccessibleAnnotation annotation_;
 };

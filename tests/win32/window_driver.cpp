@@ -3,9 +3,12 @@
 
 #include "png_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #ifndef TARNWICK_EXE_PATH
 #error "TARNWICK_EXE_PATH: the tarnwick.exe under test"
@@ -299,4 +302,58 @@ std::wstring windowsPath(const std::string& path) {
     for (unsigned char c : path)
         wide.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c)); // the build's paths are ASCII
     return !path.empty() && path[0] == '/' ? L"Z:" + wide : wide;
+}
+
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const auto luminance = [](std::uint32_t rgb) {
+        const auto channel = [](unsigned v) {
+            const double c = v / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) +
+               0.0722 * channel(rgb & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TextOnBackground measureText(const WindowPicture& picture, const RECT& r) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = std::max(r.top, static_cast<LONG>(picture.top));
+         y < std::min(r.bottom, static_cast<LONG>(picture.top + picture.height)); ++y)
+        for (int x = std::max(r.left, static_cast<LONG>(picture.left));
+             x < std::min(r.right, static_cast<LONG>(picture.left + picture.width)); ++x)
+            ++counts[picture.at(x - picture.left, y - picture.top) & 0xFFFFFF];
+    TextOnBackground found;
+    found.colours = counts.size();
+    if (counts.empty()) return found;
+    found.background = counts.begin()->first;
+    for (const auto& [colour, count] : counts)
+        if (count > counts[found.background]) found.background = colour;
+    found.text = found.background;
+    for (const auto& [colour, count] : counts)
+        if (const double ratio = contrast(colour, found.background); ratio > found.ratio) {
+            found.ratio = ratio;
+            found.text = colour;
+        }
+    return found;
+}
+
+std::uint32_t systemColour(int index) {
+    const DWORD bgr = GetSysColor(index);
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+RECT textArea(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    wchar_t name[32] = {};
+    GetClassNameW(control, name, 32);
+    if (std::wstring(name) == L"ComboBox") {
+        // Inside the frame (two pixels), the face's margin and the line of its focus rectangle.
+        InflateRect(&r, -4, -4);
+        r.right -= GetSystemMetrics(SM_CXVSCROLL);
+    }
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
 }

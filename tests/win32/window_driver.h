@@ -85,6 +85,22 @@ struct WindowPicture {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 WindowPicture takePicture(HWND window);
+// The contrast of two colours (0x00RRGGBB) by their relative luminance, from 1 to 21.
+double contrast(std::uint32_t a, std::uint32_t b);
+// A text on its background in a rectangle of the screen that the picture holds: the background is the
+// commonest colour there, the text the colour that stands out most from it.
+struct TextOnBackground {
+    std::uint32_t background = 0;
+    std::uint32_t text = 0;  // the colour that stands out most (the background when there is no other)
+    double ratio = 1;        // 1: one colour only, no text
+    std::size_t colours = 0; // how many colours the rectangle has
+};
+TextOnBackground measureText(const WindowPicture& picture, const RECT& onScreen);
+// Where a control shows its text, on the screen: an edit's or a label's client area, where no frame is;
+// a drop-down list's face inside its frame, without its button.
+RECT textArea(HWND control);
+// A system colour (GetSysColor) as the pictures hold colours, 0x00RRGGBB.
+std::uint32_t systemColour(int index);
 // The window's pixels from the screen, as a PNG file; false when it cannot be taken or written.
 bool saveWindowPicture(HWND window, const std::wstring& path);
 

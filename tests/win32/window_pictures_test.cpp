@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Every window of tarnwick.exe under Wine, opened from its main window by window messages and saved as
 // window_<template>.png beside the Qt pictures; each shows its own colour where no control covers it.
-#include "window_driver.h"
+#include "four_g_setup_run.h"
 
 #include <gtest/gtest.h>
 
@@ -75,25 +75,104 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
 TEST(WindowPictures, TheFindApnWindowIsPictured) {
     const std::wstring folder = windowsPath(TARNWICK_PICTURES_DIR) + L"\\";
     CreateDirectoryW(folder.c_str(), nullptr);
-    RunningProgram program;
-    ASSERT_TRUE(program.started());
-    HWND main = program.waitForDialog(1117);
-    ASSERT_NE(main, nullptr);
-    HWND setup = openFourGSetup(program, main);
-    ASSERT_NE(setup, nullptr);
-    ASSERT_TRUE(pick(setup, 1122, L"Manual"));
-    click(setup, 1149);
-    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(setup); })) << "nothing opened";
-    HWND find = program.waitForDialog(1201);
+    FourGSetupRun run;
+    ASSERT_NO_FATAL_FAILURE(openFourGSetupIn(run, L"Manual"));
+    click(run.setup, 1149);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(run.setup); })) << "nothing opened";
+    HWND find = run.program.waitForDialog(1201);
     ASSERT_NE(find, nullptr) << "no Find APN window (is the provider database there?)";
     paintNow(find);
     EXPECT_TRUE(saveWindowPicture(find, folder + L"window_136.png"));
     PostMessageW(find, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(setup) != FALSE; }));
-    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
-    click(main, 2);
-    EXPECT_TRUE(program.waitForExit(20000));
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(run.setup) != FALSE; }));
+    ASSERT_NO_FATAL_FAILURE(cancelFourGSetupAndExit(run));
+}
+
+// The text a window gives for WM_GETTEXT, which screen readers ask a list for its entry.
+std::wstring textByMessage(HWND window) {
+    wchar_t text[128] = {};
+    const LRESULT got = SendMessageW(window, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    return std::wstring(text, static_cast<std::size_t>(got > 0 ? got : 0));
+}
+
+// The visible drop-down of a list of the program: a window of its own, on the desktop.
+HWND shownDropDown(const RunningProgram& program) {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        program.threadId(),
+        [](HWND hwnd, LPARAM lParam) {
+            wchar_t name[32] = {};
+            GetClassNameW(hwnd, name, 32);
+            if (std::wstring(name) != L"ComboLBox" || !IsWindowVisible(hwnd)) return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The 4G setup draws its lists' entries itself (so that a disabled one keeps a readable grey): an
+// enabled list shows them as the system does, its entry in the window's colours, in the selection's
+// colours while it has the focus, and each entry of its drop-down, the chosen one in the selection's
+// colours; and it keeps its entries' texts, which screen readers read.
+TEST(WindowPictures, TheFourGSetupsEnabledListsShowTheirEntriesAsTheSystemDoes) {
+    FourGSetupRun run;
+    ASSERT_NO_FATAL_FAILURE(openFourGSetupIn(run, L"Manual"));
+    constexpr int MODE = 1122;
+    HWND list = GetDlgItem(run.setup, MODE);
+    EXPECT_EQ(itemText(run.setup, MODE), L"Manual");
+    EXPECT_EQ(textByMessage(list), L"Manual");
+    const auto face = [&] {
+        paintNow(run.setup);
+        return measureText(takePicture(list), textArea(list));
+    };
+    // Away from the list: the entry in the window's colours.
+    focusControl(run.setup, 1149);
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow(run.program) == GetDlgItem(run.setup, 1149); }));
+    EXPECT_TRUE(waitUntil([&] { return face().background == systemColour(COLOR_WINDOW); }));
+    TextOnBackground shown = face();
+    EXPECT_EQ(shown.background, systemColour(COLOR_WINDOW));
+    EXPECT_EQ(shown.text, systemColour(COLOR_WINDOWTEXT));
+    // On the list: the entry in the selection's colours.
+    focusControl(run.setup, MODE);
+    EXPECT_TRUE(waitUntil([&] { return face().background == systemColour(COLOR_HIGHLIGHT); }));
+    shown = face();
+    EXPECT_EQ(shown.background, systemColour(COLOR_HIGHLIGHT));
+    EXPECT_EQ(shown.text, systemColour(COLOR_HIGHLIGHTTEXT));
+    // The drop-down: every entry drawn, the chosen one in the selection's colours.
+    const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    const int chosen = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+    const int height = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(count, 1);
+    ASSERT_GE(chosen, 0);
+    ASSERT_GT(height, 0);
+    SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND dropDown = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dropDown = shownDropDown(run.program)) != nullptr; }))
+        << "no drop-down";
+    const auto rowOf = [&](int i) {
+        RECT r{};
+        GetClientRect(dropDown, &r);
+        r.top = i * height;
+        r.bottom = r.top + height;
+        MapWindowPoints(dropDown, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    WindowPicture picture;
+    EXPECT_TRUE(waitUntil([&] {
+        picture = takePicture(dropDown);
+        return measureText(picture, rowOf(chosen)).background == systemColour(COLOR_HIGHLIGHT);
+    }));
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const TextOnBackground row = measureText(picture, rowOf(i));
+        EXPECT_EQ(row.background, systemColour(i == chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        EXPECT_EQ(row.text, systemColour(i == chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    }
+    SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_TRUE(waitUntil([&] { return shownDropDown(run.program) == nullptr; }));
+    EXPECT_EQ(itemText(run.setup, MODE), L"Manual");
+    ASSERT_NO_FATAL_FAILURE(cancelFourGSetupAndExit(run));
 }
 
 } // namespace
