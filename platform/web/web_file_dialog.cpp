@@ -118,7 +118,8 @@ SavedFileHandOver WebWindowSystem::handOverSavedFile(const std::string& path) {
 }
 
 void WebWindowSystem::openAccountsFile() {
-    const val picked = glue().call<val>("openFile", std::string("Sender accounts"), std::string(".conf")).await();
+    const val picked =
+        glue().call<val>("openFile", std::string("Sender accounts"), std::string(".conf")).await();
     if (picked.isNull() || picked.isUndefined()) return;
     const std::filesystem::path path = accountsFile_;
     std::error_code error;

@@ -7,8 +7,11 @@
 #include "system/text.h"
 
 std::optional<unsigned> runSystemMenu(const std::vector<SystemMenuItem>& dialogItems, int x, int y) {
-    std::vector<SystemMenuItem> items = dialogItems;
-    if (!items.empty()) items.push_back({true, 0, {}});
+    // Separators only between items, as menus collapse them: none first, last or twice.
+    std::vector<SystemMenuItem> items;
+    for (const SystemMenuItem& item : dialogItems)
+        if (!item.separator || (!items.empty() && !items.back().separator)) items.push_back(item);
+    if (!items.empty() && !items.back().separator) items.push_back({true, 0, {}});
     items.push_back({false, OPEN_ACCOUNTS_FILE_ITEM, u"Open Sender Accounts File..."});
     const int token = newWindowToken();
     val menu = element("dialog", "menu");

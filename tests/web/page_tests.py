@@ -360,6 +360,15 @@ class Pictures(unittest.TestCase):
             page.message()
             shot("message")
             page.answer()
+            page.focus("button", "Load Config File")
+            page.context_menu()
+            page.must_find("menuitem", "About(A)...")
+            shot("context_menu")
+            page.press("About(A)...", role="menuitem")
+            page.must_find("button", "OK")
+            shot("about")
+            page.keys(Keys.ESCAPE)
+            page.must_find("button", "Save Config File")
             for path in shots:
                 self.assertGreater(os.path.getsize(path), 2000, path)
         finally:
