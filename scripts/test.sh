@@ -80,6 +80,9 @@ deb=$(ls -t build/tarnwick_*.deb | head -n 1)
 desktop-file-validate app/tarnwick.desktop
 appstreamcli validate --no-net packaging/example.tarnwick.Tarnwick.metainfo.xml
 lintian --fail-on error "$deb"
+# The program in the browser travels in the package.
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/tarnwick/tarnwick\.html$' ||
+    { echo "$deb has no /usr/share/tarnwick/tarnwick.html" >&2; exit 1; }
 fi
 
 if runs sanitizers; then
