@@ -109,9 +109,18 @@ class Page:
         return self.wait(lambda: self.find(role, name), "%s %r" % (role, name))
 
     def focus(self, role, name):
-        node = self.must_find(role, name)
-        self.cdp("DOM.focus", backendNodeId=node["node"])
-        return node
+        """Puts the keyboard on the control; a control of a window that is still closing over it is
+        inert for a moment and is tried again."""
+        end = time.monotonic() + DEADLINE
+        while True:
+            node = self.must_find(role, name)
+            try:
+                self.cdp("DOM.focus", backendNodeId=node["node"])
+                return node
+            except Exception:
+                if time.monotonic() > end:
+                    raise
+                time.sleep(0.05)
 
     def focused(self):
         """The control that has the keyboard, as the accessibility tree names it, or None."""

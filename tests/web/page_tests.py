@@ -375,6 +375,68 @@ class Pictures(unittest.TestCase):
             page.close()
 
 
+# Every text of the window on top that its control cuts, with the pixels missing: the browser's own
+# measure of the laid-out text against the control's box (a list: its entry against the box less the
+# arrow's room).
+CUT_TEXTS = """
+const windows = document.querySelectorAll('dialog.window');
+const top = windows[windows.length - 1];
+const cut = [];
+const canvas = document.createElement('canvas').getContext('2d');
+for (const c of top.querySelectorAll('.ctl')) {
+    let need = 0, room = 0, text = c.textContent;
+    if (c.tagName === 'SELECT') {
+        if (c.selectedIndex < 0) continue;
+        text = c.options[c.selectedIndex].textContent;
+        canvas.font = getComputedStyle(c).font;
+        need = Math.ceil(canvas.measureText(text).width);
+        room = c.clientWidth - 22;
+    } else if (c.tagName === 'INPUT' || c.tagName === 'CANVAS') {
+        continue;
+    } else {
+        need = c.scrollWidth; room = c.clientWidth;
+        if (c.scrollHeight > c.clientHeight + 1) { need = c.scrollHeight; room = c.clientHeight; }
+    }
+    if (need > room + 1) cut.push([text, need - room]);
+}
+return cut;
+"""
+
+
+class TextsFit(unittest.TestCase):
+    """No text of any window is cut by its control, measured with the browser's own text layout."""
+
+    def test_no_window_cuts_a_text(self):
+        page = Page(PAGE_URL)
+        try:
+            found = {"main": page.driver.execute_script(CUT_TEXTS)}
+            for button, role, name, first in [
+                ("Timer", "button", "timer", ("checkbox", name_of(TIMER, 1131))),
+                (name_of(MAIN, 1103), "radio", "password", ("textbox", name_of(PASSWORD, 1064))),
+                (name_of(MAIN, 1105), "radio", "serial_no", ("textbox", name_of(SERIAL_NO, 1069))),
+                (name_of(MAIN, 1107), "radio", "time_lapse", ("textbox", name_of(TIME_LAPSE, 1073))),
+                (name_of(MAIN, 1109), "radio", "org_name", ("textbox", name_of(ORG_NAME, 1079))),
+                ("4G Setup", "button", "setup_4g", ("combobox", name_of(SETUP_4G, 1122))),
+            ]:
+                page.press(button, role=role)
+                page.must_find(*first)
+                found[name] = page.driver.execute_script(CUT_TEXTS)
+                if name == "setup_4g":
+                    page.press(name_of(SETUP_4G, 1149))
+                    page.must_find("combobox", name_of(FIND_APN, 1201))
+                    found["find_apn"] = page.driver.execute_script(CUT_TEXTS)
+                    page.keys(Keys.ESCAPE)
+                    page.press(name_of(SETUP_4G, 1150))
+                    page.must_find("textbox", name_of(SENDER, 1211))
+                    found["sender_account"] = page.driver.execute_script(CUT_TEXTS)
+                    page.keys(Keys.ESCAPE)
+                page.keys(Keys.ESCAPE)
+                page.must_find("button", "Save Config File")
+            self.assertEqual({window: cuts for window, cuts in found.items() if cuts}, {})
+        finally:
+            page.close()
+
+
 class Network(unittest.TestCase):
     """After it has loaded, the page asks for nothing: no fonts, scripts or updates from anywhere."""
 
