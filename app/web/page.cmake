@@ -6,9 +6,20 @@
 #                      tarnwick.wasm, a manifest with the program's icon and a service worker that keeps
 #                      every file for offline use.
 # The provider database and the example accounts file are inside the page, where the Linux program
-# finds them on the system.
+# finds them on the system. The database goes in compact, cut down at build time to what the program
+# reads of it (presets/tools/provider_database_compact.h), with its public-domain dedication.
+set(provider_database ${PROJECT_SOURCE_DIR}/resources/providers/serviceproviders.xml)
+set(compact_provider_database ${CMAKE_CURRENT_BINARY_DIR}/serviceproviders.compact.xml)
+add_custom_command(
+    OUTPUT ${compact_provider_database}
+    COMMAND compact_provider_database ${provider_database} ${compact_provider_database}
+    DEPENDS compact_provider_database ${provider_database}
+    COMMENT "Compacting the provider database for the page"
+    VERBATIM
+)
+add_custom_target(tarnwick_page_provider_database DEPENDS ${compact_provider_database})
 set(page_data
-    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/resources/providers/serviceproviders.xml@/usr/share/mobile-broadband-provider-info/serviceproviders.xml"
+    "SHELL:--embed-file ${compact_provider_database}@/usr/share/mobile-broadband-provider-info/serviceproviders.xml"
 )
 set(page_options
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
@@ -21,8 +32,8 @@ foreach(variant page page_single)
     add_executable(tarnwick_${variant} main_web.cpp)
     target_link_libraries(tarnwick_${variant} PRIVATE tarnwick_app tarnwick_presets tarnwick_platform_web)
     target_link_options(tarnwick_${variant} PRIVATE ${page_options})
-    set_property(TARGET tarnwick_${variant} APPEND PROPERTY LINK_DEPENDS
-                 ${PROJECT_SOURCE_DIR}/resources/providers/serviceproviders.xml)
+    add_dependencies(tarnwick_${variant} tarnwick_page_provider_database)
+    set_property(TARGET tarnwick_${variant} APPEND PROPERTY LINK_DEPENDS ${compact_provider_database})
 endforeach()
 target_link_options(tarnwick_page_single PRIVATE -sSINGLE_FILE=1)
 set_target_properties(tarnwick_page PROPERTIES OUTPUT_NAME tarnwick)
