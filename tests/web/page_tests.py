@@ -422,6 +422,9 @@ class TextsFit(unittest.TestCase):
                 page.must_find(*first)
                 found[name] = page.driver.execute_script(CUT_TEXTS)
                 if name == "setup_4g":
+                    # Manual: the texts and Find APN are enabled then.
+                    page.pick(name_of(SETUP_4G, 1122), entry="Manual")
+                    found["setup_4g_manual"] = page.driver.execute_script(CUT_TEXTS)
                     page.press(name_of(SETUP_4G, 1149))
                     page.must_find("combobox", name_of(FIND_APN, 1201))
                     found["find_apn"] = page.driver.execute_script(CUT_TEXTS)
