@@ -440,6 +440,11 @@ class TextsFit(unittest.TestCase):
             page.close()
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 class Network(unittest.TestCase):
     """After it has loaded, the page asks for nothing: no fonts, scripts or updates from anywhere."""
 
@@ -455,8 +460,7 @@ class Network(unittest.TestCase):
             page.close()
 
     def test_the_app_served_on_loopback_asks_only_for_its_own_files(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.join(WEB, "app"))
-        handler.log_message = lambda *args: None
+        handler = functools.partial(QuietHandler, directory=os.path.join(WEB, "app"))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         origin = "http://127.0.0.1:%d/" % server.server_address[1]
@@ -475,8 +479,7 @@ class Network(unittest.TestCase):
             server.shutdown()
 
     def test_the_app_starts_again_without_its_server_once_installed(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.join(WEB, "app"))
-        handler.log_message = lambda *args: None
+        handler = functools.partial(QuietHandler, directory=os.path.join(WEB, "app"))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         page = Page("http://127.0.0.1:%d/index.html" % server.server_address[1])
