@@ -2,6 +2,17 @@
 // Glue between the page and the program's C++ (platform/web): the page's events reach the C++ modal
 // loops through one queue, and the browser's file pickers and downloads are reached from here. Nothing
 // here decides anything the windows do; every rule is the C++ dialog layer's.
+// The languages the program reads: the browser's, best first, as the environment gives them to the
+// program elsewhere (LANGUAGE); "?lang=fr" in the page's address overrides them, as TARNWICK_LANGUAGE
+// does on the other systems.
+Module["preRun"] = (Module["preRun"] || []).concat([function () {
+    const languages = (navigator.languages && navigator.languages.length ? navigator.languages
+                                                                          : [navigator.language || "C"]);
+    ENV["LANGUAGE"] = languages.map(function (l) { return l.replace("-", "_"); }).join(":");
+    const asked = new URLSearchParams(location.search).get("lang");
+    if (asked) ENV["TARNWICK_LANGUAGE"] = asked;
+}]);
+
 Module["tarnwick"] = (function () {
     const queue = [];
     let waiting = null;
