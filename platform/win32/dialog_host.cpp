@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/win32/dialog_host.h"
 
+#include "platform/control_meaning.h"
 #include "platform/program_icons.h"
 #include "platform/win32/win32_paint.h"
 #include "platform/win32/win32_window_system.h"
@@ -115,6 +116,7 @@ void DialogHost::start(HWND hwnd) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         windows[i] = entries_[i].hwnd;
     annotated_ = windows_.annotation().annotate(dlg_.templ(), windows);
+    addTips();
     windows_.attach(*this);
     centreOnOwner(hwnd);
     {
@@ -132,6 +134,7 @@ void DialogHost::start(HWND hwnd) {
 
 void DialogHost::finish() {
     windows_.detach(*this);
+    tips_ = nullptr; // owned by the dialog: gone with it
     for (auto& [brush, handle] : brushes_)
         DeleteObject(handle);
     brushes_.clear();
@@ -156,6 +159,11 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         windows_.annotation().clear(annotated_);
         annotated_.clear();
         return FALSE;
+    case WM_HELP:
+        // F1 anywhere in the window (the system sends it up from the focused control).
+        deliver([this] { dlg_.userHelp(); });
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
     case WM_CLOSE:
         // The close box and Alt+F4: the dialog decides whether it ends.
         deliver([this] { dlg_.userCancel(); });
@@ -240,7 +248,65 @@ void DialogHost::onDpiChanged(int dpi, const RECT& suggested) {
     scaledFont_ = scaled;
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    placeTips();
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+namespace {
+
+bool takesNoMouse(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::GroupBox || kind == ControlKind::Icon;
+}
+
+RECT rectInDialog(HWND dialog, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+} // namespace
+
+void DialogHost::addTips() {
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    if (!tips_) return;
+    // Several lines rather than one as wide as the screen.
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, 360);
+    const auto meanings = controlMeanings(dlg_.templ());
+    const auto& controls = dlg_.controls();
+    for (std::size_t i = 0; i < entries_.size() && i < meanings.size(); ++i) {
+        if (meanings[i].empty() || !entries_[i].hwnd) continue;
+        entries_[i].tip = std::u16string(meanings[i]);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = hwnd_;
+        tool.lpszText = const_cast<wchar_t*>(wide(entries_[i].tip));
+        if (takesNoMouse(controls[i]->templ().kind)) {
+            tool.uFlags = TTF_SUBCLASS;
+            tool.uId = i + 1;
+            tool.rect = rectInDialog(hwnd_, entries_[i].hwnd);
+        } else {
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.uId = reinterpret_cast<UINT_PTR>(entries_[i].hwnd);
+        }
+        SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void DialogHost::placeTips() {
+    if (!tips_) return;
+    const auto& controls = dlg_.controls();
+    for (std::size_t i = 0; i < entries_.size() && i < controls.size(); ++i) {
+        if (entries_[i].tip.empty() || !takesNoMouse(controls[i]->templ().kind)) continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = hwnd_;
+        tool.uId = i + 1;
+        tool.rect = rectInDialog(hwnd_, entries_[i].hwnd);
+        SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void DialogHost::paint(HDC hdc) {

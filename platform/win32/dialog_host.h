@@ -51,6 +51,7 @@ class DialogHost {
         bool enabled = true;
         std::optional<int> limit;             // nullopt: not set yet
         std::optional<char16_t> passwordChar; // nullopt: not read yet
+        std::u16string tip;                   // its tool tip, kept while the tool tip shows it
     };
 
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -63,6 +64,10 @@ class DialogHost {
     void paint(HDC hdc);
     bool onSysCommand(WPARAM wParam);
     void onDpiChanged(int dpi, const RECT& suggested);
+    // Each control's meaning as a tool tip: an input control's own; a static text, frame or icon, which
+    // takes no mouse input, the dialog's over the control's rectangle (placed again after a move).
+    void addTips();
+    void placeTips();
     // `about` is the control the input concerns: it has reported its own state.
     void deliver(const std::function<void()>& input, const Control* about = nullptr);
     void syncFocus();
@@ -80,6 +85,7 @@ class DialogHost {
     std::map<HWND, int> positions_;
     std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
+    HWND tips_ = nullptr;        // the tooltip control, destroyed with the dialog it belongs to
     HFONT scaledFont_ = nullptr; // the template's font at a screen scale the window moved to
     int appliedFocus_ = 0;
     std::u16string shownCaption_; // set in start() from the template

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "platform/control_meaning.h"
+
+#include "platform/control_names.h"
+#include "rules/meanings.h"
+#include "system/text.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+bool isStatic(const ControlTemplate& c) {
+    return c.kind == ControlKind::Label || c.kind == ControlKind::GroupBox || c.kind == ControlKind::Icon;
+}
+
+bool inside(const ControlTemplate& frame, const ControlTemplate& c) {
+    return c.x >= frame.x && c.y >= frame.y && c.x < frame.x + frame.cx && c.y < frame.y + frame.cy;
+}
+
+std::vector<std::u16string_view> workOut(const DialogTemplate& t) {
+    const std::size_t n = t.controls.size();
+    std::vector<std::u16string_view> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (t.controls[i].id != -1) out[i] = controlMeaning(t.id, t.controls[i].id);
+    // Labels that name a control, by the control they name.
+    std::vector<std::optional<std::size_t>> names(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (isStatic(t.controls[i])) continue;
+        const SpokenName spoken = spokenNameOf(t, i);
+        if (spoken.label >= 0) names[static_cast<std::size_t>(spoken.label)] = i;
+    }
+    const auto nextInput = [&](std::size_t from) -> std::u16string_view {
+        for (std::size_t j = from + 1; j < n; ++j)
+            if (!isStatic(t.controls[j]) && !out[j].empty()) return out[j];
+        return {};
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const ControlTemplate& c = t.controls[i];
+        if (!out[i].empty() || !isStatic(c)) continue;
+        if (c.kind == ControlKind::Icon) {
+            out[i] = windowPurpose(t.id);
+        } else if (c.kind == ControlKind::GroupBox) {
+            for (std::size_t j = 0; j < n && out[i].empty(); ++j)
+                if (!isStatic(t.controls[j]) && inside(c, t.controls[j])) out[i] = out[j];
+        } else if (names[i]) {
+            out[i] = out[*names[i]];
+        } else {
+            out[i] = nextInput(i);
+        }
+    }
+    return out;
+}
+
+std::u16string nameOf(const DialogTemplate& t, std::size_t index) {
+    const SpokenName spoken = spokenNameOf(t, index);
+    std::string name;
+    if (spoken.label >= 0)
+        name = spokenText(t.controls[static_cast<std::size_t>(spoken.label)].text);
+    else if (!spoken.name.empty())
+        name = spoken.name;
+    else
+        name = withoutMnemonic(t.controls[index].text ? t.controls[index].text : "");
+    if (!spoken.group.empty() && spoken.group != name) name += " (" + spoken.group + ")";
+    return fromUtf8(name);
+}
+
+} // namespace
+
+std::span<const std::u16string_view> controlMeanings(const DialogTemplate& t) {
+    static std::mutex lock;
+    static std::map<const DialogTemplate*, std::vector<std::u16string_view>> made;
+    const std::lock_guard hold(lock);
+    auto it = made.find(&t);
+    if (it == made.end()) it = made.emplace(&t, workOut(t)).first;
+    return it->second;
+}
+
+std::u16string_view meaningOfControl(const DialogTemplate& t, std::size_t index) {
+    const auto meanings = controlMeanings(t);
+    return index < meanings.size() ? meanings[index] : std::u16string_view{};
+}
+
+std::u16string windowHelpText(const DialogTemplate& t) {
+    std::u16string out(windowPurpose(t.id));
+    out += u"\n\n";
+    out += meaning_texts::HELP_SETTINGS;
+    const auto meanings = controlMeanings(t);
+    std::u16string_view previous;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        if (isStatic(t.controls[i]) || meanings[i] == previous) continue;
+        previous = meanings[i];
+        out += u"\n";
+        out += nameOf(t, i);
+        out += u": ";
+        out += meanings[i];
+    }
+    return out;
+}
+
+std::u16string windowHelpCaption(std::u16string_view title) {
+    return meaningText(meaning_texts::HELP_CAPTION, {title});
+}

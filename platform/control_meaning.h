@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: Apache-2.0
+// The meaning of every control of a window and the window's help, made from its template and the table
+// of meanings (rules/meanings.h), the same for every window system: the tool tips, the accessible
+// descriptions and the help window all come from here.
+//
+// A control with a row of its own in the table has that meaning. A static text or a group box without
+// one shares the meaning of the control it is about: a label that names a control (as a screen reader
+// hears it, platform/control_names.h) has that control's meaning; a group box has the meaning of the first
+// control inside its frame; a label that names nothing (":", "HH") has the meaning of the next control
+// in template order. An icon is about the window as a whole: its purpose.
+#pragma once
+
+#include "platform/dialog_template.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// By template position; worked out once per template. Empty where nothing gives a meaning.
+std::span<const std::u16string_view> controlMeanings(const DialogTemplate& t);
+std::u16string_view meaningOfControl(const DialogTemplate& t, std::size_t index);
+
+// The help of a window: its purpose, then each control that takes input, in template (Tab) order, with
+// its name and meaning; a control sharing the meaning of the one before it (the Off of an On/Off pair,
+// a minutes box beside its hours box) is not listed again.
+std::u16string windowHelpText(const DialogTemplate& t);
+// "Help: <title>".
+std::u16string windowHelpCaption(std::u16string_view title);
