@@ -5,12 +5,16 @@
 #include "rules/meanings.h"
 #include "system/text.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// How far, in dialog units, a label that names nothing may stand from the control it is about.
+constexpr int NEAR_REACH = 24;
 
 bool isStatic(const ControlTemplate& c) {
     return c.kind == ControlKind::Label || c.kind == ControlKind::GroupBox || c.kind == ControlKind::Icon;
@@ -32,10 +36,22 @@ std::vector<std::u16string_view> workOut(const DialogTemplate& t) {
         const SpokenName spoken = spokenNameOf(t, i);
         if (spoken.label >= 0) names[static_cast<std::size_t>(spoken.label)] = i;
     }
-    const auto nextInput = [&](std::size_t from) -> std::u16string_view {
-        for (std::size_t j = from + 1; j < n; ++j)
-            if (!isStatic(t.controls[j]) && !out[j].empty()) return out[j];
-        return {};
+    // The input control nearest a label that names nothing, within reach; else the window as a whole.
+    const auto nearestInput = [&](std::size_t from) -> std::u16string_view {
+        const ControlTemplate& l = t.controls[from];
+        std::u16string_view best = windowPurpose(t.id);
+        int bestGap = NEAR_REACH + 1;
+        for (std::size_t j = 0; j < n; ++j) {
+            const ControlTemplate& c = t.controls[j];
+            if (isStatic(c) || out[j].empty()) continue;
+            const int dx = std::max({0, c.x - (l.x + l.cx), l.x - (c.x + c.cx)});
+            const int dy = std::max({0, c.y - (l.y + l.cy), l.y - (c.y + c.cy)});
+            if (dx + dy < bestGap) {
+                bestGap = dx + dy;
+                best = out[j];
+            }
+        }
+        return best;
     };
     for (std::size_t i = 0; i < n; ++i) {
         const ControlTemplate& c = t.controls[i];
@@ -48,7 +64,7 @@ std::vector<std::u16string_view> workOut(const DialogTemplate& t) {
         } else if (names[i]) {
             out[i] = out[*names[i]];
         } else {
-            out[i] = nextInput(i);
+            out[i] = nearestInput(i);
         }
     }
     return out;
@@ -88,14 +104,14 @@ std::u16string windowHelpText(const DialogTemplate& t) {
     out += u"\n\n";
     out += meaning_texts::HELP_SETTINGS;
     const auto meanings = controlMeanings(t);
-    std::u16string_view previous;
+    std::u16string previous;
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
-        if (isStatic(t.controls[i]) || meanings[i] == previous) continue;
-        previous = meanings[i];
+        if (isStatic(t.controls[i])) continue;
+        std::u16string entry = nameOf(t, i) + u": " + std::u16string(meanings[i]);
+        if (entry == previous) continue;
         out += u"\n";
-        out += nameOf(t, i);
-        out += u": ";
-        out += meanings[i];
+        out += entry;
+        previous = std::move(entry);
     }
     return out;
 }

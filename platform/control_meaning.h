@@ -6,8 +6,8 @@
 // A control with a row of its own in the table has that meaning. A static text or a group box without
 // one shares the meaning of the control it is about: a label that names a control (as a screen reader
 // hears it, platform/control_names.h) has that control's meaning; a group box has the meaning of the first
-// control inside its frame; a label that names nothing (":", "HH") has the meaning of the next control
-// in template order. An icon is about the window as a whole: its purpose.
+// control inside its frame; a label that names nothing (":", "HH") has the meaning of the input control
+// nearest to it, and without one near, like an icon, the window's purpose.
 #pragma once
 
 #include "platform/dialog_template.h"
@@ -22,8 +22,8 @@ std::span<const std::u16string_view> controlMeanings(const DialogTemplate& t);
 std::u16string_view meaningOfControl(const DialogTemplate& t, std::size_t index);
 
 // The help of a window: its purpose, then each control that takes input, in template (Tab) order, with
-// its name and meaning; a control sharing the meaning of the one before it (the Off of an On/Off pair,
-// a minutes box beside its hours box) is not listed again.
+// its name and meaning; a control with the name and meaning of the one before it (the Off of an On/Off
+// pair, a minutes box beside its hours box) is not listed again.
 std::u16string windowHelpText(const DialogTemplate& t);
 // "Help: <title>".
 std::u16string windowHelpCaption(std::u16string_view title);
