@@ -107,6 +107,8 @@ void DialogHost::start(HWND hwnd) {
         if (!(t.styles & Password)) entries_[i].passwordChar = u'\0';
         if (t.kind == ControlKind::Edit)
             SetWindowSubclass(child, &DialogHost::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        if (t.kind != ControlKind::Label && t.kind != ControlKind::GroupBox && t.kind != ControlKind::Icon)
+            SetWindowSubclass(child, &DialogHost::helpKeyProc, 1, reinterpret_cast<DWORD_PTR>(this));
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -161,7 +163,7 @@ INT_PTR DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     case WM_HELP:
         // F1 anywhere in the window (the system sends it up from the focused control).
-        deliver([this] { dlg_.userHelp(); });
+        showHelp();
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
         return TRUE;
     case WM_CLOSE:
@@ -293,6 +295,24 @@ void DialogHost::addTips() {
         }
         SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+}
+
+void DialogHost::showHelp() {
+    if (inHelp_) return;
+    inHelp_ = true;
+    deliver([this] { dlg_.userHelp(); });
+    inHelp_ = false;
+}
+
+LRESULT CALLBACK DialogHost::helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR host) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::helpKeyProc, 1);
+    if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
+        GetKeyState(VK_CONTROL) >= 0) {
+        reinterpret_cast<DialogHost*>(host)->showHelp();
+        return 0;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void DialogHost::placeTips() {

@@ -27,6 +27,10 @@ class DialogHost {
     HWND hwnd() const { return hwnd_; }
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // F1 on any control that takes the keyboard: the window's help (the system's WM_HELP comes only from
+    // a key the user pressed, not from one another program sends; both land in showHelp, once).
+    static LRESULT CALLBACK helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR host);
     static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                      DWORD_PTR data);
 
@@ -67,6 +71,7 @@ class DialogHost {
     // Each control's meaning as a tool tip: an input control's own; a static text, frame or icon, which
     // takes no mouse input, the dialog's over the control's rectangle (placed again after a move).
     void addTips();
+    void showHelp();
     void placeTips();
     // `about` is the control the input concerns: it has reported its own state.
     void deliver(const std::function<void()>& input, const Control* about = nullptr);
@@ -85,6 +90,7 @@ class DialogHost {
     std::map<HWND, int> positions_;
     std::vector<HWND> annotated_; // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
+    bool inHelp_ = false;        // the help is open: another F1 or WM_HELP meanwhile opens none
     HWND tips_ = nullptr;        // the tooltip control, destroyed with the dialog it belongs to
     HFONT scaledFont_ = nullptr; // the template's font at a screen scale the window moved to
     int appliedFocus_ = 0;
