@@ -70,17 +70,23 @@ std::vector<std::u16string_view> workOut(const DialogTemplate& t) {
     return out;
 }
 
-std::u16string nameOf(const DialogTemplate& t, std::size_t index) {
+// A control's name as a screen reader hears it, and the titled frame around it.
+struct HelpName {
+    std::string name, group;
+};
+
+HelpName nameOf(const DialogTemplate& t, std::size_t index) {
     const SpokenName spoken = spokenNameOf(t, index);
     std::string name;
+    const ControlTemplate& c = t.controls[index];
+    const bool captioned = c.kind == ControlKind::PushButton || c.kind == ControlKind::CheckBox;
     if (spoken.label >= 0)
         name = spokenText(t.controls[static_cast<std::size_t>(spoken.label)].text);
-    else if (!spoken.name.empty())
-        name = spoken.name;
+    else if (captioned || spoken.name.empty())
+        name = withoutMnemonic(c.text ? c.text : ""); // a button by its caption, its frame after it
     else
-        name = withoutMnemonic(t.controls[index].text ? t.controls[index].text : "");
-    if (!spoken.group.empty() && spoken.group != name) name += " (" + spoken.group + ")";
-    return fromUtf8(name);
+        name = spoken.name;
+    return {name, spoken.group != name ? spoken.group : std::string()};
 }
 
 } // namespace
@@ -104,15 +110,37 @@ std::u16string windowHelpText(const DialogTemplate& t) {
     out += u"\n\n";
     out += meaning_texts::HELP_SETTINGS;
     const auto meanings = controlMeanings(t);
-    std::u16string previous;
+    // Controls in a row with one meaning are one entry: their names, once each ("Phone 1, Phone 2,
+    // Phone 3"), then their frame and the meaning.
+    std::vector<std::string> names;
+    std::string group;
+    std::u16string_view meaning;
+    const auto flush = [&] {
+        if (names.empty()) return;
+        std::string line;
+        for (const std::string& n : names)
+            line += (line.empty() ? "" : ", ") + n;
+        if (!group.empty()) line += " (" + group + ")";
+        out += u"\n";
+        out += fromUtf8(line);
+        out += u": ";
+        out += meaning;
+        names.clear();
+    };
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
         if (isStatic(t.controls[i])) continue;
-        std::u16string entry = nameOf(t, i) + u": " + std::u16string(meanings[i]);
-        if (entry == previous) continue;
-        out += u"\n";
-        out += entry;
-        previous = std::move(entry);
+        const HelpName name = nameOf(t, i);
+        if (names.empty() || meanings[i] != meaning || name.group != group) {
+            flush();
+            meaning = meanings[i];
+            group = name.group;
+        }
+        // "Start Time minute" beside "Start Time" says nothing more.
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const std::string& n) { return name.name.starts_with(n); }))
+            names.push_back(name.name);
     }
+    flush();
     return out;
 }
 

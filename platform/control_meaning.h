@@ -22,8 +22,8 @@ std::span<const std::u16string_view> controlMeanings(const DialogTemplate& t);
 std::u16string_view meaningOfControl(const DialogTemplate& t, std::size_t index);
 
 // The help of a window: its purpose, then each control that takes input, in template (Tab) order, with
-// its name and meaning; a control with the name and meaning of the one before it (the Off of an On/Off
-// pair, a minutes box beside its hours box) is not listed again.
+// its name and meaning; controls in a row with one meaning are one entry, each name once (the On and Off
+// of a pair, an hours box and its minutes box, "Phone 1, Phone 2, Phone 3").
 std::u16string windowHelpText(const DialogTemplate& t);
 // "Help: <title>".
 std::u16string windowHelpCaption(std::u16string_view title);

@@ -103,7 +103,7 @@ TEST(WindowHelp, ListsThePurposeThenEveryInputControlInTabOrder) {
         for (std::size_t i = 0; i < t->controls.size(); ++i) {
             if (isStatic(t->controls[i])) continue;
             const std::u16string_view meaning = meaningOfControl(*t, i);
-            // A control sharing the meaning of the one before it is told once, with it.
+            // Controls in a row with one meaning are told once, together.
             const std::size_t found = help.find(meaning, at);
             const std::size_t told = found == std::u16string::npos ? help.rfind(meaning) : found;
             ASSERT_NE(told, std::u16string::npos) << toUtf8(meaning);
@@ -121,6 +121,12 @@ TEST(WindowHelp, ListsThePurposeThenEveryInputControlInTabOrder) {
     const std::u16string setup = windowHelpText(dialogTemplate(IDD_MMS_SETUP));
     EXPECT_NE(setup.find(u"\nAPN (MMS APN): "), std::u16string::npos);
     EXPECT_NE(setup.find(u"\nAPN (4G Network Settings): "), std::u16string::npos);
+    // Boxes in a row with one meaning are one entry, each name once.
+    EXPECT_NE(setup.find(u"\nPhone 1, Phone 2, Phone 3 (Phone Number): A phone number"),
+              std::u16string::npos);
+    const std::u16string timer = windowHelpText(dialogTemplate(IDD_TIMER));
+    EXPECT_NE(timer.find(u"\nStart Time (Timer-2): The time of day"), std::u16string::npos);
+    EXPECT_EQ(timer.find(u"Start Time, Start Time"), std::u16string::npos);
 }
 
 TEST(Meanings, TextsFillTheirPlacesInOrder) {
