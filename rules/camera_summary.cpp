@@ -175,7 +175,7 @@ CameraSummary summariseCamera(const CameraSettings& s) {
     const std::u16string_view image = r.mainEntry(L::ImageSize);
     const std::u16string_view video = r.mainEntry(L::VideoSize);
     const std::u16string_view audio = s.get(fields::recordAudio) == 0 ? WITHOUT_SOUND : WITH_SOUND;
-    r.mainEntry(L::RecordAudio);
+    r.mainEntry(L::RecordAudio); // a value the list does not know is warned of
     const std::uint32_t length = s.get(fields::videoLength);
     const std::uint32_t mode = s.get(fields::captureMode);
     const std::u16string seconds = number(length);
@@ -228,10 +228,9 @@ CameraSummary summariseCamera(const CameraSettings& s) {
 
     // Stamps and password.
     std::vector<std::u16string> stamps;
-    const std::u16string_view date = r.mainEntry(L::DateStamp);
+    r.mainEntry(L::DateStamp); // a value the list does not know is warned of
     if (s.get(fields::dateStamp) == 1) stamps.emplace_back(STAMP_DATE);
     if (s.get(fields::dateStamp) == 2) stamps.emplace_back(STAMP_DATE_TIME);
-    (void)date;
     if (switchShownOn(s.get(fields::serialNoOff))) {
         stamps.push_back(meaningText(STAMP_SERIAL, {digitsText(s, fields::serialDigits)}));
         if (!digitsValid(s, fields::serialDigits))
