@@ -6,7 +6,8 @@
 CTarnwickApp theApp;
 
 CTarnwickApp::CTarnwickApp() {
-    // The standard Help command (57670) maps to nothing: the program has no help content of its own.
+    // The standard Help command (57670) is each window's own: F1 (on Windows WM_HELP) shows the help of the
+    // window that has the focus (CDialogEx::OnHelp, made from rules/meanings.h).
 }
 
 bool CTarnwickApp::InitInstance() {

@@ -15,8 +15,10 @@
 #include "resources/dialog_templates.h"
 #include "resources/icon.h"
 #include "resources/string_table.h"
+#include "rules/camera_summary.h"
 #include "rules/interval_code.h"
 #include "rules/main_window_rules.h"
+#include "rules/meanings.h"
 #include "settings/config_file.h"
 #include "settings/defaults.h"
 
@@ -70,6 +72,7 @@ bool CTarnwickDlg::OnInitDialog() {
         menu->AppendSeparator();
         menu->AppendItem(ABOUT_COMMAND_ID, std::move(about));
     }
+    GetSystemMenu()->AppendItem(SUMMARY_COMMAND_ID, std::u16string(meaning_texts::SUMMARY_MENU_ITEM));
 
     SetIcon(icon_, true);
     SetIcon(icon_, false);
@@ -103,9 +106,8 @@ void CTarnwickDlg::LoadControlsFromImage() {
     UpdateData(false);
 }
 
-bool CTarnwickDlg::StoreControlsToImage() {
-    if (!UpdateData(true)) return false;
-
+std::optional<MainWindowValues> CTarnwickDlg::readControls() {
+    if (!UpdateData(true)) return std::nullopt;
     MainWindowValues v;
     for (std::size_t i = 0; i < MAIN_WINDOW_LISTS.size(); ++i)
         v.lists[i] = lists_[i].GetCurSel();
@@ -114,7 +116,13 @@ bool CTarnwickDlg::StoreControlsToImage() {
     // Only the "On" buttons count: a pair with neither checked is Off.
     for (std::size_t i = 0; i < SWITCH_PAIRS.size(); ++i)
         v.switchesOn[i] = IsDlgButtonChecked(SWITCH_PAIRS[i].onId) == BST_CHECKED;
-    storeMainWindowValues(image_, v);
+    return v;
+}
+
+bool CTarnwickDlg::StoreControlsToImage() {
+    const std::optional<MainWindowValues> v = readControls();
+    if (!v) return false;
+    storeMainWindowValues(image_, *v);
 
     // Show the interval as it was stored (seconds past a minute are cut, minutes capped).
     showInterval(image_.get(fields::intervalCode));
@@ -230,7 +238,21 @@ void CTarnwickDlg::OnSysCommand(unsigned command, long parameter) {
         about.DoModal();
         return;
     }
+    if ((command & 0xFFF0) == SUMMARY_COMMAND_ID) {
+        OnCameraSummary();
+        return;
+    }
     CDialogEx::OnSysCommand(command, parameter);
+}
+
+void CTarnwickDlg::OnCameraSummary() {
+    const std::optional<MainWindowValues> v = readControls();
+    if (!v) return;
+    CameraSettings shown = image_;
+    storeMainWindowValues(shown, *v);
+    const CameraSummary summary = summariseCamera(shown);
+    MessageBox({summaryText(summary), std::u16string(meaning_texts::SUMMARY_CAPTION), MbButtons::Ok,
+                summary.warnings.empty() ? MbIcon::Information : MbIcon::Warning, this});
 }
 
 void CTarnwickDlg::OnPaint(CDC& dc) {

@@ -13,11 +13,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The system-menu item that opens the About box.
 inline constexpr unsigned ABOUT_COMMAND_ID = 16;
+// The system-menu item that tells what the camera will do with the settings the window shows.
+inline constexpr unsigned SUMMARY_COMMAND_ID = 32;
 
 inline constexpr std::u16string_view MAIN_WINDOW_TITLE = u"Fernhollow-Pellador V2.10";
 
@@ -38,6 +41,9 @@ class CTarnwickDlg : public CDialogEx {
     // Copies the controls into the image; false when the exchange refused a number box (the image is
     // then unchanged).
     [[nodiscard]] bool StoreControlsToImage();
+    // What the camera will do with the settings the window shows now, in a message box: the controls
+    // stored into a copy of the image, so that the window's image stays as it is until a save.
+    void OnCameraSummary();
 
     void OnDefaultConfig();
     void OnLoadConfigFile();
@@ -55,6 +61,8 @@ class CTarnwickDlg : public CDialogEx {
   private:
     CComboBox& list(MainWindowList which);
     void showInterval(std::uint32_t code);
+    // The controls' values as a save reads them; nothing when the exchange refused a number box.
+    std::optional<MainWindowValues> readControls();
     // Asks for a config file in the open or save form; on OK keeps the path as the last path.
     bool askConfigPath(bool open);
     // After a switch's dialog: OK turns the switch On, any other result Off.

@@ -52,6 +52,7 @@ class CMmsSetupDlg : public CDialogEx {
     void SetSmtpGroup(bool on);
 
   private:
+    void warnIfSendingCannotWork(const MmsChoices& choices);
     void setRecipientGroup(MmsGroup group, bool on);
     void enableGroup(MmsGroup group, bool on);
     // Enables or disables the network groups a step switches.

@@ -4,6 +4,8 @@
 #include "platform/control_names.h"
 #include "platform/message_box.h"
 #include "presets/mail_providers.h"
+#include "rules/camera_summary.h"
+#include "rules/meanings.h"
 #include "settings/camera_settings.h"
 #include "settings/text_field.h"
 
@@ -26,8 +28,24 @@ void CMmsSetupDlg::OnOkClicked() {
         return;
     }
     if (!senderAccountGoesOn()) return;
+    warnIfSendingCannotWork(choices);
     commitMmsSetup(image_, held_, choices);
 
     // The platform's closing step reads the controls once more and ends with OK; the image is done.
     CDialogEx::OnOK();
+}
+
+// What OK would store, tried on a copy: a way of sending that cannot work is told (the camera would
+// stay silent), and stored all the same. A provider without a sender account was asked about already.
+void CMmsSetupDlg::warnIfSendingCannotWork(const MmsChoices& choices) {
+    CameraSettings trial = image_;
+    MmsTexts texts = held_;
+    commitMmsSetup(trial, texts, choices);
+    std::vector<SummaryWarning> warnings = sendingWarnings(trial);
+    std::erase_if(warnings, [](const SummaryWarning& w) { return w.code == "noSender"; });
+    if (warnings.empty()) return;
+    std::u16string text(meaning_texts::SENDING_WILL_NOT_WORK);
+    for (const SummaryWarning& w : warnings)
+        text += u"\n- " + w.text;
+    MessageBox({std::move(text), u" ", MbButtons::Ok, MbIcon::Warning, this});
 }

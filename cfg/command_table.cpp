@@ -3,6 +3,7 @@
 
 #include "cfg/cards_command.h"
 #include "cfg/command_docs.h"
+#include "cfg/explain_command.h"
 #include "cfg/operators_command.h"
 #include "cfg/providers_command.h"
 
@@ -109,12 +110,36 @@ as a JSON form says (the form of
 .B \-
 reads the form from standard input.)"},
     {"check",
-     "Exit 0 only if every window can show every value in range.",
+     "Exit 0 only if every window can show every value in range and the camera will work as set.",
      {{"FILE", "the config file", Arg::Positional, true, Completes::ConfigFile}},
      [](const CommandArgs& a, const CommandContext& c) { return runCheck(a.text("FILE"), c.io); },
-     {},
+     "Values out of range are errors (exit 1). Settings that are in range but will not work on the\n"
+     "camera (e-mail without a sender account, MMS without a server, sending on with no recipient, ...)\n"
+     "are warnings, each with how to mend it: with warnings alone check ends with exit status 3.",
      false,
-     "List each value outside its range."},
+     R"(List each value outside its range (exit status 1), then each setting the camera cannot work with
+although it is in range (e-mail through a provider without a sender account, MMS without a server or
+APN, sending switched on with no recipient), as a warning with how to mend it; warnings alone end
+with exit status 3.)"},
+    {"explain",
+     "Tell in plain words what the camera will do with a file, and what will not work.",
+     {{"FILE", "the config file", Arg::Positional, true, Completes::ConfigFile},
+      {"--json", "print the summary as JSON: facts (topic, text) and warnings (code, outOfRange, text)",
+       Arg::Flag}},
+     [](const CommandArgs& a, const CommandContext& c) {
+         return runExplain(a.text("FILE"), a.flag("--json"), c.io);
+     },
+     "The same summary as the window program's \"What the camera will do...\": when it takes pictures\n"
+     "or videos, how many and at what size, its timers and time-lapse, what it stamps, its password, how\n"
+     "and where it sends; then what will not work, each with how to mend it.",
+     false,
+     R"(Tell in plain words what the camera will do with
+.IR FILE :
+when it takes pictures or videos, how many and at what size, its interval, timers and time\-lapse
+period, what it stamps, whether a password guards it, its 4G network and how and where it sends;
+then what will not work, each with how to mend it.
+.B \-\-json
+prints the same as JSON for scripts.)"},
     {"diff",
      "List the fields that differ, and how many other bytes do.",
      {{"A", "the first config file", Arg::Positional, true, Completes::ConfigFile},

@@ -2,6 +2,7 @@
 #include "cfg/commands.h"
 
 #include "cfg/config_io.h"
+#include "cfg/explain_command.h"
 #include "cfg/field_edit.h"
 #include "cfg/field_view.h"
 #include "cfg/file_tail.h"
@@ -158,10 +159,11 @@ int runCheck(const std::string& file, CommandStreams io) {
     for (const RangeProblem& p : problems)
         io.out << name << ": " << p.element->name << " (offset " << p.element->offset << "): " << p.problem
                << "\n";
+    const std::size_t warnings = printCheckWarnings(name, read->image, io.out);
     if (read->tailLength) io.out << name << ": " << tailNote(read->tailLength) << "\n";
     if (!problems.empty()) return EXIT_REFUSED;
     io.out << name << ": every value in range\n";
-    return EXIT_DONE;
+    return warnings ? EXIT_WARNINGS : EXIT_DONE;
 }
 
 int runDiff(const std::string& a, const std::string& b, bool showSecrets, CommandStreams io) {

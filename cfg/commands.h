@@ -5,6 +5,7 @@
 //      values out of range; for diff: the files differ
 //   2  a usage error (an unknown setting name included); for diff also a file that cannot be read, so
 //      that 1 always means "different"
+//   3  for check: every value in range, but the camera will not work as set (warnings)
 // set and apply never write a file that check would flag, and keep the bytes after the image.
 // Results go to out, messages about failures to err.
 #pragma once
@@ -19,6 +20,7 @@
 inline constexpr int EXIT_DONE = 0;
 inline constexpr int EXIT_REFUSED = 1;
 inline constexpr int EXIT_USAGE = 2;
+inline constexpr int EXIT_WARNINGS = 3;
 
 // Where a command's results and messages go, and how long it waits for a config file that another
 // program holds (another tarnwick-cfg changing it, most often) before it reports the file in use.

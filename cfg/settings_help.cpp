@@ -9,6 +9,7 @@
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "rules/main_window_rules.h"
+#include "rules/meanings.h"
 #include "rules/mms_lists.h"
 #include "system/text.h"
 
@@ -234,13 +235,43 @@ std::vector<std::string> settingValues(std::string_view name) {
     }
 }
 
+namespace {
+
+// Where a setting's meaning starts: under its form, past its name.
+constexpr std::size_t MEANING_INDENT = 19;
+constexpr std::size_t HELP_WIDTH = 100;
+
+// What a setting does on the camera (rules/meanings.h), under its line, filled to the help's width.
+void writeMeaning(std::ostream& out, std::string_view name) {
+    const std::string_view field = name.substr(0, name.find('['));
+    std::string words = toUtf8(settingMeaning(field));
+    std::string line;
+    std::size_t at = 0;
+    while (at < words.size()) {
+        std::size_t end = words.find(' ', at);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(at, end - at);
+        if (!line.empty() && MEANING_INDENT + line.size() + 1 + word.size() > HELP_WIDTH) {
+            out << std::string(MEANING_INDENT, ' ') << line << "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty()) out << std::string(MEANING_INDENT, ' ') << line << "\n";
+}
+
+} // namespace
+
 std::string settingsHelp() {
     std::ostringstream out;
-    out << "Settings (NAME=VALUE), as the windows show them:\n";
+    out << "Settings (NAME=VALUE), as the windows show them, each with what it does on the camera:\n";
     for (const HelpGroupLines& group : helpLines()) {
         out << group.title << "\n";
-        for (const HelpLine& line : group.lines)
+        for (const HelpLine& line : group.lines) {
             out << "  " << std::left << std::setw(16) << line.name << " " << line.form << "\n";
+            writeMeaning(out, line.name);
+        }
     }
     // The fields no window edits, then those that follow another field.
     std::string unedited;

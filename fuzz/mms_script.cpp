@@ -5,10 +5,12 @@
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
+#include "rules/camera_summary.h"
 #include "settings/text_field.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -203,7 +205,16 @@ void expectMmsDialog(Session& s) {
             FUZZ_REQUIRE(d.isEnded() && imageBytes() == before);
             return;
         }
-        FUZZ_REQUIRE(d.result() == IDOK && s.ws.messages.size() == messages);
+        FUZZ_REQUIRE(d.result() == IDOK);
+        // What OK stored and the camera cannot send with is told once, as a warning, and stored all the
+        // same; a missing sender account was the question above.
+        std::vector<SummaryWarning> cannotSend = sendingWarnings(img);
+        std::erase_if(cannotSend, [](const SummaryWarning& w) { return w.code == "noSender"; });
+        FUZZ_REQUIRE(s.ws.messages.size() == messages + (cannotSend.empty() ? 0 : 1));
+        if (!cannotSend.empty())
+            FUZZ_REQUIRE(s.ws.messages.back().icon == MbIcon::Warning &&
+                         s.ws.messages.back().buttons == MbButtons::Ok &&
+                         s.ws.messages.back().ownerTemplate == IDD_MMS_SETUP);
 
         for (std::size_t i = 0; i < MMS_TEXTS.size(); ++i) {
             const MmsTextRow& row = MMS_TEXTS[i];

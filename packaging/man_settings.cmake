@@ -37,5 +37,9 @@ string(REGEX REPLACE "\n([^ \n][^\n]*[^.\n])\n" "\n.SS \"\\1\"\n" SETTINGS "${SE
 string(REGEX REPLACE "\n([^ .\n][^\n]*)" "\n.PP\n\\1" SETTINGS "${SETTINGS}")
 string(REGEX REPLACE "\n  ([^ ]+) +" "\n.TP 17\n.B \\1\n" SETTINGS "${SETTINGS}")
 string(REGEX REPLACE "\n([.'])([^A-Z])" "\n\\\\&\\1\\2" SETTINGS "${SETTINGS}")
+# A setting's meaning, indented under its line in the help: on a line of its own in its tagged
+# paragraph (added after the escapes, which would escape the break too).
+string(REGEX REPLACE "(\n\\.B [^\n]*\n[^\n]*)\n                   " "\\1\n.br\n" SETTINGS "${SETTINGS}")
+string(REGEX REPLACE "\n                   " "\n" SETTINGS "${SETTINGS}")
 string(STRIP "${SETTINGS}" SETTINGS)
 configure_file(${IN} ${OUT} @ONLY)

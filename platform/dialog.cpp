@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/dialog.h"
 
+#include "platform/control_meaning.h"
 #include "platform/ddx.h"
+#include "platform/message_box.h"
 #include "platform/window_system.h"
 #include "system/text.h"
 
@@ -299,6 +301,11 @@ void CDialogEx::userSystemCommand(unsigned id) {
     OnSysCommand(id, 0);
 }
 
+void CDialogEx::userHelp() {
+    if (ended_) return;
+    OnHelp();
+}
+
 void CDialogEx::userFocus(int id) {
     focusId_ = id;
 }
@@ -347,3 +354,8 @@ BrushRef CDialogEx::OnCtlColor(CtlColorDC&, Control&, CtlColor) {
 }
 
 void CDialogEx::OnSysCommand(unsigned, long) {}
+
+void CDialogEx::OnHelp() {
+    const std::u16string title = title_.empty() ? fromUtf8(tmpl_->caption ? tmpl_->caption : "") : title_;
+    MessageBox({windowHelpText(*tmpl_), windowHelpCaption(title), MbButtons::Ok, MbIcon::Information, this});
+}

@@ -100,6 +100,7 @@ class CDialogEx {
     void userEnter();                    // the Enter key
     void userCancel();                   // Escape or the close box
     void userSystemCommand(unsigned id); // an item of the system menu
+    void userHelp();                     // F1, or Windows' Help command (WM_HELP)
     void userFocus(int id);              // focus moved by the user
 
     // Called by the window system when the dialog is created, before it is shown.
@@ -122,6 +123,8 @@ class CDialogEx {
     virtual void OnPaint(CDC& dc);
     virtual BrushRef OnCtlColor(CtlColorDC& dc, Control& c, CtlColor category);
     virtual void OnSysCommand(unsigned id, long param);
+    // Shows the window's help (platform/control_meaning.h) in a message box it owns.
+    virtual void OnHelp();
 
   protected:
     // Message map entries: ON_COMMAND-style binding of (id, notification) to a handler.

@@ -8,6 +8,8 @@
 #include "platform/qt/qt_main.h"
 #include "platform/qt/qt_paint.h"
 
+#include "platform/control_meaning.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +101,11 @@ void DialogWindow::buildControls() {
     for (const Entry& e : entries_)
         widgets.push_back(e.widget);
     nameControlsForScreenReaders(dlg_.templ(), widgets);
+    // What each control does on the camera: its tool tip, which Qt also gives screen readers as the
+    // control's description where none is set.
+    const auto meanings = controlMeanings(dlg_.templ());
+    for (std::size_t i = 0; i < entries_.size() && i < meanings.size(); ++i)
+        entries_[i].widget->setToolTip(toQString(meanings[i]));
     // Group boxes frame the controls from behind and never take their clicks.
     for (Entry& e : entries_)
         if (e.control->kind() == ControlKind::GroupBox) e.widget->lower();
@@ -327,6 +334,9 @@ bool DialogWindow::handleKey(QKeyEvent* event) {
         return true;
     case Qt::Key_Escape:
         deliver([this] { dlg_.userCancel(); });
+        return true;
+    case Qt::Key_F1:
+        deliver([this] { dlg_.userHelp(); });
         return true;
     default:
         return false;

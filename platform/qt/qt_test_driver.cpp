@@ -382,6 +382,12 @@ bool QtDialogHandle::keyboardEscape() {
     return target != nullptr;
 }
 
+bool QtDialogHandle::keyboardHelp() {
+    QWidget* target = keyboardIn(window_);
+    if (target) sendKey(target, Qt::Key_F1);
+    return target != nullptr;
+}
+
 int QtDialogHandle::keyboardFocusId() const {
     const int index = window_->indexOf(keyboardIn(window_));
     return index < 0 ? 0 : window_->dialog().controls()[static_cast<std::size_t>(index)]->id();
@@ -487,6 +493,11 @@ bool QtDialogHandle::isDefaultButton(int id) const {
 std::string QtDialogHandle::accessibleName(int id) const {
     const QWidget* w = window_->widgetFor(id);
     return w ? utf8(w->accessibleName()) : std::string();
+}
+
+std::string QtDialogHandle::toolTip(int id) const {
+    const QWidget* w = window_->widgetFor(id);
+    return w ? utf8(w->toolTip()) : std::string();
 }
 
 int QtDialogHandle::focusedId() const {

@@ -44,6 +44,7 @@ class QtDialogHandle {
     bool keyboardErase(int count); // Backspace, count times
     bool keyboardEnter();
     bool keyboardEscape();
+    bool keyboardHelp();         // F1
     int keyboardFocusId() const; // the control of this window with the keyboard, 0 when none
     // Right-click on the window's background and choose the item with this command id; false when the
     // menu offers no such item (the menu is then dismissed).
@@ -63,6 +64,7 @@ class QtDialogHandle {
     int maxLength(int id) const;
     bool isDefaultButton(int id) const;
     std::string accessibleName(int id) const;
+    std::string toolTip(int id) const;
     int focusedId() const; // 0 when no control has the focus
     std::string title() const;
 

@@ -2,11 +2,13 @@
 #include "platform/win32/accessible_annotation.h"
 
 #include "platform/annotated_names.h"
+#include "platform/control_meaning.h"
 #include "system/text.h"
 
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 
 AccessibleAnnotation::~AccessibleAnnotation() {
@@ -27,25 +29,34 @@ IAccPropServices* AccessibleAnnotation::services() {
 
 std::vector<HWND> AccessibleAnnotation::annotate(const DialogTemplate& t, const std::vector<HWND>& controls) {
     std::vector<HWND> annotated;
-    const std::vector<AnnotatedName> names = annotatedNames(t);
-    if (names.empty() || !services()) return annotated;
-    for (const AnnotatedName& n : names) {
+    if (!services()) return annotated;
+    const auto setText = [&](HWND control, MSAAPROPID prop, const std::u16string& text) {
+        return SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                                   prop, reinterpret_cast<const wchar_t*>(text.c_str())));
+    };
+    std::vector<bool> described(controls.size());
+    for (const AnnotatedName& n : annotatedNames(t)) {
         if (n.index >= controls.size() || !controls[n.index]) continue;
         HWND control = controls[n.index];
         bool set = false;
-        if (!n.name.empty()) {
-            const std::u16string name = fromUtf8(n.name);
-            set |= SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT),
-                                                       CHILDID_SELF, PROPID_ACC_NAME,
-                                                       reinterpret_cast<const wchar_t*>(name.c_str())));
-        }
+        if (!n.name.empty()) set |= setText(control, PROPID_ACC_NAME, fromUtf8(n.name));
         if (!n.description.empty()) {
-            const std::u16string description = fromUtf8(n.description);
-            set |= SUCCEEDED(services_->SetHwndPropStr(
-                control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-                reinterpret_cast<const wchar_t*>(description.c_str())));
+            set |= setText(control, PROPID_ACC_DESCRIPTION, fromUtf8(n.description));
+            described[n.index] = true;
         }
         if (set) annotated.push_back(control);
+    }
+    // Where no titled frame describes a control, what it does (its tool tip) does, as the Qt windows have
+    // it.
+    const auto meanings = controlMeanings(t);
+    for (std::size_t i = 0; i < controls.size() && i < meanings.size(); ++i) {
+        const ControlKind kind = t.controls[i].kind;
+        if (described[i] || !controls[i] || meanings[i].empty() || kind == ControlKind::Label ||
+            kind == ControlKind::GroupBox || kind == ControlKind::Icon)
+            continue;
+        if (setText(controls[i], PROPID_ACC_DESCRIPTION, std::u16string(meanings[i])) &&
+            std::find(annotated.begin(), annotated.end(), controls[i]) == annotated.end())
+            annotated.push_back(controls[i]);
     }
     return annotated;
 }

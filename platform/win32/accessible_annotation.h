@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Screen-reader names on the standard controls, in Windows' own way for them: dynamic annotation of the
 // controls' accessible objects (IAccPropServices), only where the system's own name falls short
-// (platform/annotated_names.h). The annotation service is made at the first window that needs it.
+// (platform/annotated_names.h), and each input control's meaning as its description where no titled
+// frame gives one (platform/control_meaning.h). The annotation service is made at the first window.
 #pragma once
 
 #include "platform/dialog_template.h"

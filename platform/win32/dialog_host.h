@@ -27,7 +27,12 @@ class DialogHost {
     HWND hwnd() const { return hwnd_; }
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // An edit's window procedure under the host's; F1 on it opens the window's help.
     static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // F1 on any other control that takes the keyboard: the window's help (the system's WM_HELP comes only
+    // from a key the user pressed, not from one another program sends; both land in showHelp, once).
+    static LRESULT CALLBACK helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR host);
 
     // By control, in template order: the drop-down lists whose entries the window draws itself, those
     // whose disabled text takes the colour the dialog's answer gives (the system's combo box draws it in
@@ -56,6 +61,7 @@ class DialogHost {
         std::optional<int> limit;             // nullopt: not set yet
         std::optional<char16_t> passwordChar; // nullopt: not read yet
         WNDPROC editProc = nullptr;           // an edit's own window procedure, under the host's
+        std::u16string tip;                   // its tool tip, kept while the tool tip shows it
     };
 
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -73,6 +79,11 @@ class DialogHost {
     static void measureListEntry(HWND dlg, MEASUREITEMSTRUCT& item);
     bool onSysCommand(WPARAM wParam);
     void onDpiChanged(int dpi, const RECT& suggested);
+    // Each control's meaning as a tool tip: an input control's own; a static text, frame or icon, which
+    // takes no mouse input, the dialog's over the control's rectangle (placed again after a move).
+    void addTips();
+    void showHelp();
+    void placeTips();
     // `about` is the control the input concerns: it has reported its own state.
     void deliver(const std::function<void()>& input, const Control* about = nullptr);
     void syncFocus();
@@ -91,6 +102,8 @@ class DialogHost {
     std::vector<bool> ownerDrawn_; // by control, as the window was made (ownerDrawnLists)
     std::vector<HWND> annotated_;  // controls given a screen-reader name of their own
     std::map<const CBrush*, HBRUSH> brushes_;
+    bool inHelp_ = false;        // the help is open: another F1 or WM_HELP meanwhile opens none
+    HWND tips_ = nullptr;        // the tooltip control, destroyed with the dialog it belongs to
     HFONT scaledFont_ = nullptr; // the template's font at a screen scale the window moved to
     int appliedFocus_ = 0;
     std::u16string shownCaption_; // set in start() from the template

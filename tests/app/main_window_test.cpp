@@ -409,11 +409,15 @@ TEST_F(MainWindowTest, EnterWithARefusedNumberKeepsTheWindowOpen) {
 TEST_F(MainWindowTest, SystemMenuOffersAboutWhichOpensTheAboutBox) {
     run([&](CTarnwickDlg& d) {
         const auto& items = d.GetSystemMenu()->items();
-        ASSERT_EQ(items.size(), 2u);
+        // About, then the summary of what the camera will do beside it.
+        ASSERT_EQ(items.size(), 3u);
         EXPECT_TRUE(items[0].separator);
         EXPECT_FALSE(items[1].separator);
         EXPECT_EQ(items[1].id, 16u);
         EXPECT_EQ(items[1].text, u"About(&A)...");
+        EXPECT_FALSE(items[2].separator);
+        EXPECT_EQ(items[2].id, 32u);
+        EXPECT_EQ(items[2].text, u"What the camera will do...");
 
         const std::pair<unsigned, bool> commands[] = {
             {16, true}, {0x1F, true}, {0xF020, false}, {0x110, false}, {0xF060, false}};

@@ -422,6 +422,7 @@ TEST_F(BadInput, EveryCommandsHelpEndsWithTheSameFooter) {
                                                  {"set", "--help"},
                                                  {"apply", "--help"},
                                                  {"check", "--help"},
+                                                 {"explain", "--help"},
                                                  {"diff", "--help"},
                                                  {"cards", "--help"},
                                                  {"providers", "--help"},

@@ -3,9 +3,11 @@
 // the control's role, its name, the label it is labelled by and the group it sits in.
 #include "window_fixture.h"
 
+#include "platform/control_meaning.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
+#include "system/text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -155,7 +157,11 @@ TEST_P(EveryWindowSpoken, EachEditListAndSwitchSaysWhichSettingItIs) {
             EXPECT_EQ(a->role(), s.role);
             EXPECT_EQ(a->text(QAccessible::Name).toStdString(), s.name);
             EXPECT_EQ(labelOf(a), s.label);
-            EXPECT_EQ(a->text(QAccessible::Description).toStdString(), s.group);
+            // The titled frame around it where there is one; else the meaning its tool tip gives.
+            std::string description = s.group;
+            for (std::size_t i = 0; i < t.controls.size() && description.empty(); ++i)
+                if (t.controls[i].id == s.id) description = toUtf8(meaningOfControl(t, i));
+            EXPECT_EQ(a->text(QAccessible::Description).toStdString(), description);
             ++checked;
         }
         // Every other edit, list, radio button and check box (one added since) says what it is and is
