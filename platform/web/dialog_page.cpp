@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/web/dialog_page.h"
 
+#include "platform/control_meaning.h"
 #include "platform/control_names.h"
 #include "platform/dialog_fonts.h"
 #include "platform/program_icons.h"
@@ -197,6 +198,10 @@ DialogPage::Entry DialogPage::makeEntry(Control& c, std::size_t index) {
     }
     e.outer.set("style", std::string("left:") + px(r.left) + ";top:" + px(r.top) + ";width:" + px(r.Width()) +
                              ";height:" + px(r.Height()));
+    // Each control's meaning as its tool tip, which the browser also gives screen readers as the
+    // control's description where no titled frame is one.
+    if (const std::u16string_view meaning = meaningOfControl(dlg_.templ(), index); !meaning.empty())
+        e.input.set("title", toUtf8(meaning));
     // The same names a screen reader gets from the other window systems, from the template alone.
     if (takesKeyboard(t.kind)) {
         const SpokenName spoken = spokenNameOf(dlg_.templ(), index);
@@ -426,6 +431,8 @@ void DialogPage::handle(const WebEvent& event) {
         deliver([&] { dlg_.userEnter(); });
     } else if (event.type == "cancel" || event.type == "close") {
         deliver([&] { dlg_.userCancel(); });
+    } else if (event.type == "help") {
+        deliver([&] { dlg_.userHelp(); });
     } else if (event.type == "menu") {
         showSystemMenu(event);
     }

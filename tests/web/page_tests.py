@@ -222,6 +222,11 @@ class Accessibility(unittest.TestCase):
                 continue
             found = [n for n in nodes if n["role"] == control["role"] and fold(n["name"]) == fold(control["name"])]
             self.assertTrue(found, "window %d: no %s named %r" % (template, control["role"], control["name"]))
+            # Its description: the titled frame around it, else its meaning (the tool tip).
+            described = fold(control["group"] or control["meaning"])
+            self.assertTrue(any(fold(n["description"]) == described for n in found),
+                            "window %d: %r is described as %r, not %r" % (
+                                template, control["name"], [n["description"] for n in found], described))
 
     def test_every_window_names_its_controls_as_the_model_does(self):
         page = Page(PAGE_URL)
@@ -236,6 +241,30 @@ class Accessibility(unittest.TestCase):
             self.check_window(page, TIMER)
             page.keys(Keys.ESCAPE)
             page.must_find("button", "Save Config File")
+        finally:
+            page.close()
+
+    def test_f1_opens_the_help_of_the_window_that_has_the_keyboard(self):
+        page = Page(PAGE_URL)
+        try:
+            for opener, role, first, title in [
+                (None, None, ("button", "Load Config File"), "Fernhollow-Pellador V2.10"),
+                ("Timer", "button", ("checkbox", name_of(TIMER, 1131)), "Timer"),
+            ]:
+                if opener:
+                    page.press(opener, role=role)
+                page.focus(*first)
+                page.keys(Keys.F1)
+                box = page.wait(lambda: next((n for n in page.nodes() if n["role"] == "alertdialog"), None),
+                                "the help")
+                self.assertTrue(box["name"].startswith("Help: "), box["name"])
+                self.assertIn(title, box["name"])
+                self.assertGreater(len(box["description"]), 40)
+                page.answer()
+                self.assertEqual(page.focused()["name"], first[1])
+                if opener:
+                    page.keys(Keys.ESCAPE)
+                    page.must_find("button", "Save Config File")
         finally:
             page.close()
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 // What the browser tests (tests/web) hold the page to, as JSON: for every control of every window what a
-// screen reader should be told, from the shared control-name model ("names"), and the byte ranges of
+// screen reader should be told, from the shared control-name model, with its meaning ("names"), and the byte ranges of
 // the settings image that the program carries without interpreting them ("carried").
 // Usage: write_page_expectations > expectations.json
+#include "platform/control_meaning.h"
 #include "platform/control_names.h"
 #include "resources/dialog_templates.h"
 #include "resources/template_list.h"
 #include "settings/field_table.h"
+
+#include "system/text.h"
 
 #include <cstdio>
 #include <string>
@@ -70,8 +73,9 @@ int main() {
             const char* role = roleOf(t->controls[i].kind);
             if (!*role) continue;
             const SpokenName spoken = spokenNameOf(*t, i);
-            std::printf("%s\n    {\"id\": %d, \"role\": \"%s\", \"name\": %s}", first ? "" : ",", t->controls[i].id,
-                        role, quoted(spoken.name).c_str());
+            std::printf("%s\n    {\"id\": %d, \"role\": \"%s\", \"name\": %s, \"group\": %s, \"meaning\": %s}",
+                        first ? "" : ",", t->controls[i].id, role, quoted(spoken.name).c_str(),
+                        quoted(spoken.group).c_str(), quoted(toUtf8(meaningOfControl(*t, i))).c_str());
             first = false;
         }
         std::printf("\n  ]");
