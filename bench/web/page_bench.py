@@ -7,6 +7,10 @@
             each run a fresh headless Chromium, the two pages taking turns, both from file://
   4g        the 4G setup opened ("4G Setup" pressed until its window has painted) and closed (Escape
             until the main window has painted again), many times in one page
+  stages    where each page's start-up goes, from one run of each with Chromium's trace: the main
+            thread's events summed in each stage (parsed, WebAssembly instantiated, window shown, painted)
+  profile   the CPU profile of one start-up of --page (sampled every 50 us): the functions with the most
+            time, themselves and with what they call (names need a page linked with --profiling-funcs)
   memory    the JavaScript heap (Performance.getMetrics) and the WebAssembly memory after loading and
             after the 4G setup opened
 
@@ -16,7 +20,9 @@ showModal and marks "shown" when it returns, then "painted" in a task queued fro
 frame, that is once the frame with the window has been drawn. The same script is in both pages."""
 
 import argparse
+import collections
 import gzip
+import json
 import os
 import shutil
 import statistics
@@ -117,8 +123,13 @@ button.click();
 WASM_MEMORY = "return (typeof wasmMemory !== 'undefined') ? wasmMemory.buffer.byteLength : HEAP8.length;"
 
 
-def browser():
+def browser(unthrottled=False):
     options = webdriver.ChromeOptions()
+    if unthrottled:
+        # Frames as soon as they are ready, not at 60 a second: the time to a window's paint, not to the
+        # next vertical blank.
+        options.add_argument("--disable-frame-rate-limit")
+        options.add_argument("--disable-gpu-vsync")
     for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-default-apps", "--lang=en-US", "--window-size=1280,900"]:
@@ -165,21 +176,21 @@ def sizes():
     print("| app folder, total | %d | %d | %s |" % (total[0], total[1], total[2] if shutil.which("brotli") else "-"))
 
 
-def startup(runs):
-    results = {"tarnwick.html": [], "bare_page.html": []}
+def startup(runs, page_name):
+    results = {page_name: [], "bare_page.html": []}
     for i in range(runs):
-        order = ["tarnwick.html", "bare_page.html"] if i % 2 == 0 else ["bare_page.html", "tarnwick.html"]
+        order = [page_name, "bare_page.html"] if i % 2 == 0 else ["bare_page.html", page_name]
         for name in order:
             driver = browser()
             try:
                 results[name].append(open_page(driver, name))
             finally:
                 driver.quit()
-    page, bare = results["tarnwick.html"], results["bare_page.html"]
+    page, bare = results[page_name], results["bare_page.html"]
     ratios = [p["painted"] / b["painted"] for p, b in zip(page, bare)]
     med = lambda rows, key: statistics.median(r[key] for r in rows)
     print("runs: %d each, fresh headless Chromium per run, alternately" % runs)
-    for label, rows in [("tarnwick.html", page), ("bare_page.html", bare)]:
+    for label, rows in [(page_name, page), ("bare_page.html", bare)]:
         inst = [r["instantiate"][0] for r in rows if r["instantiate"]]
         print("%-15s painted %.1f ms (min %.1f)  shown %.1f  fcp %.1f  responseEnd %.1f  domInteractive %.1f"
               "  wasm instantiate %.1f..%.1f (%.1f ms)" % (
@@ -191,16 +202,17 @@ def startup(runs):
         med(page, "painted") / med(bare, "painted"), statistics.median(ratios)))
 
 
-def open_close(processes, rounds, warm):
+def open_close(processes, rounds, warm, unthrottled):
     rows = []
     for _ in range(processes):
-        driver = browser()
+        driver = browser(unthrottled)
         try:
             open_page(driver, "tarnwick.html")
             rows += driver.execute_async_script(OPEN_CLOSE, rounds + warm)[warm:]
         finally:
             driver.quit()
-    print("4G setup, %d openings in %d pages (after %d untimed each):" % (len(rows), processes, warm))
+    print("4G setup, %d openings in %d pages (after %d untimed each)%s:" % (
+        len(rows), processes, warm, ", frames unthrottled" if unthrottled else ""))
     for key in ["open_work", "open", "close_work", "close"]:
         values = [r[key] for r in rows]
         print("  %-10s median %.2f ms  min %.2f  max %.2f" % (key, statistics.median(values), min(values), max(values)))
@@ -238,20 +250,99 @@ def memory(runs):
             driver.quit()
 
 
+def traced_browser():
+    options = webdriver.ChromeOptions()
+    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--window-size=1280,900"]:
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    options.add_experimental_option("perfLoggingPrefs", {
+        "enableNetwork": False, "enablePage": False,
+        "traceCategories": "devtools.timeline,v8,v8.wasm,blink.user_timing,disabled-by-default-devtools.timeline"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MARKS})
+    return driver
+
+
+def stages(name):
+    driver = traced_browser()
+    try:
+        driver.get_log("performance")
+        figures = open_page(driver, name)
+        time.sleep(0.3)
+        driver.get("about:blank")  # ends the trace
+        events = [json.loads(e["message"])["message"] for e in driver.get_log("performance")]
+        events = [m["params"] for m in events if m["method"] == "Tracing.dataCollected"]
+    finally:
+        driver.quit()
+    shown = [e for e in events if e.get("name") == "shown"][0]
+    thread = (shown.get("pid"), shown.get("tid"))
+    anchor = shown["ts"] / 1000 - figures["shown"]
+    instantiated = figures["instantiate"][0]["end"]
+    print("%s: painted at %.1f ms" % (name, figures["painted"]))
+    for label, start, end in [("to parsed (domInteractive)", 0, figures["domInteractive"]),
+                              ("to WebAssembly instantiated", figures["domInteractive"], instantiated),
+                              ("to window shown", instantiated, figures["shown"]),
+                              ("to painted", figures["shown"], figures["painted"])]:
+        spent = collections.Counter()
+        for e in events:
+            if (e.get("pid"), e.get("tid")) == thread and e.get("ph") == "X":
+                if start <= e["ts"] / 1000 - anchor < end:
+                    spent[e["name"]] += e.get("dur", 0) / 1000
+        print("  %s, %.1f ms: %s" % (label, end - start, ", ".join(
+            "%s %.1f" % kv for kv in spent.most_common(10) if kv[0] != "RunTask" and kv[1] >= 0.3)))
+
+
+def profile(name):
+    driver = browser()
+    try:
+        driver.execute_cdp_cmd("Profiler.enable", {})
+        driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 50})
+        driver.execute_cdp_cmd("Profiler.start", {})
+        figures = open_page(driver, name)
+        samples = driver.execute_cdp_cmd("Profiler.stop", {})["profile"]
+    finally:
+        driver.quit()
+    nodes = {n["id"]: n for n in samples["nodes"]}
+    parent = {c: n["id"] for n in samples["nodes"] for c in n.get("children", [])}
+    own, total = collections.Counter(), collections.Counter()
+    for sample, delta in zip(samples["samples"], samples["timeDeltas"][1:] + [0]):
+        frame = nodes[sample]["callFrame"]
+        own[frame["functionName"] or frame["url"][-40:]] += delta / 1000
+        seen, at = set(), sample
+        while at is not None:
+            function = nodes[at]["callFrame"]["functionName"]
+            if function not in seen:
+                total[function] += delta / 1000
+                seen.add(function)
+            at = parent.get(at)
+    print("%s: painted at %.1f ms" % (name, figures["painted"]))
+    print("  itself: " + ", ".join("%s %.1f" % kv for kv in own.most_common(15)))
+    print("  with callees: " + ", ".join("%s %.1f" % kv for kv in total.most_common(40)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("what", nargs="*", default=["sizes", "startup", "4g", "memory"])
     parser.add_argument("--runs", type=int, default=30, help="start-ups of each page")
     parser.add_argument("--pages", type=int, default=5, help="pages the 4G setup is opened in")
     parser.add_argument("--rounds", type=int, default=40, help="timed openings of the 4G setup in each page")
+    parser.add_argument("--page", default="tarnwick.html",
+                        help="startup: the page in build-web/web/ timed against bare_page.html")
+    parser.add_argument("--unthrottled", action="store_true",
+                        help="4g: Chromium draws frames as soon as they are ready, not at 60 a second")
     args = parser.parse_args()
     for what in args.what:
         if what == "sizes":
             sizes()
         elif what == "startup":
-            startup(args.runs)
+            startup(args.runs, args.page)
         elif what == "4g":
-            open_close(args.pages, args.rounds, 5)
+            open_close(args.pages, args.rounds, 5, args.unthrottled)
+        elif what == "stages":
+            stages(args.page)
+            stages("bare_page.html")
+        elif what == "profile":
+            profile(args.page)
         elif what == "memory":
             memory(2)
         else:
