@@ -2,7 +2,7 @@
 """The page's figures in headless Chromium (bench/README.md, "In the browser"); run with /usr/bin/python3
 (Debian's python3-selenium) after `cmake --preset web -DTARNWICK_BENCH=ON && cmake --build build-web -j5`.
 
-  sizes     tarnwick.html and the app folder's files, as built, gzip -9 and brotli -q 11
+  sizes     tarnwick.html and the app folder's files, as built, gzip -9 -n and brotli -q 11
   startup   navigation start to the main window's first paint, tarnwick.html against bare_page.html,
             each run a fresh headless Chromium, the two pages taking turns, both from file://
   4g        the 4G setup opened ("4G Setup" pressed until its window has painted) and closed (Escape
@@ -21,7 +21,6 @@ frame, that is once the frame with the window has been drawn. The same script is
 
 import argparse
 import collections
-import gzip
 import json
 import os
 import shutil
@@ -154,7 +153,7 @@ def open_page(driver, name):
 
 def compressed(path):
     data = open(path, "rb").read()
-    gz = len(gzip.compress(data, compresslevel=9, mtime=0))
+    gz = len(subprocess.run(["gzip", "-9", "-n", "-c", path], check=True, capture_output=True).stdout)
     br = None
     if shutil.which("brotli"):
         br = len(subprocess.run(["brotli", "-q", "11", "-c", path], check=True, capture_output=True).stdout)
