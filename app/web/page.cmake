@@ -21,12 +21,14 @@ add_custom_target(tarnwick_page_provider_database DEPENDS ${compact_provider_dat
 set(page_data
     "SHELL:--embed-file ${compact_provider_database}@/usr/share/mobile-broadband-provider-info/serviceproviders.xml"
 )
-set(page_options
+set(page_link_options
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
     # The modal loops wait with the windows' whole call stack put aside: a dialog over a dialog over the
     # main window, and a message box on top.
-    -sASYNCIFY_STACK_SIZE=262144
-    ${page_data})
+    -sASYNCIFY_STACK_SIZE=262144)
+# The bare page of the benchmarks (bench/web) is linked the same way.
+set_property(GLOBAL PROPERTY TARNWICK_PAGE_LINK_OPTIONS ${page_link_options})
+set(page_options ${page_link_options} ${page_data})
 
 foreach(variant page page_single)
     add_executable(tarnwick_${variant} main_web.cpp)
