@@ -340,397 +340,396 @@ void DialogHost::drawListEntry(const DRAWITEMSTRUCT& item) {
                 reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<UINT>(text.size()), nullptr);
     RestoreDC(dc, saved);
     if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
-    namespace {
+}
 
-    bool takesNoMouse(ControlKind kind) {
-        return kind == ControlKind::Label || kind == ControlKind::GroupBox || kind == ControlKind::Icon;
-    }
+namespace {
 
-    RECT rectInDialog(HWND dialog, HWND child) {
-        RECT r{};
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-        return r;
-    }
+bool takesNoMouse(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::GroupBox || kind == ControlKind::Icon;
+}
 
-    } // namespace
+RECT rectInDialog(HWND dialog, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
 
-    void DialogHost::addTips() {
-        tips_ = CreateWindowExW(
-            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
-        if (!tips_) return;
-        // Several lines rather than one as wide as the screen.
-        SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, 360);
-        const auto meanings = controlMeanings(dlg_.templ());
-        const auto& controls = dlg_.controls();
-        for (std::size_t i = 0; i < entries_.size() && i < meanings.size(); ++i) {
-            if (meanings[i].empty() || !entries_[i].hwnd) continue;
-            entries_[i].tip = std::u16string(meanings[i]);
-            TOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.hwnd = hwnd_;
-            tool.lpszText = const_cast<wchar_t*>(wide(entries_[i].tip));
-            if (takesNoMouse(controls[i]->templ().kind)) {
-                tool.uFlags = TTF_SUBCLASS;
-                tool.uId = i + 1;
-                tool.rect = rectInDialog(hwnd_, entries_[i].hwnd);
-            } else {
-                tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-                tool.uId = reinterpret_cast<UINT_PTR>(entries_[i].hwnd);
-            }
-            SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
-    }
+} // namespace
 
-    void DialogHost::showHelp() {
-        if (inHelp_) return;
-        inHelp_ = true;
-        deliver([this] { dlg_.userHelp(); });
-        inHelp_ = false;
-    }
-
-    LRESULT CALLBACK DialogHost::helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR host) {
-        if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::helpKeyProc, 1);
-        if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
-            GetKeyState(VK_CONTROL) >= 0) {
-            reinterpret_cast<DialogHost*>(host)->showHelp();
-            return 0;
-        }
-        return DefSubclassProc(hwnd, message, wParam, lParam);
-    }
-
-    void DialogHost::placeTips() {
-        if (!tips_) return;
-        const auto& controls = dlg_.controls();
-        for (std::size_t i = 0; i < entries_.size() && i < controls.size(); ++i) {
-            if (entries_[i].tip.empty() || !takesNoMouse(controls[i]->templ().kind)) continue;
-            TOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.hwnd = hwnd_;
+void DialogHost::addTips() {
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    if (!tips_) return;
+    // Several lines rather than one as wide as the screen.
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, 360);
+    const auto meanings = controlMeanings(dlg_.templ());
+    const auto& controls = dlg_.controls();
+    for (std::size_t i = 0; i < entries_.size() && i < meanings.size(); ++i) {
+        if (meanings[i].empty() || !entries_[i].hwnd) continue;
+        entries_[i].tip = std::u16string(meanings[i]);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = hwnd_;
+        tool.lpszText = const_cast<wchar_t*>(wide(entries_[i].tip));
+        if (takesNoMouse(controls[i]->templ().kind)) {
+            tool.uFlags = TTF_SUBCLASS;
             tool.uId = i + 1;
             tool.rect = rectInDialog(hwnd_, entries_[i].hwnd);
-            SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+        } else {
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.uId = reinterpret_cast<UINT_PTR>(entries_[i].hwnd);
         }
+        SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+}
 
-    void DialogHost::paint(HDC hdc) {
-        Win32DC dc(hdc, [this](const Icon& icon) {
-            return windows_.iconHandle(icon, GetSystemMetrics(WIN32_SM_CXICON));
-        });
-        dlg_.OnPaint(dc);
+void DialogHost::showHelp() {
+    if (inHelp_) return;
+    inHelp_ = true;
+    deliver([this] { dlg_.userHelp(); });
+    inHelp_ = false;
+}
+
+LRESULT CALLBACK DialogHost::helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR host) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::helpKeyProc, 1);
+    if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
+        GetKeyState(VK_CONTROL) >= 0) {
+        reinterpret_cast<DialogHost*>(host)->showHelp();
+        return 0;
     }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
 
-    // A text another program sets (WM_SETTEXT, which UI Automation's SetValue sends too) reaches the dialog
-    // as the sender gave it, not as the edit would keep it (cut to its limit): the exchange then refuses it
-    // whole. The dialog's own texts pass, as they arrive while mirroring.
-    LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        const int index = host ? host->indexOf(hwnd) : -1;
-        if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam); // not one of the host's edits
-        const WNDPROC original = host->entries_[static_cast<std::size_t>(index)].editProc;
-        if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
-            GetKeyState(VK_CONTROL) >= 0) {
-            host->showHelp();
+void DialogHost::placeTips() {
+    if (!tips_) return;
+    const auto& controls = dlg_.controls();
+    for (std::size_t i = 0; i < entries_.size() && i < controls.size(); ++i) {
+        if (entries_[i].tip.empty() || !takesNoMouse(controls[i]->templ().kind)) continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = hwnd_;
+        tool.uId = i + 1;
+        tool.rect = rectInDialog(hwnd_, entries_[i].hwnd);
+        SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void DialogHost::paint(HDC hdc) {
+    Win32DC dc(hdc, [this](const Icon& icon) {
+        return windows_.iconHandle(icon, GetSystemMetrics(WIN32_SM_CXICON));
+    });
+    dlg_.OnPaint(dc);
+}
+
+// A text another program sets (WM_SETTEXT, which UI Automation's SetValue sends too) reaches the dialog
+// as the sender gave it, not as the edit would keep it (cut to its limit): the exchange then refuses it
+// whole. The dialog's own texts pass, as they arrive while mirroring.
+LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const int index = host ? host->indexOf(hwnd) : -1;
+    if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam); // not one of the host's edits
+    const WNDPROC original = host->entries_[static_cast<std::size_t>(index)].editProc;
+    if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
+        GetKeyState(VK_CONTROL) >= 0) {
+        host->showHelp();
+        return 0;
+    }
+    if (message == WM_ENABLE && host->hwnd_ && host->disabledTextColourOf(index)) {
+        // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
+        // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told
+        // only that it is read-only: it stays disabled (no input, no focus) and takes the colours of
+        // WM_CTLCOLORSTATIC, with the disabled text's colour (onCtlColor).
+        CallWindowProcW(original, hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
+        if (!wParam) {
+            InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
         }
-        if (message == WM_ENABLE && host->hwnd_ && host->disabledTextColourOf(index)) {
-            // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
-            // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told
-            // only that it is read-only: it stays disabled (no input, no focus) and takes the colours of
-            // WM_CTLCOLORSTATIC, with the disabled text's colour (onCtlColor).
-            CallWindowProcW(original, hwnd, EM_SETREADONLY, wParam ? FALSE : TRUE, 0);
-            if (!wParam) {
-                InvalidateRect(hwnd, nullptr, TRUE);
-                return 0;
-            }
+    }
+    if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
+        return CallWindowProcW(original, hwnd, message, wParam, lParam);
+    Control& c = *host->dlg_.controls()[static_cast<std::size_t>(index)];
+    std::u16string text(reinterpret_cast<const char16_t*>(lParam));
+    host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);
+    // The edit shows what the dialog took (mirrored by deliver).
+    return c.text() == reinterpret_cast<const char16_t*>(lParam);
+}
+
+// Each notification is the user's input, whatever made it: the mouse, the keyboard, paste, undo, an
+// input method, UI Automation or another program's window messages. The dialog's own changes arrive while
+// mirroring and are not input.
+void DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
+    if (guard_.isMirroring()) return;
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    const int index = indexOf(reinterpret_cast<HWND>(lParam));
+    // Escape, and Cancel from anywhere: the platform's cancel command.
+    if (id == IDCANCEL && code == BN_CLICKED) {
+        deliver([this] { dlg_.userCancel(); });
+        return;
+    }
+    if (index < 0) {
+        // Enter with the focus away from any push button: the platform's OK command.
+        if (id == IDOK && code == BN_CLICKED) deliver([this] { dlg_.userEnter(); });
+        return;
+    }
+    Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
+    Entry& e = entries_[static_cast<std::size_t>(index)];
+    HWND control = e.hwnd;
+    switch (c.kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+        if (code == BN_CLICKED) {
+            // An automatic button checks itself, and a radio button clears the others of its group.
+            for (Entry& other : entries_)
+                other.check.reset();
+            deliver([this, &c] { dlg_.userClick(c.id()); }, &c);
         }
-        if (message != WM_SETTEXT || host->guard_.isMirroring() || !host->hwnd_ || !lParam)
-            return CallWindowProcW(original, hwnd, message, wParam, lParam);
-        Control& c = *host->dlg_.controls()[static_cast<std::size_t>(index)];
-        std::u16string text(reinterpret_cast<const char16_t*>(lParam));
-        host->deliver([host, &c, &text] { host->dlg_.userSetText(c.id(), std::move(text)); }, &c);
-        // The edit shows what the dialog took (mirrored by deliver).
-        return c.text() == reinterpret_cast<const char16_t*>(lParam);
-    }
-
-    // Each notification is the user's input, whatever made it: the mouse, the keyboard, paste, undo, an
-    // input method, UI Automation or another program's window messages. The dialog's own changes arrive while
-    // mirroring and are not input.
-    void DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
-        if (guard_.isMirroring()) return;
-        const int id = LOWORD(wParam);
-        const UINT code = HIWORD(wParam);
-        const int index = indexOf(reinterpret_cast<HWND>(lParam));
-        // Escape, and Cancel from anywhere: the platform's cancel command.
-        if (id == IDCANCEL && code == BN_CLICKED) {
-            deliver([this] { dlg_.userCancel(); });
-            return;
+        break;
+    case ControlKind::Edit:
+        if (code == EN_CHANGE) {
+            e.text = windowText(control);
+            std::u16string text = e.text;
+            deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); }, &c);
         }
-        if (index < 0) {
-            // Enter with the focus away from any push button: the platform's OK command.
-            if (id == IDOK && code == BN_CLICKED) deliver([this] { dlg_.userEnter(); });
-            return;
+        break;
+    case ControlKind::DropList:
+        if (code == CBN_SELCHANGE) {
+            const int selected = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+            e.curSel = selected;
+            deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); }, &c);
         }
-        Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
-        Entry& e = entries_[static_cast<std::size_t>(index)];
-        HWND control = e.hwnd;
-        switch (c.kind()) {
-        case ControlKind::PushButton:
-        case ControlKind::RadioButton:
-        case ControlKind::CheckBox:
-            if (code == BN_CLICKED) {
-                // An automatic button checks itself, and a radio button clears the others of its group.
-                for (Entry& other : entries_)
-                    other.check.reset();
-                deliver([this, &c] { dlg_.userClick(c.id()); }, &c);
-            }
-            break;
-        case ControlKind::Edit:
-            if (code == EN_CHANGE) {
-                e.text = windowText(control);
-                std::u16string text = e.text;
-                deliver([this, &c, &text] { dlg_.userType(c.id(), std::move(text)); }, &c);
-            }
-            break;
-        case ControlKind::DropList:
-            if (code == CBN_SELCHANGE) {
-                const int selected = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
-                e.curSel = selected;
-                deliver([this, &c, selected] { dlg_.userSelect(c.id(), selected); }, &c);
-            }
-            break;
-        case ControlKind::Label:
-        case ControlKind::GroupBox:
-        case ControlKind::Icon:
-            break;
+        break;
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+        break;
+    }
+}
+
+bool DialogHost::onSysCommand(WPARAM wParam) {
+    // The items the dialog appended are its own; every other command is the system's.
+    const unsigned command = static_cast<unsigned>(wParam & 0xFFF0);
+    for (const SystemMenuItem& item : dlg_.GetSystemMenu()->items())
+        if (!item.separator && (item.id & 0xFFF0) == command) {
+            deliver([this, wParam] { dlg_.userSystemCommand(static_cast<unsigned>(wParam)); });
+            return true;
         }
-    }
+    return false;
+}
 
-    bool DialogHost::onSysCommand(WPARAM wParam) {
-        // The items the dialog appended are its own; every other command is the system's.
-        const unsigned command = static_cast<unsigned>(wParam & 0xFFF0);
-        for (const SystemMenuItem& item : dlg_.GetSystemMenu()->items())
-            if (!item.separator && (item.id & 0xFFF0) == command) {
-                deliver([this, wParam] { dlg_.userSystemCommand(static_cast<unsigned>(wParam)); });
-                return true;
-            }
-        return false;
-    }
+INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
+    const int index = indexOf(control);
+    if (index < 0) return FALSE; // the window itself, a list's drop-down, a message box: the platform's
+    Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
+    CtlColorDC dc;
+    const BrushRef brush = dlg_.OnCtlColor(dc, c, categoryOf(message));
+    // The platform's own answer: its colours and brush, untouched.
+    if (brush.kind == BrushRef::Kind::Default) return FALSE;
+    if (dc.bkMode == TRANSPARENT) SetBkMode(hdc, WIN32_TRANSPARENT);
+    if (dc.textColourSet) SetTextColor(hdc, dc.textColour);
+    if (const auto disabled = disabledTextColour(dc); disabled && !IsWindowEnabled(control))
+        SetTextColor(hdc, *disabled);
+    if (brush.kind == BrushRef::Kind::Hollow) return reinterpret_cast<INT_PTR>(GetStockObject(HOLLOW_BRUSH));
+    if (!brush.brush) return FALSE;
+    // One brush of the platform per brush of the dialog, for as long as this window lives.
+    HBRUSH& handle = brushes_[brush.brush];
+    if (!handle) handle = CreateSolidBrush(brush.brush->colour());
+    SetBkColor(hdc, brush.brush->colour());
+    return reinterpret_cast<INT_PTR>(handle);
+}
 
-    INT_PTR DialogHost::onCtlColor(UINT message, HDC hdc, HWND control) {
-        const int index = indexOf(control);
-        if (index < 0) return FALSE; // the window itself, a list's drop-down, a message box: the platform's
-        Control& c = *dlg_.controls()[static_cast<std::size_t>(index)];
-        CtlColorDC dc;
-        const BrushRef brush = dlg_.OnCtlColor(dc, c, categoryOf(message));
-        // The platform's own answer: its colours and brush, untouched.
-        if (brush.kind == BrushRef::Kind::Default) return FALSE;
-        if (dc.bkMode == TRANSPARENT) SetBkMode(hdc, WIN32_TRANSPARENT);
-        if (dc.textColourSet) SetTextColor(hdc, dc.textColour);
-        if (const auto disabled = disabledTextColour(dc); disabled && !IsWindowEnabled(control))
-            SetTextColor(hdc, *disabled);
-        if (brush.kind == BrushRef::Kind::Hollow)
-            return reinterpret_cast<INT_PTR>(GetStockObject(HOLLOW_BRUSH));
-        if (!brush.brush) return FALSE;
-        // One brush of the platform per brush of the dialog, for as long as this window lives.
-        HBRUSH& handle = brushes_[brush.brush];
-        if (!handle) handle = CreateSolidBrush(brush.brush->colour());
-        SetBkColor(hdc, brush.brush->colour());
-        return reinterpret_cast<INT_PTR>(handle);
-    }
+std::optional<COLORREF> DialogHost::disabledTextColourOf(int index) {
+    CtlColorDC dc;
+    dlg_.OnCtlColor(dc, *dlg_.controls()[static_cast<std::size_t>(index)], CtlColor::Static);
+    return disabledTextColour(dc);
+}
 
-    std::optional<COLORREF> DialogHost::disabledTextColourOf(int index) {
-        CtlColorDC dc;
-        dlg_.OnCtlColor(dc, *dlg_.controls()[static_cast<std::size_t>(index)], CtlColor::Static);
-        return disabledTextColour(dc);
-    }
+void DialogHost::deliver(const std::function<void()>& input, const Control* about) {
+    if (!guard_.takesInput()) return;
+    syncFocus();
+    takeUnreportedStates(about);
+    input();
+    // The dialog may have changed state that it did not report (a radio button clicked while checked
+    // stays checked): mirror everything, so the controls show the dialog's truth.
+    if (hwnd_) mirrorAll();
+}
 
-    void DialogHost::deliver(const std::function<void()>& input, const Control* about) {
-        if (!guard_.takesInput()) return;
-        syncFocus();
-        takeUnreportedStates(about);
-        input();
-        // The dialog may have changed state that it did not report (a radio button clicked while checked
-        // stays checked): mirror everything, so the controls show the dialog's truth.
-        if (hwnd_) mirrorAll();
-    }
-
-    // Another program can pick a list's entry (CB_SETCURSEL) or check a button (BM_SETCHECK) without the
-    // notification a user's pick sends. The control shows it, so the dialog takes it before any input is
-    // handled, as a dialog that reads its controls would, and Save writes what the window shows. As on any
-    // Windows dialog, no handler runs for such a change.
-    void DialogHost::takeUnreportedStates(const Control* except) {
-        if (!hwnd_ || !guard_.showsChanges()) return;
-        const auto mirroring = guard_.mirroring();
-        for (Control* c : dlg_.controls()) {
-            const int at = guard_.positionOf(*c);
-            if (c == except || at < 0) continue;
-            Entry& e = entries_[static_cast<std::size_t>(at)];
-            if (!e.hwnd) continue;
-            switch (c->kind()) {
-            case ControlKind::RadioButton:
-            case ControlKind::CheckBox: {
-                const int shown =
-                    SendMessageW(e.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
-                e.check = shown;
-                if (c->check() != shown) c->setCheck(shown);
-                break;
-            }
-            case ControlKind::DropList: {
-                const int shown = static_cast<int>(SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0));
-                e.curSel = shown;
-                if (c->curSel() != shown) c->setCurSel(shown);
-                break;
-            }
-            default:
-                break; // an edit reports every change of its text (EN_CHANGE), whoever made it
-            }
-        }
-    }
-
-    void DialogHost::syncFocus() {
-        HWND focus = GetFocus();
-        // The inner edit of a control (none here, but a combo box may have one) counts as the control.
-        while (focus && GetParent(focus) != hwnd_)
-            focus = GetParent(focus);
-        const int index = focus ? indexOf(focus) : -1;
-        if (index < 0) return;
-        const int id = dlg_.controls()[static_cast<std::size_t>(index)]->id();
-        dlg_.userFocus(id);
-        appliedFocus_ = id;
-    }
-
-    void DialogHost::mirrorAll() {
-        guard_.mirrorAll([this](const Control& c) { mirrorControl(c); }, [this] { mirrorDialog(); });
-    }
-
-    void DialogHost::mirrorControl(const Control& c) {
-        const int at = guard_.positionOf(c);
-        if (!hwnd_ || at < 0) return;
+// Another program can pick a list's entry (CB_SETCURSEL) or check a button (BM_SETCHECK) without the
+// notification a user's pick sends. The control shows it, so the dialog takes it before any input is
+// handled, as a dialog that reads its controls would, and Save writes what the window shows. As on any
+// Windows dialog, no handler runs for such a change.
+void DialogHost::takeUnreportedStates(const Control* except) {
+    if (!hwnd_ || !guard_.showsChanges()) return;
+    const auto mirroring = guard_.mirroring();
+    for (Control* c : dlg_.controls()) {
+        const int at = guard_.positionOf(*c);
+        if (c == except || at < 0) continue;
         Entry& e = entries_[static_cast<std::size_t>(at)];
-        if (!e.hwnd) return;
-        const auto mirroring = guard_.mirroring();
-        switch (c.kind()) {
-        case ControlKind::PushButton:
-        case ControlKind::Label:
-        case ControlKind::GroupBox:
-            setTextIfChanged(e.hwnd, e.text, c.text());
-            break;
+        if (!e.hwnd) continue;
+        switch (c->kind()) {
         case ControlKind::RadioButton:
         case ControlKind::CheckBox: {
-            setTextIfChanged(e.hwnd, e.text, c.text());
-            const int check = c.check() == BST_CHECKED ? 1 : 0;
-            if (!e.check) e.check = static_cast<int>(SendMessageW(e.hwnd, BM_GETCHECK, 0, 0));
-            if (*e.check != check) {
-                SendMessageW(e.hwnd, BM_SETCHECK, static_cast<WPARAM>(check), 0);
-                e.check = check;
-            }
-            break;
-        }
-        case ControlKind::Edit: {
-            // A limit of 0 asks for the platform's largest; a programmatic text is never bound by it.
-            if (e.limit != c.limitText()) {
-                SendMessageW(e.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c.limitText()), 0);
-                e.limit = c.limitText();
-            }
-            if (!e.passwordChar)
-                e.passwordChar = static_cast<char16_t>(SendMessageW(e.hwnd, EM_GETPASSWORDCHAR, 0, 0));
-            if (*e.passwordChar != c.passwordChar()) {
-                SendMessageW(e.hwnd, EM_SETPASSWORDCHAR, c.passwordChar(), 0);
-                e.passwordChar = c.passwordChar();
-                InvalidateRect(e.hwnd, nullptr, TRUE);
-            }
-            setTextIfChanged(e.hwnd, e.text, c.text());
-            if (c.selStart() != e.selStart || c.selEnd() != e.selEnd) {
-                e.selStart = c.selStart();
-                e.selEnd = c.selEnd();
-                // An empty selection is where the dialog left the caret after a text change: the control's
-                // own caret is the better one then.
-                if (e.selEnd > e.selStart || e.selEnd < 0)
-                    SendMessageW(e.hwnd, EM_SETSEL, static_cast<WPARAM>(e.selStart), e.selEnd);
-            }
+            const int shown =
+                SendMessageW(e.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+            e.check = shown;
+            if (c->check() != shown) c->setCheck(shown);
             break;
         }
         case ControlKind::DropList: {
-            // Lists grow an entry at a time while a dialog fills them: as long as the list was not reset
-            // since the control was filled, only the new entries are added.
-            const auto& items = c.items();
-            if (!e.listFilled || e.listResets != c.resetCount() ||
-                e.listCount > static_cast<int>(items.size())) {
-                if (e.listFilled) SendMessageW(e.hwnd, CB_RESETCONTENT, 0, 0);
-                e.listResets = c.resetCount();
-                e.listFilled = true;
-                e.listCount = 0;
-                e.curSel = -1;
-            }
-            for (std::size_t i = static_cast<std::size_t>(e.listCount); i < items.size(); ++i) {
-                const std::u16string item(items[i]);
-                SendMessageW(e.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item)));
-            }
-            e.listCount = static_cast<int>(items.size());
-            if (e.curSel != c.curSel()) {
-                SendMessageW(e.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.curSel()), 0);
-                e.curSel = c.curSel();
-            }
+            const int shown = static_cast<int>(SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0));
+            e.curSel = shown;
+            if (c->curSel() != shown) c->setCurSel(shown);
             break;
         }
-        case ControlKind::Icon:
-            break;
-        }
-        if (e.enabled != c.isEnabled()) {
-            EnableWindow(e.hwnd, c.isEnabled());
-            e.enabled = c.isEnabled();
+        default:
+            break; // an edit reports every change of its text (EN_CHANGE), whoever made it
         }
     }
+}
 
-    void DialogHost::mirrorDialog() {
-        if (!hwnd_ || !guard_.showsChanges()) return;
-        const auto mirroring = guard_.mirroring();
-        setTextIfChanged(hwnd_, shownCaption_, dlg_.windowText());
-        applyIcons();
-        applySystemMenu();
-        applyFocus();
-    }
+void DialogHost::syncFocus() {
+    HWND focus = GetFocus();
+    // The inner edit of a control (none here, but a combo box may have one) counts as the control.
+    while (focus && GetParent(focus) != hwnd_)
+        focus = GetParent(focus);
+    const int index = focus ? indexOf(focus) : -1;
+    if (index < 0) return;
+    const int id = dlg_.controls()[static_cast<std::size_t>(index)]->id();
+    dlg_.userFocus(id);
+    appliedFocus_ = id;
+}
 
-    void DialogHost::applyIcons() {
-        const Icon* big = dlg_.icon(true);
-        const Icon* small_ = dlg_.icon(false);
-        if (big != shownBig_ && big)
-            SendMessageW(
-                hwnd_, WM_SETICON, ICON_BIG,
-                reinterpret_cast<LPARAM>(windows_.iconHandle(*big, GetSystemMetrics(WIN32_SM_CXICON))));
-        if (small_ != shownSmall_ && small_)
-            SendMessageW(
-                hwnd_, WM_SETICON, ICON_SMALL,
-                reinterpret_cast<LPARAM>(windows_.iconHandle(*small_, GetSystemMetrics(WIN32_SM_CXSMICON))));
-        shownBig_ = big;
-        shownSmall_ = small_;
-    }
+void DialogHost::mirrorAll() {
+    guard_.mirrorAll([this](const Control& c) { mirrorControl(c); }, [this] { mirrorDialog(); });
+}
 
-    void DialogHost::applySystemMenu() {
-        const auto& items = dlg_.GetSystemMenu()->items();
-        if (menuItemsShown_ >= items.size()) return;
-        HMENU menu = GetSystemMenu(hwnd_, FALSE);
-        if (!menu) return;
-        for (; menuItemsShown_ < items.size(); ++menuItemsShown_) {
-            const SystemMenuItem& item = items[menuItemsShown_];
-            if (item.separator)
-                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-            else
-                AppendMenuW(menu, MF_STRING, item.id, wide(item.text));
+void DialogHost::mirrorControl(const Control& c) {
+    const int at = guard_.positionOf(c);
+    if (!hwnd_ || at < 0) return;
+    Entry& e = entries_[static_cast<std::size_t>(at)];
+    if (!e.hwnd) return;
+    const auto mirroring = guard_.mirroring();
+    switch (c.kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+        setTextIfChanged(e.hwnd, e.text, c.text());
+        break;
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        setTextIfChanged(e.hwnd, e.text, c.text());
+        const int check = c.check() == BST_CHECKED ? 1 : 0;
+        if (!e.check) e.check = static_cast<int>(SendMessageW(e.hwnd, BM_GETCHECK, 0, 0));
+        if (*e.check != check) {
+            SendMessageW(e.hwnd, BM_SETCHECK, static_cast<WPARAM>(check), 0);
+            e.check = check;
         }
+        break;
     }
+    case ControlKind::Edit: {
+        // A limit of 0 asks for the platform's largest; a programmatic text is never bound by it.
+        if (e.limit != c.limitText()) {
+            SendMessageW(e.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c.limitText()), 0);
+            e.limit = c.limitText();
+        }
+        if (!e.passwordChar)
+            e.passwordChar = static_cast<char16_t>(SendMessageW(e.hwnd, EM_GETPASSWORDCHAR, 0, 0));
+        if (*e.passwordChar != c.passwordChar()) {
+            SendMessageW(e.hwnd, EM_SETPASSWORDCHAR, c.passwordChar(), 0);
+            e.passwordChar = c.passwordChar();
+            InvalidateRect(e.hwnd, nullptr, TRUE);
+        }
+        setTextIfChanged(e.hwnd, e.text, c.text());
+        if (c.selStart() != e.selStart || c.selEnd() != e.selEnd) {
+            e.selStart = c.selStart();
+            e.selEnd = c.selEnd();
+            // An empty selection is where the dialog left the caret after a text change: the control's
+            // own caret is the better one then.
+            if (e.selEnd > e.selStart || e.selEnd < 0)
+                SendMessageW(e.hwnd, EM_SETSEL, static_cast<WPARAM>(e.selStart), e.selEnd);
+        }
+        break;
+    }
+    case ControlKind::DropList: {
+        // Lists grow an entry at a time while a dialog fills them: as long as the list was not reset
+        // since the control was filled, only the new entries are added.
+        const auto& items = c.items();
+        if (!e.listFilled || e.listResets != c.resetCount() || e.listCount > static_cast<int>(items.size())) {
+            if (e.listFilled) SendMessageW(e.hwnd, CB_RESETCONTENT, 0, 0);
+            e.listResets = c.resetCount();
+            e.listFilled = true;
+            e.listCount = 0;
+            e.curSel = -1;
+        }
+        for (std::size_t i = static_cast<std::size_t>(e.listCount); i < items.size(); ++i) {
+            const std::u16string item(items[i]);
+            SendMessageW(e.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item)));
+        }
+        e.listCount = static_cast<int>(items.size());
+        if (e.curSel != c.curSel()) {
+            SendMessageW(e.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.curSel()), 0);
+            e.curSel = c.curSel();
+        }
+        break;
+    }
+    case ControlKind::Icon:
+        break;
+    }
+    if (e.enabled != c.isEnabled()) {
+        EnableWindow(e.hwnd, c.isEnabled());
+        e.enabled = c.isEnabled();
+    }
+}
 
-    void DialogHost::applyFocus() {
-        // Only where the dialog moved the focus itself: the user's moves are the dialog's already.
-        const int id = dlg_.focusId();
-        if (id == appliedFocus_) return;
-        const Control* c = dlg_.GetDlgItem(id);
-        if (!c) return;
-        HWND control = entries_[static_cast<std::size_t>(c->index())].hwnd;
-        if (!control || !IsWindowEnabled(control)) return;
-        appliedFocus_ = id;
-        SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+void DialogHost::mirrorDialog() {
+    if (!hwnd_ || !guard_.showsChanges()) return;
+    const auto mirroring = guard_.mirroring();
+    setTextIfChanged(hwnd_, shownCaption_, dlg_.windowText());
+    applyIcons();
+    applySystemMenu();
+    applyFocus();
+}
+
+void DialogHost::applyIcons() {
+    const Icon* big = dlg_.icon(true);
+    const Icon* small_ = dlg_.icon(false);
+    if (big != shownBig_ && big)
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
+                     reinterpret_cast<LPARAM>(windows_.iconHandle(*big, GetSystemMetrics(WIN32_SM_CXICON))));
+    if (small_ != shownSmall_ && small_)
+        SendMessageW(
+            hwnd_, WM_SETICON, ICON_SMALL,
+            reinterpret_cast<LPARAM>(windows_.iconHandle(*small_, GetSystemMetrics(WIN32_SM_CXSMICON))));
+    shownBig_ = big;
+    shownSmall_ = small_;
+}
+
+void DialogHost::applySystemMenu() {
+    const auto& items = dlg_.GetSystemMenu()->items();
+    if (menuItemsShown_ >= items.size()) return;
+    HMENU menu = GetSystemMenu(hwnd_, FALSE);
+    if (!menu) return;
+    for (; menuItemsShown_ < items.size(); ++menuItemsShown_) {
+        const SystemMenuItem& item = items[menuItemsShown_];
+        if (item.separator)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuW(menu, MF_STRING, item.id, wide(item.text));
     }
+}
+
+void DialogHost::applyFocus() {
+    // Only where the dialog moved the focus itself: the user's moves are the dialog's already.
+    const int id = dlg_.focusId();
+    if (id == appliedFocus_) return;
+    const Control* c = dlg_.GetDlgItem(id);
+    if (!c) return;
+    HWND control = entries_[static_cast<std::size_t>(c->index())].hwnd;
+    if (!control || !IsWindowEnabled(control)) return;
+    appliedFocus_ = id;
+    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
