@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/tarnwick_dlg.h"
+#include "language/translation.h"
 
 #include "app/about_dlg.h"
 #include "appearance/appearance.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr std::u16string_view CONFIG_EXTENSION = u"cfg";
 constexpr std::u16string_view CONFIG_INITIAL_NAME = u"menu";
-constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
 
 } // namespace
 
@@ -118,8 +118,8 @@ bool CTarnwickDlg::StoreControlsToImage() {
 
 void CTarnwickDlg::OnDefaultConfig() {
     // The controls are not stored first: unsaved changes give way to the defaults.
-    int answer = MessageBox(
-        {u"Restore default config,are you sure?", u"Default", MbButtons::YesNo, MbIcon::Question, nullptr});
+    int answer = MessageBox({N_(u"Restore default config,are you sure?"), N_(u"Default"), MbButtons::YesNo,
+                             MbIcon::Question, nullptr});
     if (answer != IDYES) return;
     applyDefaults(image_);
     LoadControlsFromImage();

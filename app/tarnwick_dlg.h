@@ -19,6 +19,8 @@
 // The system-menu item that opens the About box.
 inline constexpr unsigned ABOUT_COMMAND_ID = 16;
 
+// The Open and Save dialogs' filter: pairs of a label, which is translated, and a pattern.
+inline constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
 inline constexpr std::u16string_view MAIN_WINDOW_TITLE = u"Fernhollow-Pellador V2.10";
 
 class CTarnwickDlg : public CDialogEx {
