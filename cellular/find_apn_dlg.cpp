@@ -109,7 +109,7 @@ void CFindApnDlg::OnOkClicked() {
     }
     PlanTexts texts = planTexts(plans_[static_cast<std::size_t>(plan)]);
     if (!texts.ok()) {
-        showMessage(formatted(N_(u"The camera cannot store this plan: %1."), {fromUtf8(texts.refusal)}),
+        showMessage(formatted(u"The camera cannot store this plan: %1.", {fromUtf8(texts.refusal)}),
                     MbIcon::Warning);
         GotoDlgCtrl(find_apn_ids::PLAN);
         return;

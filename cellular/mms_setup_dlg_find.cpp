@@ -12,7 +12,7 @@
 void CMmsSetupDlg::OnFindApnClicked() {
     const ProviderDatabase& db = providerDatabase();
     if (!db.loaded()) {
-        showMessage(formatted(N_(u"The provider database cannot be used: %1."),
+        showMessage(formatted(u"The provider database cannot be used: %1.",
                               {fromUtf8(providerDatabaseMessage(db))}),
                     MbIcon::Warning);
         return;

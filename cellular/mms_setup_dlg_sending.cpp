@@ -53,7 +53,7 @@ void CMmsSetupDlg::OnSelchangeType() {
     ApplyMailProvider(row);
     // The address box of a built-in provider cannot be edited: why it stays empty is said here.
     if (const std::optional<std::string> why = mailProviderRefusal(row); why && isBuiltIn(row))
-        showMessage(formatted(N_(u"%1 has no sender account: %2. Account… sets one."),
+        showMessage(formatted(u"%1 has no sender account: %2. Account… sets one.",
                               {provider(row)->name, fromUtf8(*why)}),
                     MbIcon::Warning);
 }
@@ -71,7 +71,7 @@ bool CMmsSetupDlg::senderAccountGoesOn() {
     const int row = type_.GetCurSel();
     if (!isBuiltIn(row) || !provider(row)->account.empty()) return true;
     const MessageBoxRequest question{
-        .text = formatted(N_(u"%1 has no sender account, so the camera cannot send e-mail. Save anyway?"),
+        .text = formatted(u"%1 has no sender account, so the camera cannot send e-mail. Save anyway?",
                           {provider(row)->name}),
         .caption = N_(u"4G Setup"),
         .buttons = MbButtons::YesNo,

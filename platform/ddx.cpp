@@ -63,7 +63,7 @@ std::u16string ddxMaxCharsMessage(int n) {
     std::u16string count;
     for (char c : std::to_string(n))
         count.push_back(static_cast<char16_t>(c));
-    return formatted(N_(u"输入的字符请不要多于 %1 个。"), {count});
+    return formatted(u"输入的字符请不要多于 %1 个。", {count});
 }
 
 void CDataExchange::Fail(int id, std::u16string message) {

@@ -14,7 +14,7 @@ void reportFileError(const FileError& error) {
     const std::u16string cause(trimmed(fromUtf8(error.cause), u" \t\r\n"));
     const bool ended =
         !cause.empty() && (cause.back() == u'.' || cause.back() == u'!' || cause.back() == u'?');
-    request.text = formatted(N_(u"Cannot access the file \"%1\":\n%2"),
+    request.text = formatted(u"Cannot access the file \"%1\":\n%2",
                              {fromUtf8(error.fileName), cause + (ended ? u"" : u".")});
     request.caption = programName();
     request.buttons = MbButtons::Ok;

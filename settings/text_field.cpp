@@ -43,5 +43,5 @@ std::u16string_view firstUnheldCharacter(std::u16string_view text) {
 }
 
 std::u16string cannotHoldMessage(std::u16string_view field, std::u16string_view character) {
-    return formatted(N_(u"%1 cannot hold the character \"%2\"."), {field, character});
+    return formatted(u"%1 cannot hold the character \"%2\".", {field, character});
 }
