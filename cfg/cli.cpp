@@ -4,6 +4,8 @@
 // over the arguments in UTF-8. The commands and their options are the rows of command_table.cpp; this
 // file only builds the parser from them and runs the command it found.
 #include "cfg/cli.h"
+#include "language/translation.h"
+#include "language/user_language.h"
 
 #include "cfg/command_table.h"
 #include "cfg/help_footer.h"
@@ -119,14 +121,20 @@ std::optional<std::string> unknownCommand(int argc, char** argv) {
 } // namespace
 
 int runCli(int argc, char** argv) {
-    CLI::App app{"Shows, checks and changes the config file of a Tarnwick 4G trail camera.", "tarnwick-cfg"};
+    // Messages and help in the user's language (TARNWICK_LANGUAGE, else the system's); the setting names,
+    // list values and JSON stay English, for scripts.
+    chooseUserLanguage();
+    CLI::App app{std::string(translatedUtf8(
+                     N_("Shows, checks and changes the config file of a Tarnwick 4G trail camera."))),
+                 "tarnwick-cfg"};
     // Options start with - or -- on every system: on Windows a name like /tmp/menu.cfg (a path under Wine's
     // drive Z:) is a file, not an option. Set first, so that every subcommand inherits it.
     app.allow_windows_style_options(false);
     app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
-    app.footer(helpFooter("Run tarnwick-cfg COMMAND --help for a command's details."));
+    app.footer(helpFooter(
+        std::string(translatedUtf8(N_("Run tarnwick-cfg COMMAND --help for a command's details.")))));
 
     CommandArgs global;
     std::vector<Declared> declaredGlobal;
