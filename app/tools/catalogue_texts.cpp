@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writes the texts of the program's tables that a user reads, as the start of the catalogue template
-// (po/ and its README): every dialog template's caption and control texts, the words of the fixed lists,
-// the labels of the file dialogs' filter. The texts the code marks (N_, translated, formatted,
+// (po/ and its README): every dialog template's caption and control texts (and the names a screen reader
+// says for the controls no label names), the words of the fixed lists, the labels of the file dialogs'
+// filter. The texts the code marks (N_, translated, formatted,
 // showMessage) are added to it by xgettext.
 //   catalogue_texts <tarnwick.pot>
 #include "app/tarnwick_dlg.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         for (const ControlTemplate& c : t->controls)
             if (c.kind != ControlKind::Edit && c.kind != ControlKind::DropList && c.kind != ControlKind::Icon)
                 entry(where, c.text ? c.text : "");
+        for (const ControlTemplate& c : t->controls)
+            if (c.spokenName) entry(where, c.spokenName);
     }
     for (const MainWindowListRow& row : MAIN_WINDOW_LISTS)
         if (row.list != MainWindowList::ImageSize && row.list != MainWindowList::VideoSize)

@@ -4,10 +4,12 @@
 #include "language/translation.h"
 #include "language/user_language.h"
 #include "platform/control.h"
+#include "platform/control_names.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/scripted/scripted_window_system.h"
 #include "resources/dialog_templates.h"
+#include "settings/text_field.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,21 @@ TEST_F(ChosenCatalogue, MessagesAndListsAreShownTranslated) {
     EXPECT_EQ(list.items()[0], u"Bild");
     EXPECT_EQ(list.items()[1], u"Video");
     EXPECT_EQ(list.items()[2], u"12M 4032x3024");
+}
+
+// A screen reader and a refusal name a field by its label and group as the window shows them.
+TEST_F(ChosenCatalogue, FieldsAreNamedInTheWindowsLanguage) {
+    const DialogTemplate& setup = dialogTemplate(IDD_MMS_SETUP);
+    constexpr int NET_ACCOUNT = 1107;
+    EXPECT_EQ(fieldNameForMessages(setup, NET_ACCOUNT), u"\"Account\" (4G Network Settings)");
+    useLanguage("fr");
+    EXPECT_EQ(fieldNameForMessages(setup, NET_ACCOUNT), u"\"Compte\" (Réseau 4G)");
+    EXPECT_EQ(cannotHoldMessage(fieldNameForMessages(setup, NET_ACCOUNT), u"é"),
+              u"\"Compte\" (Réseau 4G) ne peut pas contenir le caractère « é ».");
+    const ControlTemplate& hour = dialogTemplate(IDD_TIMER).controls[3];
+    ASSERT_NE(hour.spokenName, nullptr);
+    EXPECT_EQ(spokenNameOf(dialogTemplate(IDD_TIMER), 3).name, translatedUtf8(hour.spokenName));
+    EXPECT_NE(spokenNameOf(dialogTemplate(IDD_TIMER), 3).name, hour.spokenName);
 }
 
 } // namespace
