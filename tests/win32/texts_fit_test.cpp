@@ -151,6 +151,27 @@ TEST_P(TextsFit, EveryTextOfEveryWindowFitsItsControl) {
         PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; })) << "it did not close";
     }
+    // From the 4G setup: its sender account (Type is a built-in provider at first), then Find APN in
+    // Manual mode (picked by position: the entry's text is the language's).
+    HWND setup = openFourGSetup(program, main);
+    ASSERT_NE(setup, nullptr);
+    click(setup, 1150);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(setup); })) << "no sender account window";
+    HWND account = program.waitForDialog(1211);
+    ASSERT_NE(account, nullptr);
+    measure(account, 137, code, cut);
+    PostMessageW(account, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(setup) != FALSE; }));
+    ASSERT_TRUE(pickIndex(setup, 1122, 1));
+    click(setup, 1149);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(setup); })) << "no Find APN window";
+    HWND find = program.waitForDialog(1201);
+    ASSERT_NE(find, nullptr) << "no Find APN window (is the provider database there?)";
+    measure(find, 136, code, cut);
+    PostMessageW(find, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(setup) != FALSE; }));
+    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
     click(main, 2);
     EXPECT_TRUE(program.waitForExit(20000));
     std::string report;
