@@ -5,12 +5,16 @@
 // frame. The windows keep their templates' sizes; a translation that does not fit is shortened.
 #include "language/translation.h"
 #include "platform/dialog.h"
+#include "platform/qt/dialog_font.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
 #include "system/text.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
+
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <string>
 #include <vector>
@@ -62,6 +66,38 @@ TEST_P(EveryLanguage, EveryTextOfEveryWindowFitsItsControl) {
     for (const std::string& line : cut)
         report += "\n  " + line;
     EXPECT_TRUE(cut.empty()) << "language " << (code.empty() ? "of the sources" : code) << ":" << report;
+}
+
+// Chinese, Japanese and Russian need faces with their characters: every character of every window's text
+// in the language is drawn with a glyph of the dialog's font or of a face Qt falls back to, none missing
+// (the .deb recommends fonts-noto-cjk and fonts-wqy-microhei, scripts/deps.sh installs them).
+TEST_P(EveryLanguage, EveryCharacterOfTheWindowsHasAFace) {
+    useLanguage(GetParam());
+    std::vector<std::string> faceless;
+    for (const DialogTemplate* t : allDialogTemplates()) {
+        const QFont font = dialogFont(*t).font;
+        std::vector<std::u16string> texts{std::u16string(translated(fromUtf8(t->caption ? t->caption : "")))};
+        for (const ControlTemplate& c : t->controls)
+            if (c.kind != ControlKind::Edit && c.kind != ControlKind::DropList && c.kind != ControlKind::Icon)
+                texts.emplace_back(translated(fromUtf8(c.text ? c.text : "")));
+        for (const std::u16string& text : texts) {
+            if (text.empty()) continue;
+            QTextLayout layout(QString::fromStdU16String(text), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns())
+                for (quint32 glyph : run.glyphIndexes())
+                    if (glyph == 0) {
+                        faceless.push_back("window " + std::to_string(t->id) + ": \"" + toUtf8(text) + "\"");
+                        break;
+                    }
+        }
+    }
+    std::string report;
+    for (const std::string& line : faceless)
+        report += "\n  " + line;
+    EXPECT_TRUE(faceless.empty()) << "no face draws these texts whole:" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn([] {
