@@ -5,6 +5,7 @@
 #include "platform/program_icons.h"
 #include "platform/qt/event_loop_choice.h"
 #include "platform/qt/qt_paint.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_window_system.h"
 
 #include <QApplication>
@@ -16,18 +17,33 @@ namespace {
 
 const Icon* shownByEveryWindow = nullptr;
 
-// Qt's own texts (the buttons of message boxes, the file dialog) in the language of the program's
-// catalogue, from the translations the system's Qt comes with; none for the sources' English.
-void installQtTranslations(QApplication& app, QTranslator& translator) {
+} // namespace
+
+namespace {
+// The message boxes' buttons, which Qt names in its platform theme, from the program's own catalogue.
+constexpr const char* BUTTON_TEXTS[] = {N_("OK"), N_("Cancel"), N_("&Yes"), N_("&No")};
+} // namespace
+
+QString CatalogueTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
+    if (!context || !sourceText || std::string_view(context) != "QPlatformTheme") return {};
+    for (const char* button : BUTTON_TEXTS)
+        if (std::string_view(button) == sourceText) {
+            const std::string_view shown = translatedUtf8(sourceText);
+            if (shown != sourceText)
+                return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+        }
+    return {};
+}
+
+bool installQtTranslations(QTranslator& translator, CatalogueTranslator& buttons) {
     const std::string_view code = currentLanguage();
-    if (code.empty() || code == "en") return;
+    if (code.empty() || code == "en") return false;
     const QLocale locale(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
     if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
+        return QCoreApplication::installTranslator(&translator);
+    return QCoreApplication::installTranslator(&buttons);
 }
-
-} // namespace
 
 void setApplicationIcon(const Icon& icon) {
     QApplication::setWindowIcon(toQIcon(&icon, nullptr));
@@ -43,7 +59,8 @@ int runWithQt(int argc, char** argv, const std::function<void()>& start) {
     QApplication app(argc, argv);
     forgetEventLoopChoice(ownLoop);
     QTranslator qtTexts;
-    installQtTranslations(app, qtTexts);
+    CatalogueTranslator buttons;
+    installQtTranslations(qtTexts, buttons);
     // The program ends when the main window's modal run returns, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     if (const Icon* icon = mainProgramIcon()) setApplicationIcon(*icon);

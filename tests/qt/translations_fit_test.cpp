@@ -7,12 +7,14 @@
 #include "platform/dialog.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/qt_test_driver.h"
+#include "platform/qt/qt_translations.h"
 #include "resources/dialog_templates.h"
 #include "system/text.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QTextLayout>
 
@@ -98,6 +100,28 @@ TEST_P(EveryLanguage, EveryCharacterOfTheWindowsHasAFace) {
     for (const std::string& line : faceless)
         report += "\n  " + line;
     EXPECT_TRUE(faceless.empty()) << "no face draws these texts whole:" << report;
+}
+
+// Qt's own buttons speak the windows' language: from the system's Qt translations, or for a language Qt
+// has none for, the message boxes' buttons from the program's catalogue; Qt's English is its source.
+TEST_P(EveryLanguage, QtsOwnButtonsSpeakTheLanguage) {
+    const std::string& code = GetParam();
+    useLanguage(code);
+    QTranslator translator;
+    CatalogueTranslator buttons;
+    const bool installed = installQtTranslations(translator, buttons);
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&buttons);
+    if (code.empty() || code == "en") {
+        EXPECT_FALSE(installed);
+        EXPECT_EQ(cancel.toStdString(), "Cancel");
+        return;
+    }
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(cancel.toStdU16String(), translated(u"Cancel")) << code;
+    EXPECT_NE(yes.toStdString(), "&Yes") << code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn([] {
