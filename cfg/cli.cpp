@@ -45,7 +45,7 @@ const CLI::Validator EXISTING_FILE(
     "FILE");
 
 void declare(CLI::App& app, const OptionRow& o, CommandArgs& args, std::vector<Declared>& declared) {
-    const std::string name(o.name), help(o.help);
+    const std::string name(o.name), help(translatedUtf8(o.help));
     CLI::Option* option = nullptr;
     switch (o.kind) {
     case Arg::Flag:
@@ -113,7 +113,7 @@ std::optional<std::string> unknownCommand(int argc, char** argv) {
         if (!parent.empty())
             for (std::string& n : nearest)
                 n = parent + " " + n;
-        return "unknown command " + quotedForMessage(name) + didYouMean(nearest);
+        return formattedUtf8("unknown command %1", {quotedForMessage(name)}) + didYouMean(nearest);
     }
     return std::nullopt;
 }
@@ -130,7 +130,14 @@ int runCli(int argc, char** argv) {
     // Options start with - or -- on every system: on Windows a name like /tmp/menu.cfg (a path under Wine's
     // drive Z:) is a file, not an option. Set first, so that every subcommand inherits it.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION);
+    // The parser's own flags say what their rows say, in the user's language; the commands take the help
+    // flag as their parent has it.
+    for (const OptionRow& o : globalOptions())
+        if (o.name == "--help")
+            app.set_help_flag("-h,--help", std::string(translatedUtf8(o.help)));
+        else if (o.name == "--version")
+            app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION,
+                                 std::string(translatedUtf8(o.help)));
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(helpFooter(
@@ -150,12 +157,14 @@ int runCli(int argc, char** argv) {
         CLI::App* parent = &app;
         for (std::size_t p = 0; p < i; ++p)
             if (rows[p].name == parentName(row)) parent = apps[p];
-        CLI::App* command = parent->add_subcommand(std::string(commandWord(row)), std::string(row.summary));
+        CLI::App* command =
+            parent->add_subcommand(std::string(commandWord(row)), std::string(translatedUtf8(row.summary)));
         if (row.hidden) command->group("");
         for (const OptionRow& o : row.options)
             declare(*command, o, args[i], declared[i]);
         if (!commandsUnder(row.name).empty()) command->require_subcommand(0, 1);
-        command->footer(helpFooter(row.listsSettings ? settingsHelp() : std::string(row.details)));
+        command->footer(
+            helpFooter(row.listsSettings ? settingsHelp() : std::string(translatedUtf8(row.details))));
         apps[i] = command;
     }
 
@@ -165,14 +174,16 @@ int runCli(int argc, char** argv) {
         if (e.get_exit_code() != 0) {
             // The parser says only that a command is missing, or that a word was not expected.
             if (const auto unknown = unknownCommand(argc, argv)) {
-                std::cerr << *unknown << "\nRun with --help for more information.\n";
+                std::cerr << *unknown << "\n"
+                          << translatedUtf8(N_("Run with --help for more information.")) << "\n";
                 return EXIT_USAGE;
             }
         }
         if (e.get_exit_code() == 0) return app.exit(e, std::cout, std::cerr) == 0 ? EXIT_DONE : EXIT_USAGE;
         // The parser's message quotes what was typed (a value, a file name, a word not expected) as it
         // is: printed by the one rule, so that no typed control character reaches the terminal.
-        std::cerr << shownName(e.what()) << "\nRun with --help for more information.\n";
+        std::cerr << shownName(e.what()) << "\n"
+                  << translatedUtf8(N_("Run with --help for more information.")) << "\n";
         return EXIT_USAGE;
     }
     const auto noteGiven = [](const std::vector<Declared>& options, CommandArgs& into) {
