@@ -1,12 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: Apache-2.0
 # Installs the Debian packages the Windows build and its tests need, when any is missing: the MinGW-w64
-# cross compiler, GoogleTest's sources, Wine to run the programs and tests, NSIS for the installer, zip,
-# and Xvfb for the windowed tests; and the sources of pugixml (Debian's source package, fetched with apt
-# from a source list of its own, not the system's), which Debian ships built for Linux only.
+# cross compiler, GoogleTest's sources, gettext (the catalogues are compiled in), Wine to run the programs
+# and tests, NSIS for the installer, zip, and Xvfb for the windowed tests; and the sources of pugixml
+# (Debian's source package, fetched with apt from a source list of its own, not the system's), which Debian
+# ships built for Linux only.
 set -eu
 "$(dirname "$0")/install-missing.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine nsis zip xvfb xauth \
-    libcli11-dev nlohmann-json3-dev
+    gettext libcli11-dev nlohmann-json3-dev
 
 # pugixml's sources in .cache/windows-sources/pugixml (cmake/windows.cmake builds them with the cross compiler).
 cd "$(dirname "$0")/.."
