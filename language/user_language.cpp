@@ -34,8 +34,12 @@ std::vector<std::string> languagesOfEnvironment(const char* language, const char
     return {std::string(name)};
 }
 
-std::string chooseUserLanguage() {
-    std::string code = catalogueFor(userPreferredLanguages());
+std::string chooseLanguageFrom(std::span<const std::string> tags) {
+    std::string code = catalogueFor(tags);
     useLanguage(code);
     return code;
+}
+
+std::string chooseUserLanguage() {
+    return chooseLanguageFrom(userPreferredLanguages());
 }

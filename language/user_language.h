@@ -10,9 +10,12 @@
 //                                  LANGUAGE's list when it is set, else the locale
 //   userPreferredLanguages()       the override, else the system's: the environment (POSIX),
 //                                  GetUserPreferredUILanguages (Windows)
-//   chooseUserLanguage()           useLanguage(catalogueFor(userPreferredLanguages())); returns the code
+//   chooseLanguageFrom(tags)       useLanguage(catalogueFor(tags)) for a list a backend has of its own (the
+//                                  browser's navigator.languages); returns the code, "" for the sources
+//   chooseUserLanguage()           chooseLanguageFrom(userPreferredLanguages())
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,4 +26,5 @@ std::vector<std::string> splitLanguageList(std::string_view list);
 std::vector<std::string> languagesOfEnvironment(const char* language, const char* lcAll,
                                                 const char* lcMessages, const char* lang);
 std::vector<std::string> userPreferredLanguages();
+std::string chooseLanguageFrom(std::span<const std::string> tags);
 std::string chooseUserLanguage();

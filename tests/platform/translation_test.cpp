@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,28 @@ TEST_F(ChosenCatalogue, NoneShowsTheSourcesAndEnglishTranslatesOnlyTheChineseRef
               u"Please enter no more than 32 characters.");
     EXPECT_FALSE(useLanguage("xx"));
     EXPECT_EQ(translated(u"Cancel"), u"Cancel");
+}
+
+// A backend with a list of its own (the browser's navigator.languages) chooses with it, and the override
+// comes before the environment's list.
+TEST_F(ChosenCatalogue, ABackendsOwnListAndTheOverrideChooseTheCatalogue) {
+    const std::vector<std::string> browser{"de-DE", "pt-BR", "en"};
+    EXPECT_EQ(chooseLanguageFrom(browser), "pt");
+    EXPECT_EQ(currentLanguage(), "pt");
+    EXPECT_EQ(chooseLanguageFrom(std::vector<std::string>{"pl"}), "");
+    EXPECT_EQ(currentLanguage(), "");
+#ifndef _WIN32 // Windows asks GetUserPreferredUILanguages, not the environment
+    ::setenv(LANGUAGE_OVERRIDE_VARIABLE, "ja:fr", 1);
+    ::setenv("LANGUAGE", "it", 1);
+    ::setenv("LANG", "hu_HU.UTF-8", 1);
+    EXPECT_EQ(chooseUserLanguage(), "ja");
+    ::setenv(LANGUAGE_OVERRIDE_VARIABLE, "", 1);
+    EXPECT_EQ(chooseUserLanguage(), "it");
+    ::setenv(LANGUAGE_OVERRIDE_VARIABLE, "C", 1);
+    EXPECT_EQ(chooseUserLanguage(), "");
+    ::unsetenv("LANGUAGE");
+    ::unsetenv("LANG");
+#endif
 }
 
 TEST_F(ChosenCatalogue, EveryLanguageHasItsCatalogueAndKeepsCameraDataAsItIs) {
