@@ -9,7 +9,10 @@
 //   translatedUtf8(source)        the same for UTF-8 texts
 //   formatted(pattern, args)      the pattern translated, then %1 ... %9 replaced by the arguments
 //   useLanguage(code)             chooses the catalogue of this code ("fr", "zh_CN"); "" or a code without
-//                                 a catalogue: the sources' texts. Returns whether a catalogue is in use
+//                                 a catalogue: the sources' texts. Returns whether a catalogue is in use.
+//                                 Chosen at start, before any window: an open dialog keeps showing the
+//                                 texts its template had when it was made, and a dialog made of the same
+//                                 template after a change makes the template's texts anew
 //   currentLanguage()             the code of the catalogue in use; "" for none
 //   languageGeneration()          changes with every change of catalogue: caches of translated texts
 //                                 compare it
