@@ -8,6 +8,13 @@ if(NOT po_files)
     message(FATAL_ERROR "no catalogue in ${PO_DIR}")
 endif()
 set(bad 0)
+# An empty text marked for the catalogue (translated("")) would give the template's header a source line,
+# and msgmerge would then move every catalogue's header among its entries.
+file(READ ${POT} pot)
+if(pot MATCHES "#: ([^\n]*)\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version")
+    message("${POT}: an empty text is marked for the catalogue in ${CMAKE_MATCH_1}")
+    math(EXPR bad "${bad} + 1")
+endif()
 foreach(po IN LISTS po_files)
     execute_process(COMMAND ${MSGFMT} --check --check-accelerators=& --output-file=- ${po}
                     OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE rc)

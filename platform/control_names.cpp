@@ -136,7 +136,8 @@ char mnemonicOf(const char* caption) {
 
 std::string spokenText(const char* text) {
     // Said in the language the windows show.
-    const std::string shown(translatedUtf8(text ? text : ""));
+    const std::string_view source = text ? text : "";
+    const std::string shown(translatedUtf8(source));
     const std::string s = withoutMnemonic(shown.c_str());
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
