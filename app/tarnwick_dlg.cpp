@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/tarnwick_dlg.h"
-#include "language/translation.h"
 
 #include "app/about_dlg.h"
 #include "appearance/appearance.h"
@@ -9,6 +8,7 @@
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
+#include "language/translation.h"
 #include "platform/ddx.h"
 #include "platform/file_dialog.h"
 #include "platform/file_report.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cellular/find_apn_dlg.h"
-#include "language/translation.h"
 
+#include "language/translation.h"
 #include "platform/message_box.h"
 #include "resources/dialog_templates.h"
 #include "system/text.h"

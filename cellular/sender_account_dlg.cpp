@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cellular/sender_account_dlg.h"
-#include "language/translation.h"
 
+#include "language/translation.h"
 #include "platform/message_box.h"
 #include "presets/mail_providers.h"
 #include "presets/mail_providers_file.h"

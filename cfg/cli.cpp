@@ -4,7 +4,6 @@
 // over the arguments in UTF-8. The commands and their options are the rows of command_table.cpp; this
 // file only builds the parser from them and runs the command it found.
 #include "cfg/cli.h"
-#include "language/translation.h"
 #include "language/user_language.h"
 
 #include "cfg/command_table.h"
@@ -13,6 +12,7 @@
 #include "cfg/output_text.h"
 #include "cfg/refusal.h"
 #include "cfg/settings_help.h"
+#include "language/translation.h"
 #include "presets/mail_providers.h"
 #include "presets/provider_database.h"
 #include "system/mail_providers_location.h"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/commands.h"
-#include "language/translation.h"
 
 #include "cfg/config_io.h"
 #include "cfg/field_edit.h"
@@ -16,6 +15,7 @@
 #include "cfg/refusal.h"
 #include "cfg/settings_help.h"
 #include "cfg/text_output.h"
+#include "language/translation.h"
 #include "system/text.h"
 
 #include <nlohmann/json.hpp>

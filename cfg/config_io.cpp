@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/config_io.h"
-#include "language/translation.h"
 
 #include "cfg/output_text.h"
+#include "language/translation.h"
 #include "settings/config_file.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/field_edit.h"
-#include "language/translation.h"
 
 #include "cfg/field_view.h"
 #include "cfg/nearest_names.h"
@@ -8,6 +7,7 @@
 #include "cfg/settings_help.h"
 #include "cfg/text_value.h"
 #include "cfg/value_parse.h"
+#include "language/translation.h"
 #include "rules/digit_rules.h"
 #include "rules/interval_code.h"
 #include "rules/main_window_rules.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/form_text.h"
-#include "language/translation.h"
 
 #include "cfg/output_text.h"
+#include "language/translation.h"
 #include "system/file.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/json_form.h"
-#include "language/translation.h"
 
 #include "cfg/field_edit.h"
 #include "cfg/field_elements.h"
@@ -8,6 +7,7 @@
 #include "cfg/nearest_names.h"
 #include "cfg/presentation.h"
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "rules/mms_lists.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/nearest_names.h"
-#include "language/translation.h"
 
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "system/text.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/operators_command.h"
-#include "language/translation.h"
 
 #include "cfg/output_text.h"
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "presets/provider_lookup.h"
 #include "system/text.h"
 

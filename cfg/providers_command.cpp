@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/providers_command.h"
-#include "language/translation.h"
 
 #include "cfg/output_text.h"
 #include "cfg/password_input.h"
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "presets/mail_providers_file.h"
 #include "presets/sender_accounts_edit.h"
 #include "system/text.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cfg/refusal.h"
-#include "language/translation.h"
 
 #include "cfg/field_elements.h"
 #include "cfg/output_text.h"
 #include "cfg/presentation.h"
 #include "cfg/text_output.h"
+#include "language/translation.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/control_names.h"
-#include "language/translation.h"
 
+#include "language/translation.h"
 #include "system/text.h"
 
 #include <cctype>

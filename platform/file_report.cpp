@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The platform's report of a file error.
 #include "platform/file_report.h"
-#include "language/translation.h"
 
+#include "language/translation.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_system.h"
