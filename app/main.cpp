@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The program: the presets named, then the application object on real windows.
 #include "app/tarnwick_app.h"
+#include "language/user_language.h"
 #include "platform/qt/qt_main.h"
 #include "platform/window_system.h"
 #include "presets/mail_providers.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
                               << ": " << *why << "\n";
         },
         [argv0] { return userMailProviderFile(mailProviderLookup(argv0)); });
+    // The catalogue before any window or message: the language the system or TARNWICK_LANGUAGE asks for.
+    chooseUserLanguage();
     installProgramIcons();
     return runWithQt(argc, argv, [&] { theApp.InitInstance(); });
 }

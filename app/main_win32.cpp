@@ -2,6 +2,7 @@
 // The program on Windows: the presets named, then the application object on the Win32 window system.
 // Built with -municode, the wide entry; the captions name the program file (runWithWin32).
 #include "app/tarnwick_app.h"
+#include "language/user_language.h"
 #include "platform/win32/win32_main.h"
 #include "presets/mail_providers.h"
 #include "resources/icon.h"
@@ -13,6 +14,8 @@ int wmain(int, wchar_t**) {
     // its account and stores one in the user's own file.
     readMailProviderAccountsOnFirstUse([] { return defaultMailProviderPresetPath(); }, {},
                                        [] { return userMailProviderFile(mailProviderLookup()); });
+    // The catalogue before any window or message: the language the system or TARNWICK_LANGUAGE asks for.
+    chooseUserLanguage();
     installProgramIcons();
     return runWithWin32([] { theApp.InitInstance(); });
 }

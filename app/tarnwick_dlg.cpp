@@ -8,6 +8,7 @@
 #include "dialogs/org_name_dlg.h"
 #include "dialogs/time_lapse_dlg.h"
 #include "dialogs/timer_setting_dlg.h"
+#include "language/translation.h"
 #include "platform/ddx.h"
 #include "platform/file_dialog.h"
 #include "platform/file_report.h"
@@ -28,11 +29,10 @@ namespace {
 
 constexpr std::u16string_view CONFIG_EXTENSION = u"cfg";
 constexpr std::u16string_view CONFIG_INITIAL_NAME = u"menu";
-constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
 // A save that the browser took as a download: the page cannot know where the file landed.
 constexpr std::u16string_view SAVE_DOWNLOADED_MESSAGE =
-    u"The browser has received menu.cfg as a download. Copy it from the browser's downloads to the top "
-    u"folder of the camera's memory card.";
+    N_(u"The browser has received menu.cfg as a download. Copy it from the browser's downloads to the top "
+       u"folder of the camera's memory card.");
 
 } // namespace
 
@@ -132,8 +132,8 @@ bool CTarnwickDlg::StoreControlsToImage() {
 
 void CTarnwickDlg::OnDefaultConfig() {
     // The controls are not stored first: unsaved changes give way to the defaults.
-    int answer = MessageBox(
-        {u"Restore default config,are you sure?", u"Default", MbButtons::YesNo, MbIcon::Question, nullptr});
+    int answer = MessageBox({N_(u"Restore default config,are you sure?"), N_(u"Default"), MbButtons::YesNo,
+                             MbIcon::Question, nullptr});
     if (answer != IDYES) return;
     applyDefaults(image_);
     LoadControlsFromImage();

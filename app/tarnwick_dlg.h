@@ -22,6 +22,8 @@ inline constexpr unsigned ABOUT_COMMAND_ID = 16;
 // The system-menu item that tells what the camera will do with the settings the window shows.
 inline constexpr unsigned SUMMARY_COMMAND_ID = 32;
 
+// The Open and Save dialogs' filter: pairs of a label, which is translated, and a pattern.
+inline constexpr std::u16string_view CONFIG_FILTER = u"Config file(*.cfg)|*.cfg|All files(*.*)|*.*||";
 inline constexpr std::u16string_view MAIN_WINDOW_TITLE = u"Fernhollow-Pellador V2.10";
 
 class CTarnwickDlg : public CDialogEx {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cellular/find_apn_dlg.h"
 
+#include "language/translation.h"
 #include "platform/message_box.h"
 #include "resources/dialog_templates.h"
 #include "system/text.h"
@@ -108,7 +109,8 @@ void CFindApnDlg::OnOkClicked() {
     }
     PlanTexts texts = planTexts(plans_[static_cast<std::size_t>(plan)]);
     if (!texts.ok()) {
-        showMessage(fromUtf8("The camera cannot store this plan: " + texts.refusal + "."), MbIcon::Warning);
+        showMessage(formatted(u"The camera cannot store this plan: %1.", {fromUtf8(texts.refusal)}),
+                    MbIcon::Warning);
         GotoDlgCtrl(find_apn_ids::PLAN);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "appearance/appearance.h"
 #include "cellular/find_apn_dlg.h"
+#include "language/translation.h"
 #include "presets/mail_providers.h"
 #include "resources/dialog_templates.h"
 #include "settings/camera_settings.h"
@@ -60,8 +61,9 @@ bool CMmsSetupDlg::OnInitDialog() {
     // The Type list, then the fixed lists, each with its stored selection (a value outside a list
     // selects nothing).
     type_.ResetContent();
+    // The providers' names are theirs; the last row's "Other" is a word, in the user's language.
     for (int row = 0; row < MAIL_PROVIDER_COUNT; ++row)
-        type_.AddString(provider(row)->name);
+        type_.AddString(std::u16string(translated(provider(row)->name)));
     type_.SetCurSel(s.get(fields::smtpType));
     for (const MmsListRow& row : MMS_LISTS) {
         CComboBox& l = list(row.list);

@@ -8,6 +8,7 @@
 // ever read.
 #include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
+#include "language/translation.h"
 #include "presets/carrier_catalogue.h"
 #include "settings/camera_settings.h"
 
@@ -52,7 +53,7 @@ void CMmsSetupDlg::FillCarrierLists() {
 void CMmsSetupDlg::FillManualLists() {
     for (CComboBox* list : {&country_, &operator_}) {
         list->ResetContent();
-        list->AddStaticString(MANUAL_CARRIER_ENTRY);
+        list->AddStaticString(translated(MANUAL_CARRIER_ENTRY));
         list->SetCurSel(0);
     }
     // Only the shown texts: the held ones still hold what was read or applied.

@@ -3,6 +3,7 @@
 // provider database. The edits show them; the setup's OK stores them like typed texts.
 #include "cellular/find_apn_dlg.h"
 #include "cellular/mms_setup_dlg.h"
+#include "language/translation.h"
 #include "platform/message_box.h"
 #include "presets/carrier_catalogue.h"
 #include "settings/camera_settings.h"
@@ -11,7 +12,8 @@
 void CMmsSetupDlg::OnFindApnClicked() {
     const ProviderDatabase& db = providerDatabase();
     if (!db.loaded()) {
-        showMessage(fromUtf8("The provider database cannot be used: " + providerDatabaseMessage(db) + "."),
+        showMessage(formatted(u"The provider database cannot be used: %1.",
+                              {fromUtf8(providerDatabaseMessage(db))}),
                     MbIcon::Warning);
         return;
     }

@@ -3,6 +3,7 @@
 // groups); Type picks the SMTP sender from the mail-provider presets.
 #include "cellular/mms_setup_dlg.h"
 #include "cellular/sender_account_dlg.h"
+#include "language/translation.h"
 #include "platform/message_box.h"
 #include "presets/mail_providers.h"
 #include "system/text.h"
@@ -52,8 +53,8 @@ void CMmsSetupDlg::OnSelchangeType() {
     ApplyMailProvider(row);
     // The address box of a built-in provider cannot be edited: why it stays empty is said here.
     if (const std::optional<std::string> why = mailProviderRefusal(row); why && isBuiltIn(row))
-        showMessage(fromUtf8(toUtf8(provider(row)->name) + " has no sender account: " + *why +
-                             ". Account… sets one."),
+        showMessage(formatted(u"%1 has no sender account: %2. Account… sets one.",
+                              {provider(row)->name, fromUtf8(*why)}),
                     MbIcon::Warning);
 }
 
@@ -70,9 +71,9 @@ bool CMmsSetupDlg::senderAccountGoesOn() {
     const int row = type_.GetCurSel();
     if (!isBuiltIn(row) || !provider(row)->account.empty()) return true;
     const MessageBoxRequest question{
-        .text =
-            provider(row)->name + u" has no sender account, so the camera cannot send e-mail. Save anyway?",
-        .caption = u"4G Setup",
+        .text = formatted(u"%1 has no sender account, so the camera cannot send e-mail. Save anyway?",
+                          {provider(row)->name}),
+        .caption = N_(u"4G Setup"),
         .buttons = MbButtons::YesNo,
         .icon = MbIcon::Warning,
         .owner = this};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cellular/sender_account_dlg.h"
 
+#include "language/translation.h"
 #include "platform/message_box.h"
 #include "presets/mail_providers.h"
 #include "presets/mail_providers_file.h"
@@ -19,13 +20,13 @@ CSenderAccountDlg::CSenderAccountDlg(std::size_t section, CDialogEx* parent)
 bool CSenderAccountDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     const int row = static_cast<int>(section_);
-    SetWindowText(mailProvider(row)->name + u" Account");
+    SetWindowText(formatted(u"%1 Account", {mailProvider(row)->name}));
     item(sender_account_ids::EMAIL).setLimitText(static_cast<int>(SENDER_ACCOUNT_FIELD.width));
     item(sender_account_ids::PASSWORD).setLimitText(static_cast<int>(SENDER_PASSWORD_FIELD.width));
     SetDlgItemText(sender_account_ids::EMAIL, mailProvider(row)->account);
     // Why the file's account is not used, where the user enters a new one.
     if (const std::optional<std::string> why = mailProviderRefusal(row))
-        SetDlgItemText(sender_account_ids::NOTE, fromUtf8("Not used: " + *why + "."));
+        SetDlgItemText(sender_account_ids::NOTE, formatted(u"Not used: %1.", {fromUtf8(*why)}));
     GotoDlgCtrl(sender_account_ids::EMAIL);
     return false;
 }
@@ -33,7 +34,7 @@ bool CSenderAccountDlg::OnInitDialog() {
 void CSenderAccountDlg::OnOkClicked() {
     const std::string provider(SENDER_ACCOUNT_SECTIONS.at(section_));
     const auto refuse = [&](const std::string& why, int control) {
-        showMessage(fromUtf8(provider + ": " + why + "."), MbIcon::Warning);
+        showMessage(formatted(u"%1: %2.", {fromUtf8(provider), fromUtf8(why)}), MbIcon::Warning);
         GotoDlgCtrl(control);
     };
     const std::string account = toUtf8(GetDlgItemText(sender_account_ids::EMAIL));

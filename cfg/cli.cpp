@@ -4,6 +4,7 @@
 // over the arguments in UTF-8. The commands and their options are the rows of command_table.cpp; this
 // file only builds the parser from them and runs the command it found.
 #include "cfg/cli.h"
+#include "language/user_language.h"
 
 #include "cfg/command_table.h"
 #include "cfg/help_footer.h"
@@ -11,6 +12,7 @@
 #include "cfg/output_text.h"
 #include "cfg/refusal.h"
 #include "cfg/settings_help.h"
+#include "language/translation.h"
 #include "presets/mail_providers.h"
 #include "presets/provider_database.h"
 #include "system/mail_providers_location.h"
@@ -43,7 +45,7 @@ const CLI::Validator EXISTING_FILE(
     "FILE");
 
 void declare(CLI::App& app, const OptionRow& o, CommandArgs& args, std::vector<Declared>& declared) {
-    const std::string name(o.name), help(o.help);
+    const std::string name(o.name), help(translatedUtf8(o.help));
     CLI::Option* option = nullptr;
     switch (o.kind) {
     case Arg::Flag:
@@ -111,7 +113,7 @@ std::optional<std::string> unknownCommand(int argc, char** argv) {
         if (!parent.empty())
             for (std::string& n : nearest)
                 n = parent + " " + n;
-        return "unknown command " + quotedForMessage(name) + didYouMean(nearest);
+        return formattedUtf8("unknown command %1", {quotedForMessage(name)}) + didYouMean(nearest);
     }
     return std::nullopt;
 }
@@ -119,14 +121,27 @@ std::optional<std::string> unknownCommand(int argc, char** argv) {
 } // namespace
 
 int runCli(int argc, char** argv) {
-    CLI::App app{"Shows, checks and changes the config file of a Tarnwick 4G trail camera.", "tarnwick-cfg"};
+    // Messages and help in the user's language (TARNWICK_LANGUAGE, else the system's); the setting names,
+    // list values and JSON stay English, for scripts.
+    chooseUserLanguage();
+    CLI::App app{std::string(translatedUtf8(
+                     N_("Shows, checks and changes the config file of a Tarnwick 4G trail camera."))),
+                 "tarnwick-cfg"};
     // Options start with - or -- on every system: on Windows a name like /tmp/menu.cfg (a path under Wine's
     // drive Z:) is a file, not an option. Set first, so that every subcommand inherits it.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION);
+    // The parser's own flags say what their rows say, in the user's language; the commands take the help
+    // flag as their parent has it.
+    for (const OptionRow& o : globalOptions())
+        if (o.name == "--help")
+            app.set_help_flag("-h,--help", std::string(translatedUtf8(o.help)));
+        else if (o.name == "--version")
+            app.set_version_flag("--version", "tarnwick-cfg " TARNWICK_VERSION,
+                                 std::string(translatedUtf8(o.help)));
     app.require_subcommand(1);
     app.fallthrough();
-    app.footer(helpFooter("Run tarnwick-cfg COMMAND --help for a command's details."));
+    app.footer(helpFooter(
+        std::string(translatedUtf8(N_("Run tarnwick-cfg COMMAND --help for a command's details.")))));
 
     CommandArgs global;
     std::vector<Declared> declaredGlobal;
@@ -142,12 +157,14 @@ int runCli(int argc, char** argv) {
         CLI::App* parent = &app;
         for (std::size_t p = 0; p < i; ++p)
             if (rows[p].name == parentName(row)) parent = apps[p];
-        CLI::App* command = parent->add_subcommand(std::string(commandWord(row)), std::string(row.summary));
+        CLI::App* command =
+            parent->add_subcommand(std::string(commandWord(row)), std::string(translatedUtf8(row.summary)));
         if (row.hidden) command->group("");
         for (const OptionRow& o : row.options)
             declare(*command, o, args[i], declared[i]);
         if (!commandsUnder(row.name).empty()) command->require_subcommand(0, 1);
-        command->footer(helpFooter(row.listsSettings ? settingsHelp() : std::string(row.details)));
+        command->footer(
+            helpFooter(row.listsSettings ? settingsHelp() : std::string(translatedUtf8(row.details))));
         apps[i] = command;
     }
 
@@ -157,14 +174,16 @@ int runCli(int argc, char** argv) {
         if (e.get_exit_code() != 0) {
             // The parser says only that a command is missing, or that a word was not expected.
             if (const auto unknown = unknownCommand(argc, argv)) {
-                std::cerr << *unknown << "\nRun with --help for more information.\n";
+                std::cerr << *unknown << "\n"
+                          << translatedUtf8(N_("Run with --help for more information.")) << "\n";
                 return EXIT_USAGE;
             }
         }
         if (e.get_exit_code() == 0) return app.exit(e, std::cout, std::cerr) == 0 ? EXIT_DONE : EXIT_USAGE;
         // The parser's message quotes what was typed (a value, a file name, a word not expected) as it
         // is: printed by the one rule, so that no typed control character reaches the terminal.
-        std::cerr << shownName(e.what()) << "\nRun with --help for more information.\n";
+        std::cerr << shownName(e.what()) << "\n"
+                  << translatedUtf8(N_("Run with --help for more information.")) << "\n";
         return EXIT_USAGE;
     }
     const auto noteGiven = [](const std::vector<Declared>& options, CommandArgs& into) {

@@ -16,6 +16,7 @@
 #include "cfg/refusal.h"
 #include "cfg/settings_help.h"
 #include "cfg/text_output.h"
+#include "language/translation.h"
 #include "system/text.h"
 
 #include <nlohmann/json.hpp>
@@ -57,9 +58,12 @@ int runShow(const std::string& file, bool json, bool showSecrets, CommandStreams
         io.out << jsonText(toJson(image, showSecrets)) << "\n";
         // The form carries the image only; the output stays JSON, so the extra bytes are told aside.
         if (read->tailLength)
-            errorLine(io.err) << shownName(file) << ": " << read->tailLength << " bytes after the first "
-                              << SETTINGS_IMAGE_SIZE
-                              << " are not in the JSON form (set and apply keep them)\n";
+            errorLine(io.err) << formattedUtf8(
+                                     "%1: %2 bytes after the first %3 are not in the JSON form (set and "
+                                     "apply keep them)",
+                                     {shownName(file), std::to_string(read->tailLength),
+                                      std::to_string(SETTINGS_IMAGE_SIZE)})
+                              << "\n";
         return EXIT_DONE;
     }
     printFields(io.out, image, showSecrets);
@@ -79,7 +83,7 @@ int runNew(const std::string& file, bool force, CommandStreams io) {
     std::error_code ec;
     // The name is UTF-8: a path made from the plain string would be read in Windows' ANSI code page.
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(pathFromUtf8(file), ec))) {
-        errorLine(io.err) << shownName(file) << " exists (--force replaces it)\n";
+        errorLine(io.err) << formattedUtf8("%1 exists (--force replaces it)", {shownName(file)}) << "\n";
         return EXIT_REFUSED;
     }
     return saveImage(file, freshImage(), io.err) ? EXIT_DONE : EXIT_REFUSED;
@@ -90,14 +94,16 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos) {
-            errorLine(io.err) << "set: " << quotedForMessage(a)
-                              << " is not NAME=VALUE\nRun with --help for more information.\n";
+            errorLine(io.err) << formattedUtf8("set: %1 is not NAME=VALUE", {quotedForMessage(a)}) << "\n"
+                              << translatedUtf8(N_("Run with --help for more information.")) << "\n";
             return EXIT_USAGE;
         }
         if (!Editor::takes(std::string_view(a).substr(0, eq))) {
-            errorLine(io.err) << "set: no setting named " << quotedForMessage(a.substr(0, eq))
+            errorLine(io.err) << formattedUtf8("set: no setting named %1",
+                                               {quotedForMessage(a.substr(0, eq))})
                               << didYouMean(nearestNames(std::string_view(a).substr(0, eq), settingNames()))
-                              << "\nRun with --help for the settings set takes.\n";
+                              << "\n"
+                              << translatedUtf8(N_("Run with --help for the settings set takes.")) << "\n";
             return EXIT_USAGE;
         }
     }
@@ -105,9 +111,12 @@ int runSet(const std::string& file, const std::vector<std::string>& assignments,
     if (!plan.empty() && std::none_of(assignments.begin(), assignments.end(), [](const std::string& a) {
             return std::string_view(a).substr(0, a.find('=')) == "operator";
         })) {
-        errorLine(io.err) << "set: --plan " << quotedForMessage(plan)
-                          << " chooses among the plans of an operator of the provider database, and no "
-                             "operator= is given\nRun with --help for more information.\n";
+        errorLine(io.err) << formattedUtf8(
+                                 "set: --plan %1 chooses among the plans of an operator of the provider "
+                                 "database, and no operator= is given",
+                                 {quotedForMessage(plan)})
+                          << "\n"
+                          << translatedUtf8(N_("Run with --help for more information.")) << "\n";
         return EXIT_USAGE;
     }
     // Held from the read until the new file is in place: no other writer's change falls in between.

@@ -7,6 +7,7 @@
 #include "cfg/settings_help.h"
 #include "cfg/text_value.h"
 #include "cfg/value_parse.h"
+#include "language/translation.h"
 #include "rules/digit_rules.h"
 #include "rules/interval_code.h"
 #include "rules/main_window_rules.h"
@@ -74,18 +75,19 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
         return std::nullopt;
     }
     case Shown::MirrorList:
-        return refuse(name, value, "it is saved together with shotNumber: set shotNumber");
+        return refuse(name, value, N_("it is saved together with shotNumber: set shotNumber"));
     case Shown::NotShown:
-        return refuse(name, value, "no window shows or edits it (only its raw value can be given, by apply)");
+        return refuse(name, value,
+                      N_("no window shows or edits it (only its raw value can be given, by apply)"));
     case Shown::Number: {
         const auto n = parseUint32(value);
-        if (!n) return refuse(name, value, "not a number of seconds (digits only, at most 4294967295)");
+        if (!n) return refuse(name, value, N_("not a number of seconds (digits only, at most 4294967295)"));
         s_.set(videoLength, *n);
         return std::nullopt;
     }
     case Shown::Interval: {
         const auto typed = parseInterval(value);
-        if (!typed) return refuse(name, value, "not an interval such as \"30 sec\" or \"5 min\"");
+        if (!typed) return refuse(name, value, N_("not an interval such as \"30 sec\" or \"5 min\""));
         const std::uint32_t code = encodeInterval(typed->number, typed->unit);
         // The window's encoding keeps whole minutes and caps them: a value it would change is refused
         // with the value it would store, so that nothing is stored but what was asked for.
@@ -114,7 +116,7 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
     }
     case Shown::Switch: {
         const auto on = parseOnOff(value);
-        if (!on) return refuse(name, value, "neither \"on\" nor \"off\"");
+        if (!on) return refuse(name, value, N_("neither \"on\" nor \"off\""));
         for (const SwitchPair& pair : SWITCH_PAIRS)
             if (isField(e, *pair.offField))
                 return assignSwitch(static_cast<int>(pair.which), *on, name, value);
@@ -122,7 +124,7 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
     }
     case Shown::TimerFlag: {
         const auto on = parseOnOff(value);
-        if (!on) return refuse(name, value, "neither \"on\" nor \"off\"");
+        if (!on) return refuse(name, value, N_("neither \"on\" nor \"off\""));
         s_.set(timerOff, e.index, timerOffFlag(*on));
         if (!timers_[e.index]) timers_[e.index] = TimerTouch{{std::string(name), std::string(value)}, false};
         timers_[e.index]->switchGiven = true;
@@ -130,7 +132,7 @@ std::optional<Refusal> Editor::assignField(const FieldElement& e, std::string_vi
     }
     case Shown::TimeOfDay: {
         const auto t = parseTimeOfDay(value);
-        if (!t) return refuse(name, value, "not a time such as \"07:30\"");
+        if (!t) return refuse(name, value, N_("not a time such as \"07:30\""));
         s_.set(Uint32ArrayField{e.info->name, e.info->offset, e.size, e.info->count}, e.index,
                packTimeOfDay(*t));
         const bool switchGiven = timers_[e.index] && timers_[e.index]->switchGiven;
@@ -173,7 +175,7 @@ std::optional<Refusal> Editor::assignTimer(std::size_t timer, std::string_view n
     }
     if ((!flag.empty() && !on) || (!times.empty() && (!start || !stop)))
         return refuse(name, value,
-                      "not a timer such as \"07:30-18:00 on\", \"07:30-18:00\", \"on\" or \"off\"");
+                      N_("not a timer such as \"07:30-18:00 on\", \"07:30-18:00\", \"on\" or \"off\""));
     TimerTouch touch{{std::string(name), std::string(value)}, !times.empty(), on.has_value()};
     if (start) {
         s_.set(fields::timerStart, timer, packTimeOfDay(*start));
@@ -227,7 +229,7 @@ std::optional<Refusal> Editor::assignDigits(const FieldElement& e, std::string_v
 
 std::optional<Refusal> Editor::assignTimeLapse(std::string_view name, std::string_view value) {
     const auto period = parseTimeLapse(value);
-    if (!period) return refuse(name, value, "not a period such as \"01:30:15\"");
+    if (!period) return refuse(name, value, N_("not a period such as \"01:30:15\""));
     const TimeCheck check = checkTimeLapse(*period);
     if (check != TimeCheck::Ok) return refuse(name, value, toUtf8(timeCheckMessage(check)));
     s_.set(fields::timeLapse, packTimeLapse(*period));

@@ -2,6 +2,7 @@
 #include "cfg/form_text.h"
 
 #include "cfg/output_text.h"
+#include "language/translation.h"
 #include "system/file.h"
 
 #include <algorithm>
@@ -96,14 +97,15 @@ bool readFormText(const std::string& path, std::istream& standardInput, std::str
                   std::ostream& err) {
     if (path == "-") {
         if (readLimited(standardInput, text)) return true;
-        errorLine(err) << "cannot read the standard input\n";
+        errorLine(err) << translatedUtf8(N_("cannot read the standard input")) << "\n";
         return false;
     }
     // Through the file layer: a FIFO or a device is refused at once instead of waited on.
     int cause = 0;
     std::optional<InputFile> file = InputFile::open(path, &cause);
     if (!file) {
-        errorLine(err) << "cannot open " << shownName(path) << ": " << fileErrorCause(cause) << "\n";
+        errorLine(err) << formattedUtf8("cannot open %1: %2", {shownName(path), fileErrorCause(cause)})
+                       << "\n";
         return false;
     }
     std::uint64_t length = 0;
@@ -114,7 +116,7 @@ bool readFormText(const std::string& path, std::istream& standardInput, std::str
         error = file->read(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
     }
     if (!error) return true;
-    errorLine(err) << "cannot read " << shownName(path) << ": " << error->cause << "\n";
+    errorLine(err) << formattedUtf8("cannot read %1: %2", {shownName(path), error->cause}) << "\n";
     return false;
 }
 

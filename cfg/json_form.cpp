@@ -7,6 +7,7 @@
 #include "cfg/nearest_names.h"
 #include "cfg/presentation.h"
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "rules/mms_lists.h"
 
 #include <algorithm>
@@ -98,14 +99,14 @@ std::optional<Refusal> rawBytes(const FieldElement& e, const json& raw, std::vec
     switch (e.info->kind) {
     case FieldKind::Uint32: {
         if (!raw.is_number_unsigned() || raw.get<std::uint64_t>() > 0xFFFFFFFFu)
-            return refuse(where, raw, "not a number from 0 to 4294967295");
+            return refuse(where, raw, N_("not a number from 0 to 4294967295"));
         const auto v = raw.get<std::uint32_t>();
         for (int k = 0; k < 4; ++k)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
         return std::nullopt;
     }
     case FieldKind::Byte:
-        if (!isByte(raw)) return refuse(where, raw, "not a number from 0 to 255");
+        if (!isByte(raw)) return refuse(where, raw, N_("not a number from 0 to 255"));
         out.push_back(raw.get<std::uint8_t>());
         return std::nullopt;
     case FieldKind::Digits:
@@ -168,7 +169,7 @@ std::optional<Refusal> readEntry(const std::string& name, const json& body, Entr
             known.push_back(e.name);
         return refuse(where, name, "no field of that name" + didYouMean(nearestNames(name, known)));
     }
-    if (!body.is_object()) return refuse(where, body, "not an object");
+    if (!body.is_object()) return refuse(where, body, N_("not an object"));
     const FieldElement& e = *entry.element;
     for (const auto& [key, v] : body.items()) {
         if (key == "offset" || key == "size") {

@@ -2,6 +2,7 @@
 #include "cfg/nearest_names.h"
 
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "system/text.h"
 
 #include <algorithm>
@@ -23,10 +24,10 @@ std::vector<std::string> nearestNames(std::string_view text, std::span<const std
 
 std::string didYouMean(const std::vector<std::string>& names) {
     if (names.empty()) return {};
-    std::string out = "; did you mean ";
+    std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
-        out += quotedForMessage(names[i]);
+        if (i > 0) list += i + 1 == names.size() ? std::string(translatedUtf8(N_(" or "))) : ", ";
+        list += quotedForMessage(names[i]);
     }
-    return out + "?";
+    return formattedUtf8("; did you mean %1?", {list});
 }

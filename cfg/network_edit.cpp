@@ -4,6 +4,7 @@
 // (rules/mms_texts.h) saying where each text goes and how it is cleaned up, and its table of lists
 // (rules/mms_lists.h) saying what each list stores and switches.
 #include "cfg/field_edit.h"
+#include "language/translation.h"
 
 #include "cfg/field_view.h"
 #include "cfg/output_text.h"
@@ -149,7 +150,7 @@ std::optional<Refusal> Editor::assignMode(int position, std::string_view name, s
 std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::string_view name,
                                                  std::string_view value) {
     const MmsTextRow* found = textRowOf(e);
-    if (!found) return refuse(name, value, "no window edits it");
+    if (!found) return refuse(name, value, N_("no window edits it"));
     const MmsTextRow& row = *found;
     if (std::string why = disabledBecause(s_, row.group); !why.empty()) return refuse(name, value, why);
     if (auto why = unstorableText(value, isSecret(e))) return refuse(name, value, *why);
@@ -164,7 +165,7 @@ std::optional<Refusal> Editor::assignNetworkText(const FieldElement& e, std::str
     if (const std::u16string stored = settledCleanUp(row, text); stored != text) {
         if (isSecret(e))
             return refuse(name, value,
-                          "the 4G setup would store it without its spaces (give it without them)");
+                          N_("the 4G setup would store it without its spaces (give it without them)"));
         const std::u16string once = cleanedUp(row, text);
         const std::string suggestion = quotedSuggestion(toUtf8(stored));
         // Several addresses glued into one are no address: each has a mailbox of its own.
@@ -258,7 +259,7 @@ std::optional<Refusal> Editor::assignOperator(std::string_view name, std::string
     const std::size_t slash = value.find('/');
     if (slash == std::string_view::npos) {
         if (!storedKnown)
-            return refuse(name, value, "not \"COUNTRY / OPERATOR\" (the stored country is none)");
+            return refuse(name, value, N_("not \"COUNTRY / OPERATOR\" (the stored country is none)"));
         return refuse(name, value,
                       "not an operator of " + toUtf8(countries[static_cast<std::size_t>(stored)]) + " (" +
                           entryList(operatorNames(stored)) + "), nor \"COUNTRY / OPERATOR\"");

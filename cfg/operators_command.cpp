@@ -3,6 +3,7 @@
 
 #include "cfg/output_text.h"
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "presets/provider_lookup.h"
 #include "system/text.h"
 
@@ -114,8 +115,10 @@ int runOperators(const OperatorsQuery& query, CommandStreams io) {
             std::string near;
             for (const std::string& n : nearestNames(names, query.country, 5))
                 near += (near.empty() ? "" : ", ") + quotedForMessage(n);
-            errorLine(io.err) << "operators: no country " << quotedForMessage(query.country)
-                              << " in the provider database; nearest: " << near << "\n";
+            errorLine(io.err) << formattedUtf8(
+                                     "operators: no country %1 in the provider database; nearest: %2",
+                                     {quotedForMessage(query.country), near})
+                              << "\n";
             return EXIT_REFUSED;
         }
     }
@@ -135,9 +138,14 @@ int runOperators(const OperatorsQuery& query, CommandStreams io) {
     // Invalid UTF-8 in the file reaches the output replaced, never as stray bytes.
     if (query.json) io.out << jsonText(list) << "\n";
     if (count == 0) {
-        errorLine(io.err) << "operators: no operator of the provider database matches "
-                          << quotedForMessage(query.text)
-                          << (only.empty() ? "" : " in " + quotedForMessage(only.front()->name)) << "\n";
+        errorLine(io.err)
+            << (only.empty()
+                    ? formattedUtf8("operators: no operator of the provider database matches %1",
+                                    {quotedForMessage(query.text)})
+                    : formattedUtf8("operators: no operator of the provider database matches "
+                                    "%1 in %2",
+                                    {quotedForMessage(query.text), quotedForMessage(only.front()->name)}))
+            << "\n";
         return EXIT_REFUSED;
     }
     return EXIT_DONE;

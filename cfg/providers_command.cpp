@@ -4,6 +4,7 @@
 #include "cfg/output_text.h"
 #include "cfg/password_input.h"
 #include "cfg/refusal.h"
+#include "language/translation.h"
 #include "presets/mail_providers_file.h"
 #include "presets/sender_accounts_edit.h"
 #include "system/text.h"
@@ -57,15 +58,16 @@ int runProvidersList(const ProvidersContext& context, CommandStreams io) {
     const MailProviderFile used = usedFile(context);
     const SenderAccountsFile file = readSenderAccounts(used.path);
     if (file.status == SenderAccountsStatus::Absent) {
-        errorLine(io.err) << "no mail-provider file found";
-        if (!used.path.empty()) io.err << " (the last place looked: " << location(used.path, 0) << ")";
+        errorLine(io.err) << translatedUtf8(N_("no mail-provider file found"));
+        if (!used.path.empty())
+            io.err << formattedUtf8(" (the last place looked: %1)", {location(used.path, 0)});
         io.err << "\n";
         return EXIT_REFUSED;
     }
     io.out << "file: " << location(used.path, 0) << " (" << kindText(context, used.kind) << ")\n";
     if (file.status == SenderAccountsStatus::Unreadable) {
         errorLine(io.err) << location(used.path, 0) << ": "
-                          << (file.problems.empty() ? "cannot be read"
+                          << (file.problems.empty() ? std::string(translatedUtf8(N_("cannot be read")))
                                                     : shownName(file.problems.front().reason))
                           << "\n";
         return EXIT_REFUSED;
@@ -92,7 +94,7 @@ int runProvidersCheck(const ProvidersContext& context, CommandStreams io) {
     const MailProviderFile used = usedFile(context);
     const SenderAccountsFile file = readSenderAccounts(used.path);
     if (file.status == SenderAccountsStatus::Absent) {
-        errorLine(io.err) << "no mail-provider file at " << location(used.path, 0) << "\n";
+        errorLine(io.err) << formattedUtf8("no mail-provider file at %1", {location(used.path, 0)}) << "\n";
         return EXIT_REFUSED;
     }
     for (const SenderAccountsProblem& p : file.problems)
@@ -110,14 +112,14 @@ int runProvidersSet(const ProvidersContext& context, const std::string& name, co
                     CommandStreams io) {
     const std::optional<std::size_t> section = sectionNamed(name);
     if (!section) {
-        errorLine(io.err) << quotedForMessage(name)
-                          << " is not a provider with a sender account; the providers are "
-                          << "Gmail, Hotmail, Aol, Yahoo\n";
+        errorLine(io.err) << formattedUtf8("%1 is not a provider with a sender account; the providers are %2",
+                                           {quotedForMessage(name), "Gmail, Hotmail, Aol, Yahoo"})
+                          << "\n";
         return EXIT_USAGE;
     }
     const std::string_view provider = SENDER_ACCOUNT_SECTIONS[*section];
     const auto refuse = [&](const std::string& why) {
-        errorLine(io.err) << provider << ": " << why << "; nothing was written\n";
+        errorLine(io.err) << formattedUtf8("%1: %2; nothing was written", {provider, why}) << "\n";
         return EXIT_REFUSED;
     };
     if (const auto why = senderEntryRefusal("account", account)) return refuse(*why);

@@ -5,6 +5,7 @@
 #include "cfg/output_text.h"
 #include "cfg/presentation.h"
 #include "cfg/text_output.h"
+#include "language/translation.h"
 
 #include <algorithm>
 
@@ -44,8 +45,10 @@ std::string describe(const Refusal& r) {
     // A field name can come from outside too (an unknown name): bare only when quoting changes nothing.
     const std::string quoted = quotedForMessage(r.field);
     const std::string field = quoted == "\"" + r.field + "\"" ? r.field : quoted;
-    const std::string value =
-        valueIsHidden(r.field) || !r.valueShown ? "(value not shown)" : quotedForMessage(r.value);
-    // The reason quotes outside texts escaped; what a builder let through is escaped here.
-    return field + ": " + value + " refused: " + shownEscaped(r.reason);
+    const std::string value = valueIsHidden(r.field) || !r.valueShown
+                                  ? std::string(translatedUtf8(N_("(value not shown)")))
+                                  : quotedForMessage(r.value);
+    // The reason quotes outside texts escaped; what a builder let through is escaped here. The setting's
+    // name stays as scripts give it; the words around it are the user's language.
+    return formattedUtf8("%1: %2 refused: %3", {field, value, shownEscaped(translatedUtf8(r.reason))});
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/control.h"
 
+#include "language/translation.h"
 #include "platform/dialog.h"
 #include "system/text.h"
 
@@ -10,7 +11,7 @@ Control::Control(CDialogEx& owner, const ControlTemplate& t, int index, const st
         if (templateText)
             shared_ = templateText;
         else
-            text_ = fromUtf8(t.text ? t.text : "");
+            text_ = translated(fromUtf8(t.text ? t.text : ""));
     }
     if (hasStyle(Password)) passwordChar_ = DEFAULT_PASSWORD_CHAR;
 }
@@ -76,8 +77,12 @@ int Control::addStaticString(std::u16string_view item) {
 
 void Control::addStaticStrings(std::span<const std::u16string_view> table) {
     if (table.empty()) return;
-    // One change for the whole table: a mirror of the list adds the new entries in one go.
-    items_.insert(items_.end(), table.begin(), table.end());
+    // The tables' words in the user's language (camera data has no translation and stays as it is); the
+    // list's positions, which the settings store, are the table's. One change for the whole table: a
+    // mirror of the list adds the new entries in one go.
+    items_.reserve(items_.size() + table.size());
+    for (std::u16string_view entry : table)
+        items_.push_back(translated(entry));
     changed();
 }
 

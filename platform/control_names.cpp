@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/control_names.h"
 
+#include "language/translation.h"
 #include "system/text.h"
 
 #include <cctype>
@@ -134,7 +135,10 @@ char mnemonicOf(const char* caption) {
 }
 
 std::string spokenText(const char* text) {
-    const std::string s = withoutMnemonic(text);
+    // Said in the language the windows show.
+    const std::string_view source = text ? text : "";
+    const std::string shown(translatedUtf8(source));
+    const std::string s = withoutMnemonic(shown.c_str());
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     const std::string trimmed = s.substr(first, s.find_last_not_of(' ') - first + 1);
@@ -192,6 +196,6 @@ SpokenName spokenNameOf(const DialogTemplate& t, std::size_t index) {
     case ControlKind::Icon:
         break;
     }
-    if (c.spokenName) spoken.name = c.spokenName;
+    if (c.spokenName) spoken.name = translatedUtf8(c.spokenName);
     return spoken;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/ddx.h"
 
+#include "language/translation.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_system.h"
@@ -62,7 +63,7 @@ std::u16string ddxMaxCharsMessage(int n) {
     std::u16string count;
     for (char c : std::to_string(n))
         count.push_back(static_cast<char16_t>(c));
-    return u"输入的字符请不要多于 " + count + u" 个。";
+    return formatted(u"输入的字符请不要多于 %1 个。", {count});
 }
 
 void CDataExchange::Fail(int id, std::u16string message) {

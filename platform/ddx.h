@@ -3,6 +3,7 @@
 // another; the first refusal shows its message, puts the focus on the field and ends the exchange.
 #pragma once
 
+#include "language/translation.h"
 #include "platform/control.h"
 
 #include <cstdint>
@@ -27,8 +28,8 @@ class CDataExchange {
 };
 
 // Messages of the exchange.
-inline constexpr std::u16string_view DDX_MSG_BYTE = u"请输入一个 0 至 255 之间的整数。";
-inline constexpr std::u16string_view DDX_MSG_UINT = u"请输入一个正整数。";
+inline constexpr std::u16string_view DDX_MSG_BYTE = N_(u"请输入一个 0 至 255 之间的整数。");
+inline constexpr std::u16string_view DDX_MSG_UINT = N_(u"请输入一个正整数。");
 std::u16string ddxMaxCharsMessage(int n); // "输入的字符请不要多于 n 个。"
 
 // Number reading: leading white space, an optional sign, a run of decimal digits, the rest ignored.

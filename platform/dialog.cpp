@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/dialog.h"
 
+#include "language/translation.h"
 #include "platform/control_meaning.h"
 #include "platform/ddx.h"
 #include "platform/message_box.h"
@@ -24,7 +25,8 @@ std::vector<CDialogEx*>& modalStack() {
 // Dialogs of one template are made again and again (each opening builds its dialog anew): what follows
 // from the template alone is worked out once for the process. Controls are looked up by id at every step
 // a dialog takes, so each id's first position in template order (IDC_STATIC repeats) is kept in a table
-// indexed by the id; the texts are converted from UTF-8 once and shown from here until a text is set.
+// indexed by the id; the texts are converted from UTF-8 and translated once and shown from here until a
+// text is set (a change of language makes the entry anew).
 // Templates are constant data, but one made for a while (a test's) may leave its address to another: the
 // entry is made anew whenever the template at an address is not the one it was made from.
 struct TemplateCache {
@@ -35,9 +37,10 @@ struct TemplateCache {
     std::u16string caption;
     DialogTemplate source;
     std::vector<ControlTemplate> sourceControls;
+    unsigned language = languageGeneration();
 
     explicit TemplateCache(const DialogTemplate& tmpl)
-        : caption(fromUtf8(tmpl.caption ? tmpl.caption : "")), source(tmpl),
+        : caption(translated(fromUtf8(tmpl.caption ? tmpl.caption : ""))), source(tmpl),
           sourceControls(tmpl.controls.begin(), tmpl.controls.end()) {
         constexpr std::int64_t tableLimit = 1 << 16;
         if (!tmpl.controls.empty()) {
@@ -57,7 +60,11 @@ struct TemplateCache {
                 int& position = positionOfId[static_cast<std::size_t>(std::int64_t{t.id} - lowestId)];
                 if (position < 0) position = static_cast<int>(i);
             }
-            texts.push_back(fromUtf8(t.text ? t.text : ""));
+            // An edit's, a list's and an icon's template text is no text a user reads.
+            const std::u16string text = fromUtf8(t.text ? t.text : "");
+            const bool read =
+                t.kind != ControlKind::Edit && t.kind != ControlKind::DropList && t.kind != ControlKind::Icon;
+            texts.emplace_back(read ? translated(text) : text);
         }
     }
 
@@ -74,7 +81,8 @@ struct TemplateCache {
     }
 
     bool madeFrom(const DialogTemplate& tmpl) const {
-        return tmpl.caption == source.caption && tmpl.controls.data() == source.controls.data() &&
+        return language == languageGeneration() && tmpl.caption == source.caption &&
+               tmpl.controls.data() == source.controls.data() &&
                std::equal(tmpl.controls.begin(), tmpl.controls.end(), sourceControls.begin(),
                           sourceControls.end(),
                           [](const auto& a, const auto& b) { return a.id == b.id && a.text == b.text; });

@@ -3,6 +3,7 @@
 
 #include "platform/file_dialog_places.h"
 
+#include "language/translation.h"
 #include "platform/types.h"
 #include "platform/window_system.h"
 #include "system/file.h"
@@ -44,6 +45,8 @@ CFileDialog::CFileDialog(bool open, std::u16string defaultExtension, std::u16str
     request_.defaultExtension = std::move(defaultExtension);
     request_.initialName = std::move(initialName);
     request_.filters = parseFileFilter(filter);
+    for (FileFilter& f : request_.filters)
+        f.label = translated(f.label);
     request_.selectedFilter = 0;
     request_.owner = owner;
     // The last folder used, unless one card is mounted: then its root comes first.

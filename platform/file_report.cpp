@@ -2,6 +2,7 @@
 // The platform's report of a file error.
 #include "platform/file_report.h"
 
+#include "language/translation.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_system.h"
@@ -13,8 +14,8 @@ void reportFileError(const FileError& error) {
     const std::u16string cause(trimmed(fromUtf8(error.cause), u" \t\r\n"));
     const bool ended =
         !cause.empty() && (cause.back() == u'.' || cause.back() == u'!' || cause.back() == u'?');
-    request.text =
-        u"Cannot access the file \"" + fromUtf8(error.fileName) + u"\":\n" + cause + (ended ? u"" : u".");
+    request.text = formatted(u"Cannot access the file \"%1\":\n%2",
+                             {fromUtf8(error.fileName), cause + (ended ? u"" : u".")});
     request.caption = programName();
     request.buttons = MbButtons::Ok;
     request.icon = MbIcon::Stop;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/message_box.h"
 
+#include "language/translation.h"
 #include "platform/dialog.h"
 #include "platform/window_system.h"
 
@@ -10,7 +11,11 @@ int MessageBox(const MessageBoxRequest& request) {
     // the focus takes it back.
     CDialogEx* over = request.owner ? request.owner : activeDialog();
     const int focused = over ? over->focusId() : 0;
-    const int answer = windowSystem().messageBox(request);
+    // Texts the program composes are translated where they are composed; a fixed one is translated here.
+    MessageBoxRequest shown = request;
+    shown.text = translated(request.text);
+    shown.caption = translated(request.caption);
+    const int answer = windowSystem().messageBox(shown);
     if (over) over->returnFocus(focused);
     return answer;
 }

@@ -19,6 +19,7 @@
 //   "000 ", "ab", "   ", "-" and "-x" all give 0, 0, 0, 0).
 #pragma once
 
+#include "language/translation.h"
 #include "settings/field_table.h"
 
 #include <array>
@@ -35,10 +36,10 @@ static_assert(fieldInfo("passwordDigits").width == std::tuple_size_v<FourDigits>
 inline constexpr int DIGIT_TEXT_MAX_CHARS = static_cast<int>(fieldInfo("passwordDigits").width);
 
 // What each dialog says when it refuses a Null or a Negative text.
-inline constexpr std::u16string_view NULL_PASSWORD_MESSAGE = u"Null password!";
-inline constexpr std::u16string_view INVALID_PASSWORD_MESSAGE = u"Invalid password!";
-inline constexpr std::u16string_view NULL_SERIAL_NO_MESSAGE = u"Null serial number!";
-inline constexpr std::u16string_view INVALID_SERIAL_NO_MESSAGE = u"Invalid serial number!";
+inline constexpr std::u16string_view NULL_PASSWORD_MESSAGE = N_(u"Null password!");
+inline constexpr std::u16string_view INVALID_PASSWORD_MESSAGE = N_(u"Invalid password!");
+inline constexpr std::u16string_view NULL_SERIAL_NO_MESSAGE = N_(u"Null serial number!");
+inline constexpr std::u16string_view INVALID_SERIAL_NO_MESSAGE = N_(u"Invalid serial number!");
 
 std::int16_t digitsNumber(const FourDigits& digits);
 std::u16string digitsOpeningText(const FourDigits& digits);

@@ -26,6 +26,7 @@
 //                                  NETWORK_EDITS the nine in the order of an operator preset's columns
 #pragma once
 
+#include "language/translation.h"
 #include "rules/field_list_row.h"
 #include "rules/mms_texts.h"
 
@@ -214,7 +215,7 @@ constexpr bool switchesOtherControls(const MmsListRow& row) {
     return false;
 }
 
-inline constexpr std::u16string_view MANUAL_CARRIER_ENTRY = u"Other";
+inline constexpr std::u16string_view MANUAL_CARRIER_ENTRY = N_(u"Other");
 
 namespace mms_lists_detail {
 constexpr std::size_t controlCount(MmsGroup g) {

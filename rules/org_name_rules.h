@@ -7,6 +7,7 @@
 //                           removed) or Empty (nothing left but blanks)
 #pragma once
 
+#include "language/translation.h"
 #include "settings/field_table.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 
 // One character a byte: the edit takes as many as the field holds.
 inline constexpr int ORG_NAME_MAX_CHARS = static_cast<int>(fieldInfo("orgName").width);
-inline constexpr std::u16string_view EMPTY_NAME_MESSAGE = u"Empty name!";
+inline constexpr std::u16string_view EMPTY_NAME_MESSAGE = N_(u"Empty name!");
 
 enum class OrgNameVerdict { Accepted, TooLong, Empty };
 

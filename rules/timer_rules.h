@@ -14,12 +14,14 @@
 //   timeCheckMessage(check)                       the text shown for a refusal
 #pragma once
 
+#include "language/translation.h"
+
 #include <cstdint>
 #include <string_view>
 
-inline constexpr std::u16string_view ILLEGAL_TIME_MESSAGE = u"Illegal time!";
-inline constexpr std::u16string_view INVALID_TIMER_MESSAGE = u"Invalid timer!";
-inline constexpr std::u16string_view INVALID_TIME_LAPSE_MESSAGE = u"Invalid time-lapse!";
+inline constexpr std::u16string_view ILLEGAL_TIME_MESSAGE = N_(u"Illegal time!");
+inline constexpr std::u16string_view INVALID_TIMER_MESSAGE = N_(u"Invalid timer!");
+inline constexpr std::u16string_view INVALID_TIME_LAPSE_MESSAGE = N_(u"Invalid time-lapse!");
 
 enum class TimeCheck { Ok, IllegalTime, InvalidTimer, InvalidTimeLapse };
 

@@ -77,8 +77,9 @@ stage "package and its validators"
 cmake --preset default
 cmake --build build -j"$jobs" --target package
 deb=$(ls -t build/tarnwick_*.deb | head -n 1)
-desktop-file-validate app/tarnwick.desktop
-appstreamcli validate --no-net packaging/example.tarnwick.Tarnwick.metainfo.xml
+# The installed forms, with the catalogues' translations merged in.
+desktop-file-validate build/po/tarnwick.desktop
+appstreamcli validate --no-net build/po/example.tarnwick.Tarnwick.metainfo.xml
 lintian --fail-on error "$deb"
 # The program in the browser travels in the package.
 dpkg-deb -c "$deb" | grep -q ' \./usr/share/tarnwick/tarnwick\.html$' ||

@@ -43,7 +43,7 @@ if [ -x build/tests/cfg_tests ]; then
     wine "$build/app/tarnwick-cfg.exe" --version >/dev/null
     # A case that fails is run once more: under load a call under Wine has now and then come back with
     # its error output empty (seen once, on a loaded machine); a case that fails twice fails the stage.
-    TARNWICK_CFG="$(pwd)/tests/cfg/windows/tarnwick-cfg-wine.sh" TARNWICK_CFG_SYSTEM=windows \
+    TARNWICK_LANGUAGE=C TARNWICK_CFG="$(pwd)/tests/cfg/windows/tarnwick-cfg-wine.sh" TARNWICK_CFG_SYSTEM=windows \
         TARNWICK_WINDOWS_BUILD="$(pwd)/$build" \
         ctest --test-dir build --output-on-failure -j"$jobs" --repeat until-pass:2 \
         -R '^cfg[.]' -E "^cfg[.]($cases)\$" || status=$?

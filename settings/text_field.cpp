@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "settings/text_field.h"
 
+#include "language/translation.h"
+
 #include <algorithm>
 
 std::u16string readTextField(const std::uint8_t* field, std::size_t width) {
@@ -41,9 +43,5 @@ std::u16string_view firstUnheldCharacter(std::u16string_view text) {
 }
 
 std::u16string cannotHoldMessage(std::u16string_view field, std::u16string_view character) {
-    std::u16string message(field);
-    message += u" cannot hold the character \"";
-    message += character;
-    message += u"\".";
-    return message;
+    return formatted(u"%1 cannot hold the character \"%2\".", {field, character});
 }

@@ -3,6 +3,8 @@
 // as template_<id>.png. Usage: render_templates [--sample] [<id>:<RRGGBB> ...] <output folder>
 //   --sample      fills each list with one entry and each edit with a short text, to judge heights
 //   <id>:<RRGGBB> paints that template's window in the colour, its static texts without a background
+// The texts are in the user's language (TARNWICK_LANGUAGE=fr for French).
+#include "language/user_language.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_test_driver.h"
 #include "resources/dialog_templates.h"
@@ -52,6 +54,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     installProgramIcons();
+    chooseUserLanguage();
     bool sample = false;
     std::map<int, COLORREF> colours;
     std::string folder;

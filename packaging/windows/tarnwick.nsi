@@ -5,6 +5,8 @@
 ;               provider database, LICENSE.txt, tarnwick.ico)
 ;   OUTFILE     the installer to write
 ;   GUI         defined when the window program tarnwick.exe is among them
+;   LANGUAGES   the installer's languages and its own texts in each, $(NAME) (cmake/installer_texts.cmake);
+;               the installer speaks the user's display language where it has it, else English
 ; A 64-bit installer for the 64-bit programs (it also runs where only 64-bit Windows code can).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -36,13 +38,13 @@ VIAddVersionKey "LegalCopyright" "Apache License 2.0"
 ; "Run Tarnwick" on the last page. The installer runs with the administrator's rights; the program is
 ; started through Explorer, so that it runs as the user who is signed in, as from the Start menu.
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run Tarnwick"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RUN_TARNWICK)"
 !define MUI_FINISHPAGE_RUN_FUNCTION RunAsTheUser
 !insertmacro MUI_PAGE_FINISH
 !endif
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include "${LANGUAGES}"
 
 Section "Tarnwick"
     SetShellVarContext all
@@ -96,7 +98,7 @@ Section "Uninstall"
     SetShellVarContext current
     IfFileExists "$APPDATA\Tarnwick\mail-providers.conf" 0 keepAccounts
     MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-        "Remove your own sender accounts too?$\r$\n$\r$\n$APPDATA\Tarnwick\mail-providers.conf holds the sender accounts and app passwords you gave Tarnwick. Choose No to keep them for a later installation." \
+        "$(ACCOUNTS_QUESTION)$\r$\n$\r$\n$(ACCOUNTS_DETAIL)" \
         /SD IDNO IDNO keepAccounts
     Delete "$APPDATA\Tarnwick\mail-providers.conf"
     RMDir "$APPDATA\Tarnwick"

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -22,6 +23,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 
 namespace {
@@ -542,6 +547,36 @@ std::optional<QtDialogHandle::LabelText> QtDialogHandle::labelTextAt(int index) 
     t.lines = std::max(1, (used.height() + spacing / 2) / spacing);
     t.linesShown = room.height() < m.ascent() ? 0 : (room.height() - m.ascent()) / spacing + 1;
     return t;
+}
+
+std::optional<QtDialogHandle::TextFit> QtDialogHandle::textFitAt(int index) const {
+    QWidget* w = window_->widgetAt(index);
+    if (!w) return std::nullopt;
+    const QFontMetrics m = w->fontMetrics();
+    QStyle* style = w->style();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return std::nullopt;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        opt.textAlignment = g->alignment();
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        // The title keeps the frame's margin on its right as on its left.
+        return TextFit{label.right() + 1 + label.left(), g->width()};
+    }
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || b->text().isEmpty()) return std::nullopt;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(b))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = style->subElementRect(contents, &opt, b);
+    return TextFit{m.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))), room.width()};
 }
 
 std::string QtDialogHandle::widgetClassAt(int index) const {

@@ -81,6 +81,13 @@ class QtDialogHandle {
         int lines = 0, linesShown = 0; // lines of the text; lines whose letters (ascent) the height holds
     };
     std::optional<LabelText> labelTextAt(int index) const;
+    // How the one-line text of a push button, check box, radio button or group box lies in its widget:
+    // the text's width in the widget's font against the room the widget's style leaves it beside the
+    // indicator and inside the frame and margins; nothing for another widget or an empty text.
+    struct TextFit {
+        int needed = 0, room = 0; // pixels
+    };
+    std::optional<TextFit> textFitAt(int index) const;
     COLORREF pixel(int x, int y) const;            // of the window as shown, client coordinates
     COLORREF iconPixel(int x, int y) const;        // of the window's icon, at the icon's own size
     bool saveImage(const std::string& path) const; // the window as PNG

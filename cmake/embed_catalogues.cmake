@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: Apache-2.0
+# Writes the compiled catalogues (.mo files) into one C++ source as byte arrays, with the table that
+# language/compiled_catalogues.h declares; each catalogue's code is its file's name.
+#   cmake "-DMO_FILES=<a.mo;b.mo>" -DOUTPUT=<catalogue_data.cpp> -P cmake/embed_catalogues.cmake
+set(text "// Written by cmake/embed_catalogues.cmake from the catalogues of po/.\n")
+string(APPEND text "#include \"language/compiled_catalogues.h\"\n\nnamespace {\n")
+set(rows "")
+set(n 0)
+foreach(mo IN LISTS MO_FILES)
+    get_filename_component(code ${mo} NAME_WE)
+    file(READ ${mo} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
+    string(APPEND text "const unsigned char mo${n}[] = {\n${bytes}\n};\n")
+    string(APPEND rows "    {\"${code}\", mo${n}},\n")
+    math(EXPR n "${n} + 1")
+endforeach()
+if(n EQUAL 0)
+    string(APPEND text "const CompiledCatalogue catalogues[1] = {};\n} // namespace\n\n")
+    string(APPEND text "std::span<const CompiledCatalogue> compiledCatalogues() {\n    return {};\n}\n")
+else()
+    string(APPEND text "const CompiledCatalogue catalogues[] = {\n${rows}};\n} // namespace\n\n")
+    string(APPEND text "std::span<const CompiledCatalogue> compiledCatalogues() {\n    return catalogues;\n}\n")
+endif()
+file(WRITE ${OUTPUT}.new "${text}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
