@@ -29,10 +29,11 @@ namespace {
 
 constexpr std::u16string_view CONFIG_EXTENSION = u"cfg";
 constexpr std::u16string_view CONFIG_INITIAL_NAME = u"menu";
+// clang-format off
 // A save that the browser took as a download: the page cannot know where the file landed.
 constexpr std::u16string_view SAVE_DOWNLOADED_MESSAGE =
-    N_(u"The browser has received menu.cfg as a download. Copy it from the browser's downloads to the top "
-       u"folder of the camera's memory card.");
+    N_(u"The browser has received menu.cfg as a download. Copy it from the browser's downloads to the top folder of the camera's memory card.");
+// clang-format on
 
 } // namespace
 

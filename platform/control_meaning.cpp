@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/control_meaning.h"
 
+#include "language/translation.h"
+
 #include "platform/control_names.h"
 #include "rules/meanings.h"
 #include "system/text.h"
@@ -93,10 +95,12 @@ HelpName nameOf(const DialogTemplate& t, std::size_t index) {
 
 std::span<const std::u16string_view> controlMeanings(const DialogTemplate& t) {
     static std::mutex lock;
-    static std::map<const DialogTemplate*, std::vector<std::u16string_view>> made;
+    // In the language of the moment: the meanings are the catalogue's, worked out again after a change.
+    static std::map<std::pair<const DialogTemplate*, unsigned>, std::vector<std::u16string_view>> made;
     const std::lock_guard hold(lock);
-    auto it = made.find(&t);
-    if (it == made.end()) it = made.emplace(&t, workOut(t)).first;
+    const auto key = std::make_pair(&t, languageGeneration());
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, workOut(t)).first;
     return it->second;
 }
 

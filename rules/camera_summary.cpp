@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "rules/camera_summary.h"
 
+#include "language/translation.h"
+
 #include "presets/carrier_catalogue.h"
 #include "presets/mail_providers.h"
 #include "rules/interval_code.h"
@@ -114,7 +116,8 @@ void sending(const CameraSettings& s, Reader& r, std::vector<SummaryFact>* facts
         if (facts) facts->push_back({"sending", std::move(text)});
     };
     if (!mail && !mmsOn)
-        fact(meaningText(SENDS_NOTHING, {viaKnown ? SEND_VIA_ENTRIES[via] : std::u16string_view(u"?")}));
+        fact(meaningText(SENDS_NOTHING,
+                         {viaKnown ? translated(SEND_VIA_ENTRIES[via]) : std::u16string_view(u"?")}));
     if (mail) {
         const int type = s.get(fields::smtpType);
         const MailProviderPreset* provider = mailProvider(type);
@@ -125,9 +128,10 @@ void sending(const CameraSettings& s, Reader& r, std::vector<SummaryFact>* facts
         const auto encrypt = r.mmsEntry(MmsList::Encrypt);
         const std::vector<std::u16string> to = filled(s, fields::mailbox);
         fact(meaningText(SENDS_EMAIL,
-                         {*net, name, server.empty() ? NONE : server, s.readText(fields::smtpPort),
-                          encrypt ? *encrypt : std::u16string_view(u"?"), sender.empty() ? NO_SENDER : sender,
-                          joined(to, NOBODY)}));
+                         {*net, name, server.empty() ? std::u16string(translated(NONE)) : server,
+                          s.readText(fields::smtpPort), encrypt ? *encrypt : std::u16string_view(u"?"),
+                          sender.empty() ? std::u16string(translated(NO_SENDER)) : sender,
+                          joined(to, translated(NOBODY))}));
         if (type == OTHER_PROVIDER_INDEX && server.empty())
             r.warn("noSmtpServer", false, WARN_NO_SMTP_SERVER, {});
         else if (provider && sender.empty())
@@ -139,7 +143,8 @@ void sending(const CameraSettings& s, Reader& r, std::vector<SummaryFact>* facts
         const std::u16string url = s.readText(fields::mmsUrl);
         const std::u16string apn = s.readText(fields::mmsApn);
         const std::vector<std::u16string> to = filled(s, fields::phone);
-        fact(meaningText(SENDS_MMS, {*mms, url.empty() ? NONE : url, apn, joined(to, NOBODY)}));
+        fact(meaningText(SENDS_MMS, {*mms, url.empty() ? std::u16string(translated(NONE)) : url, apn,
+                                     joined(to, translated(NOBODY))}));
         if (url.empty()) r.warn("noMmsServer", false, WARN_NO_MMS_SERVER, {});
         if (apn.empty()) r.warn("noMmsApn", false, WARN_NO_MMS_APN, {});
         if (to.empty()) r.warn("noPhone", false, WARN_NO_PHONE, {});
@@ -239,7 +244,7 @@ CameraSummary summariseCamera(const CameraSettings& s) {
     if (switchShownOn(s.get(fields::orgNameOff)))
         stamps.push_back(meaningText(STAMP_ORG_NAME, {s.readText(fields::orgName)}));
     facts.push_back({"stamps", stamps.empty() ? std::u16string(STAMPS_NOTHING)
-                                              : meaningText(STAMPS, {joined(stamps, NONE)})});
+                                              : meaningText(STAMPS, {joined(stamps, translated(NONE))})});
     if (switchShownOn(s.get(fields::passwordOff))) {
         facts.push_back({"password", std::u16string(PASSWORD_ON)});
         // The digits themselves are not told: the summary may be shown to others.

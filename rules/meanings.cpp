@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "rules/meanings.h"
 
-std::u16string meaningText(std::u16string_view pattern, std::initializer_list<std::u16string_view> values) {
+#include "language/translation.h"
+
+std::u16string meaningText(std::u16string_view sourcePattern,
+                           std::initializer_list<std::u16string_view> values) {
+    // The pattern in the user's language; the values are the file's and the program's as given.
+    const std::u16string_view pattern = translated(sourcePattern);
     std::u16string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char16_t c = pattern[i];
@@ -20,19 +25,19 @@ std::u16string meaningText(std::u16string_view pattern, std::initializer_list<st
 
 std::u16string_view settingMeaning(std::string_view name) {
     for (const SettingMeaning& m : SETTING_MEANINGS)
-        if (m.name == name) return m.text;
+        if (m.name == name) return translated(m.text);
     return {};
 }
 
 std::u16string_view windowPurpose(int templateId) {
     for (const WindowMeaning& w : WINDOW_MEANINGS)
-        if (w.templateId == templateId) return w.purpose;
+        if (w.templateId == templateId) return translated(w.purpose);
     return {};
 }
 
 std::u16string_view controlMeaning(int templateId, int controlId) {
     for (const ControlMeaning& c : CONTROL_MEANINGS)
         if (c.templateId == templateId && c.controlId == controlId)
-            return c.setting.empty() ? c.text : settingMeaning(c.setting);
+            return c.setting.empty() ? translated(c.text) : settingMeaning(c.setting);
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/web/dialog_page.h"
 
+#include "language/translation.h"
 #include "platform/control_meaning.h"
 #include "platform/control_names.h"
 #include "platform/dialog_fonts.h"
@@ -104,7 +105,7 @@ void DialogPage::buildFrame() {
         val close = element("button", "close");
         close.set("type", std::string("button"));
         close.set("tabIndex", -1);
-        close.call<void>("setAttribute", std::string("aria-label"), std::string("Close"));
+        close.call<void>("setAttribute", std::string("aria-label"), std::string(translatedUtf8("Close")));
         close.set("textContent", std::string("\u2715"));
         glue().call<void>("post", close, token_, std::string("close"), 0);
         caption.call<void>("appendChild", close);

@@ -2,6 +2,7 @@
 // The file dialogs on the browser's pickers. The program reads and writes files by path: a picked
 // file's bytes are put into the page's memory under its name, and a saved file is handed on from there
 // to the save picker's file, or to the browser as a download where the browser has no save picker.
+#include "language/translation.h"
 #include "platform/web/web_window_system.h"
 
 #include "platform/dialog.h"
@@ -16,10 +17,12 @@
 
 namespace {
 
+// clang-format off
+// Translated where the message box shows them.
 constexpr std::u16string_view ACCOUNTS_FILE_TAKEN =
-    u"The sender accounts are read from this file when 4G Setup next opens. The page keeps them in its "
-    u"memory only: reloading the page forgets them.";
-constexpr std::u16string_view ACCOUNTS_FILE_NOT_TAKEN = u"The page could not keep the accounts file.";
+    N_(u"The sender accounts are read from this file when 4G Setup next opens. The page keeps them in its memory only: reloading the page forgets them.");
+constexpr std::u16string_view ACCOUNTS_FILE_NOT_TAKEN = N_(u"The page could not keep the accounts file.");
+// clang-format on
 
 // The page's own folder for the files the user picked or is saving.
 constexpr const char* FILES_FOLDER = "/files";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The system menu's items that a dialog appends: the browser has no system menu, so they are offered on
 // the window's context menu (the right button, the context-menu key or Shift+F10), as on Linux.
+#include "language/translation.h"
 #include "platform/control_names.h"
 #include "platform/dialog.h"
 #include "platform/web/web_window_system.h"
@@ -12,7 +13,8 @@ std::optional<unsigned> runSystemMenu(const std::vector<SystemMenuItem>& dialogI
     for (const SystemMenuItem& item : dialogItems)
         if (!item.separator || (!items.empty() && !items.back().separator)) items.push_back(item);
     if (!items.empty() && !items.back().separator) items.push_back({true, 0, {}});
-    items.push_back({false, OPEN_ACCOUNTS_FILE_ITEM, u"Open Sender Accounts File..."});
+    items.push_back(
+        {false, OPEN_ACCOUNTS_FILE_ITEM, std::u16string(translated(u"Open Sender Accounts File..."))});
     const int token = newWindowToken();
     val menu = element("dialog", "menu");
     menu.call<void>("setAttribute", std::string("role"), std::string("menu"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Message boxes as modal elements of the page: the caption, the icon, the text and the buttons of the
 // request; the first button has the keyboard, as the platforms' boxes give it.
+#include "language/translation.h"
 #include "platform/web/web_window_system.h"
 
 #include "platform/types.h"
@@ -70,13 +71,14 @@ int WebWindowSystem::messageBox(const MessageBoxRequest& request) {
     box.call<void>("appendChild", body);
     val row = element("div", "mb-buttons");
     const bool yesNo = request.buttons == MbButtons::YesNo;
-    const std::vector<BoxButton> buttons =
-        yesNo ? std::vector<BoxButton>{{"Yes", IDYES}, {"No", IDNO}} : std::vector<BoxButton>{{"OK", IDOK}};
+    const std::vector<BoxButton> buttons = yesNo
+                                               ? std::vector<BoxButton>{{N_("Yes"), IDYES}, {N_("No"), IDNO}}
+                                               : std::vector<BoxButton>{{N_("OK"), IDOK}};
     std::vector<val> elements;
     for (const BoxButton& b : buttons) {
         val button = element("button", "push");
         button.set("type", std::string("button"));
-        button.set("textContent", std::string(b.text));
+        button.set("textContent", std::string(translatedUtf8(b.text)));
         glue().call<void>("post", button, token, std::string("answer"), b.answer);
         row.call<void>("appendChild", button);
         elements.push_back(button);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The meanings behind the tool tips and the help: walked over every control of every template, so that a
 // control added without a meaning, or a row left behind by a control taken away, fails here.
+#include "language/translation.h"
 #include "platform/control_meaning.h"
 #include "platform/control_names.h"
 #include "resources/dialog_templates.h"
@@ -138,3 +139,27 @@ TEST(Meanings, TextsFillTheirPlacesInOrder) {
 }
 
 } // namespace
+
+// Every meaning reaches the catalogues whole: a text the extraction cut (or missed) would show in English
+// in every language. French translates all of them.
+TEST(Meanings, EveryMeaningIsTranslatedInTheCatalogues) {
+    ASSERT_TRUE(useLanguage("fr"));
+    std::vector<std::u16string_view> texts;
+    for (const SettingMeaning& m : SETTING_MEANINGS)
+        texts.push_back(m.text);
+    for (const WindowMeaning& w : WINDOW_MEANINGS)
+        texts.push_back(w.purpose);
+    for (const ControlMeaning& c : CONTROL_MEANINGS)
+        if (!c.text.empty()) texts.push_back(c.text);
+    for (const std::u16string_view t : {meaning_texts::HELP_CAPTION, meaning_texts::WARN_NO_SENDER,
+                                        meaning_texts::WARN_TIMER, meaning_texts::NOBODY})
+        texts.push_back(t);
+    for (const std::u16string_view text : texts)
+        EXPECT_NE(translated(text), text) << toUtf8(text);
+    // The windows show them so: a control's meaning and the window's help in French.
+    EXPECT_EQ(windowHelpText(dialogTemplate(IDD_TARNWICK_DIALOG)).find(u"Composes the config file"),
+              std::u16string::npos);
+    useLanguage("");
+    EXPECT_NE(windowHelpText(dialogTemplate(IDD_TARNWICK_DIALOG)).find(u"Composes the config file"),
+              std::u16string::npos);
+}
