@@ -49,7 +49,7 @@ NO_PICKERS = "window.showSaveFilePicker = undefined; window.showOpenFilePicker =
 
 
 class Page:
-    def __init__(self, url, pickers=True, downloads=None, size=(1280, 900)):
+    def __init__(self, url, pickers=True, downloads=None, size=(1280, 900), ready=("button", "Save Config File")):
         options = webdriver.ChromeOptions()
         for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                          "--disable-background-networking", "--disable-component-update",
@@ -64,7 +64,7 @@ class Page:
         if downloads:
             self.cdp("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         self.driver.get(url)
-        self.wait(lambda: self.find("button", "Save Config File"), "the main window")
+        self.wait(lambda: self.find(*ready), "the main window")
 
     def close(self):
         self.driver.quit()

@@ -31,9 +31,21 @@ MAIN, TIMER, PASSWORD, SERIAL_NO, TIME_LAPSE, ORG_NAME, SETUP_4G, FIND_APN, SEND
     102, 130, 131, 132, 133, 134, 135, 136, 137)
 
 
-def name_of(template, control_id):
-    """A control's accessible name, from the shared model: the tests reach controls by it alone."""
-    for control in EXPECT["names"][str(template)]:
+# The page speaks the browser's language: Chromium is started in English (page_driver.py), whose catalogue
+# the page then takes.
+BROWSER_LANGUAGE = "en"
+
+
+def names_in(language):
+    """The model's names in a catalogue's language, or in the sources' texts for "C"."""
+    return EXPECT["names"] if language == "C" else EXPECT["languages"][language]
+
+
+def name_of(template, control_id, language=BROWSER_LANGUAGE):
+    """A control's accessible name, from the shared model in the page's language: the tests reach
+    controls by it alone."""
+    names = names_in(language)
+    for control in names[str(template)]:
         if control["id"] == control_id:
             return control["name"]
     raise KeyError((template, control_id))
@@ -120,6 +132,31 @@ class SaveSteps(unittest.TestCase):
                     self.assertEqual(len(saved), 1660)
                     self.assertEqual(saved, expected(case), "first difference at byte %s" % next(
                         (i for i, (a, b) in enumerate(zip(saved, expected(case))) if a != b), None))
+                finally:
+                    page.close()
+
+
+class SaveInEveryLanguage(unittest.TestCase):
+    """The same steps save the same bytes whatever the page's language."""
+
+    def test_a_timer_saved_in_another_language_has_the_same_bytes(self):
+        for language in ("fr", "ja", "ru"):
+            with self.subTest(language=language):
+                n = lambda template, control_id: name_of(template, control_id, language)
+                page = Page(PAGE_URL + "?lang=" + language, ready=("button", n(MAIN, 1117)))
+                try:
+                    page.press(n(MAIN, 1026))
+                    page.must_find("checkbox", n(TIMER, 1131))
+                    page.press(n(TIMER, 1131), role="checkbox")
+                    page.wait(lambda: not page.find("textbox", n(TIMER, 1058))["properties"].get("disabled"),
+                              "the timer's boxes to turn on")
+                    for control, text in ((1058, "7"), (1059, "30"), (1061, "18"), (1060, "0")):
+                        page.type_into(n(TIMER, control), text)
+                    page.press(n(TIMER, 1), role="button")
+                    page.press(n(MAIN, 1117))
+                    page.message()
+                    page.keys(Keys.ENTER)
+                    self.assertEqual(page.saved_bytes(), expected("timer"))
                 finally:
                     page.close()
 
@@ -217,7 +254,7 @@ class Accessibility(unittest.TestCase):
         # A browser folds the blanks inside a name into one, as it does in every accessible name.
         fold = lambda text: " ".join(text.split())
         nodes = page.nodes()
-        for control in EXPECT["names"][str(template)]:
+        for control in names_in(BROWSER_LANGUAGE)[str(template)]:
             if not control["name"]:
                 continue
             found = [n for n in nodes if n["role"] == control["role"] and fold(n["name"]) == fold(control["name"])]
@@ -433,40 +470,54 @@ return cut;
 
 
 class TextsFit(unittest.TestCase):
-    """No text of any window is cut by its control, measured with the browser's own text layout."""
+    """No text of any window is cut by its control, in the sources' texts and in every catalogue's
+    language, measured with the browser's own text layout."""
 
-    def test_no_window_cuts_a_text(self):
-        page = Page(PAGE_URL)
+    def windows_cuts(self, language):
+        n = lambda template, control_id: name_of(template, control_id, language)
+        url = PAGE_URL + "?lang=" + language
+        page = Page(url, ready=("button", n(MAIN, 1117)))
         try:
             found = {"main": page.driver.execute_script(CUT_TEXTS)}
             for button, role, name, first in [
-                ("Timer", "button", "timer", ("checkbox", name_of(TIMER, 1131))),
-                (name_of(MAIN, 1103), "radio", "password", ("textbox", name_of(PASSWORD, 1064))),
-                (name_of(MAIN, 1105), "radio", "serial_no", ("textbox", name_of(SERIAL_NO, 1069))),
-                (name_of(MAIN, 1107), "radio", "time_lapse", ("textbox", name_of(TIME_LAPSE, 1073))),
-                (name_of(MAIN, 1109), "radio", "org_name", ("textbox", name_of(ORG_NAME, 1079))),
-                ("4G Setup", "button", "setup_4g", ("combobox", name_of(SETUP_4G, 1122))),
+                (n(MAIN, 1026), "button", "timer", ("checkbox", n(TIMER, 1131))),
+                (n(MAIN, 1103), "radio", "password", ("textbox", n(PASSWORD, 1064))),
+                (n(MAIN, 1105), "radio", "serial_no", ("textbox", n(SERIAL_NO, 1069))),
+                (n(MAIN, 1107), "radio", "time_lapse", ("textbox", n(TIME_LAPSE, 1073))),
+                (n(MAIN, 1109), "radio", "org_name", ("textbox", n(ORG_NAME, 1079))),
+                (n(MAIN, 1031), "button", "setup_4g", ("combobox", n(SETUP_4G, 1122))),
             ]:
                 page.press(button, role=role)
                 page.must_find(*first)
                 found[name] = page.driver.execute_script(CUT_TEXTS)
                 if name == "setup_4g":
                     # Manual: the texts and Find APN are enabled then.
-                    page.pick(name_of(SETUP_4G, 1122), entry="Manual")
+                    manual = page.driver.execute_script(
+                        "const w = document.querySelectorAll('dialog.window'); const s = w[w.length - 1]"
+                        ".querySelector('select'); return s.options[1].textContent;")
+                    page.pick(n(SETUP_4G, 1122), index=1)
+                    self.assertEqual(page.driver.execute_script(
+                        "const w = document.querySelectorAll('dialog.window'); const s = w[w.length - 1]"
+                        ".querySelector('select'); return s.options[s.selectedIndex].textContent;"), manual)
                     found["setup_4g_manual"] = page.driver.execute_script(CUT_TEXTS)
-                    page.press(name_of(SETUP_4G, 1149))
-                    page.must_find("combobox", name_of(FIND_APN, 1201))
+                    page.press(n(SETUP_4G, 1149))
+                    page.must_find("combobox", n(FIND_APN, 1201))
                     found["find_apn"] = page.driver.execute_script(CUT_TEXTS)
                     page.keys(Keys.ESCAPE)
-                    page.press(name_of(SETUP_4G, 1150))
-                    page.must_find("textbox", name_of(SENDER, 1211))
+                    page.press(n(SETUP_4G, 1150))
+                    page.must_find("textbox", n(SENDER, 1211))
                     found["sender_account"] = page.driver.execute_script(CUT_TEXTS)
                     page.keys(Keys.ESCAPE)
                 page.keys(Keys.ESCAPE)
-                page.must_find("button", "Save Config File")
-            self.assertEqual({window: cuts for window, cuts in found.items() if cuts}, {})
+                page.must_find("button", n(MAIN, 1117))
+            return {window: cuts for window, cuts in found.items() if cuts}
         finally:
             page.close()
+
+    def test_no_window_cuts_a_text_in_any_language(self):
+        for language in ["C"] + sorted(EXPECT["languages"]):
+            with self.subTest(language=language):
+                self.assertEqual(self.windows_cuts(language), {})
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // What the browser tests (tests/web) hold the page to, as JSON: for every control of every window what a
-// screen reader should be told, from the shared control-name model, with its meaning ("names"), and the byte ranges of
-// the settings image that the program carries without interpreting them ("carried").
-// Usage: write_page_expectations > expectations.json
+// screen reader should be told, from the shared control-name model, with its meaning ("names"), and the byte
+// ranges of the settings image that the program carries without interpreting them ("carried"). Usage:
+// write_page_expectations > expectations.json
+#include "language/translation.h"
 #include "platform/control_meaning.h"
 #include "platform/control_names.h"
 #include "resources/dialog_templates.h"
@@ -52,9 +53,9 @@ const char* roleOf(ControlKind kind) {
 } // namespace
 
 int main() {
-    const DialogTemplate* templates[] = {&aboutBoxTemplate, &mainWindowTemplate, &timerTemplate,
-                                         &passwordTemplate, &serialNoTemplate,   &timeLapseTemplate,
-                                         &orgNameTemplate,  &mmsSetupTemplate,   &findApnTemplate,
+    const DialogTemplate* templates[] = {&aboutBoxTemplate,     &mainWindowTemplate, &timerTemplate,
+                                         &passwordTemplate,     &serialNoTemplate,   &timeLapseTemplate,
+                                         &orgNameTemplate,      &mmsSetupTemplate,   &findApnTemplate,
                                          &senderAccountTemplate};
     std::printf("{\n\"carried\": [");
     bool firstRange = true;
@@ -63,23 +64,42 @@ int main() {
                     static_cast<std::size_t>(r.size));
         firstRange = false;
     }
-    std::printf("],\n\"names\": {\n");
-    bool firstTemplate = true;
-    for (const DialogTemplate* t : templates) {
-        std::printf("%s  \"%d\": [", firstTemplate ? "" : ",\n", t->id);
-        firstTemplate = false;
-        bool first = true;
-        for (std::size_t i = 0; i < t->controls.size(); ++i) {
-            const char* role = roleOf(t->controls[i].kind);
-            if (!*role) continue;
-            const SpokenName spoken = spokenNameOf(*t, i);
-            std::printf("%s\n    {\"id\": %d, \"role\": \"%s\", \"name\": %s, \"group\": %s, \"meaning\": %s}",
-                        first ? "" : ",", t->controls[i].id, role, quoted(spoken.name).c_str(),
-                        quoted(spoken.group).c_str(), quoted(toUtf8(meaningOfControl(*t, i))).c_str());
-            first = false;
+    std::printf("],\n");
+    // The names and meanings in the sources' texts ("names"), then in each catalogue's ("languages"), for
+    // the tests that open the page in every language.
+    const auto names = [&templates] {
+        std::printf("{\n");
+        bool firstTemplate = true;
+        for (const DialogTemplate* t : templates) {
+            std::printf("%s  \"%d\": [", firstTemplate ? "" : ",\n", t->id);
+            firstTemplate = false;
+            bool first = true;
+            for (std::size_t i = 0; i < t->controls.size(); ++i) {
+                const char* role = roleOf(t->controls[i].kind);
+                if (!*role) continue;
+                const SpokenName spoken = spokenNameOf(*t, i);
+                std::printf(
+                    "%s\n    {\"id\": %d, \"role\": \"%s\", \"name\": %s, \"group\": %s, \"meaning\": %s}",
+                    first ? "" : ",", t->controls[i].id, role, quoted(spoken.name).c_str(),
+                    quoted(spoken.group).c_str(), quoted(toUtf8(meaningOfControl(*t, i))).c_str());
+                first = false;
+            }
+            std::printf("\n  ]");
         }
-        std::printf("\n  ]");
+        std::printf("\n}");
+    };
+    useLanguage("");
+    std::printf("\"names\": ");
+    names();
+    std::printf(",\n\"languages\": {\n");
+    bool firstLanguage = true;
+    for (const std::string_view code : catalogueLanguages()) {
+        useLanguage(code);
+        std::printf("%s\"%.*s\": ", firstLanguage ? "" : ",\n", static_cast<int>(code.size()), code.data());
+        firstLanguage = false;
+        names();
     }
+    useLanguage("");
     std::printf("\n}}\n");
     return 0;
 }
