@@ -13,6 +13,17 @@
 
 namespace {
 
+// The hosts whose windows are open on this thread, innermost last, and the one message filter for them.
+std::vector<DialogHost*>& hosts() {
+    thread_local std::vector<DialogHost*> open;
+    return open;
+}
+
+HHOOK& hook() {
+    thread_local HHOOK filter = nullptr;
+    return filter;
+}
+
 const wchar_t* wide(const std::u16string& s) {
     return reinterpret_cast<const wchar_t*>(s.c_str());
 }
@@ -120,9 +131,7 @@ void DialogHost::start(HWND hwnd) {
             SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
             entries_[i].editProc = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogHost::editProc)));
-        } else if (t.kind != ControlKind::Label && t.kind != ControlKind::GroupBox &&
-                   t.kind != ControlKind::Icon)
-            SetWindowSubclass(child, &DialogHost::helpKeyProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
         if (const Icon* icon = iconOfControl(t))
             SendMessageW(
                 child, STM_SETICON,
@@ -133,6 +142,9 @@ void DialogHost::start(HWND hwnd) {
         windows[i] = entries_[i].hwnd;
     annotated_ = windows_.annotation().annotate(dlg_.templ(), windows);
     addTips();
+    if (hosts().empty())
+        hook() = SetWindowsHookExW(WH_MSGFILTER, &DialogHost::messageFilter, nullptr, GetCurrentThreadId());
+    hosts().push_back(this);
     windows_.attach(*this);
     centreOnOwner(hwnd);
     {
@@ -150,6 +162,12 @@ void DialogHost::start(HWND hwnd) {
 
 void DialogHost::finish() {
     windows_.detach(*this);
+    auto& open = hosts();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    if (open.empty() && hook()) {
+        UnhookWindowsHookEx(hook());
+        hook() = nullptr;
+    }
     tips_ = nullptr; // owned by the dialog: gone with it
     for (auto& [brush, handle] : brushes_)
         DeleteObject(handle);
@@ -373,12 +391,13 @@ void DialogHost::addTips() {
         tool.cbSize = sizeof tool;
         tool.hwnd = hwnd_;
         tool.lpszText = const_cast<wchar_t*>(wide(entries_[i].tip));
+        // The mouse's messages are relayed by the message filter, not by the tool tip's own subclass of
+        // each control (a window property, a call into Wine's server at every message).
         if (takesNoMouse(controls[i]->templ().kind)) {
-            tool.uFlags = TTF_SUBCLASS;
             tool.uId = i + 1;
             tool.rect = rectInDialog(hwnd_, entries_[i].hwnd);
         } else {
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.uFlags = TTF_IDISHWND;
             tool.uId = reinterpret_cast<UINT_PTR>(entries_[i].hwnd);
         }
         SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -392,15 +411,29 @@ void DialogHost::showHelp() {
     inHelp_ = false;
 }
 
-LRESULT CALLBACK DialogHost::helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR host) {
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DialogHost::helpKeyProc, 1);
-    if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
-        GetKeyState(VK_CONTROL) >= 0) {
-        reinterpret_cast<DialogHost*>(host)->showHelp();
-        return 0;
+LRESULT CALLBACK DialogHost::messageFilter(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_DIALOGBOX && lParam) {
+        const MSG& msg = *reinterpret_cast<const MSG*>(lParam);
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        for (DialogHost* host : hosts())
+            if (root && host->hwnd_ == root) {
+                if (host->filter(msg)) return TRUE;
+                break;
+            }
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool DialogHost::filter(const MSG& msg) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
+        GetKeyState(VK_CONTROL) >= 0) {
+        showHelp();
+        return true;
+    }
+    // The moves and the buttons, as the tool tip's own subclass would pass them.
+    if (tips_ && msg.message >= WM_MOUSEMOVE && msg.message <= WM_MBUTTONDBLCLK)
+        SendMessageW(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    return false;
 }
 
 void DialogHost::placeTips() {
@@ -432,11 +465,6 @@ LRESULT CALLBACK DialogHost::editProc(HWND hwnd, UINT message, WPARAM wParam, LP
     const int index = host ? host->indexOf(hwnd) : -1;
     if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam); // not one of the host's edits
     const WNDPROC original = host->entries_[static_cast<std::size_t>(index)].editProc;
-    if (message == WM_KEYDOWN && wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
-        GetKeyState(VK_CONTROL) >= 0) {
-        host->showHelp();
-        return 0;
-    }
     if (message == WM_ENABLE && host->hwnd_ && host->disabledTextColourOf(index)) {
         // A disabled edit draws its text in the system's grey whatever colour its window gives, and that
         // grey fades on a window's own colour. Where the window fixes its texts' colour, the edit is told

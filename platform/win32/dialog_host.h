@@ -27,12 +27,14 @@ class DialogHost {
     HWND hwnd() const { return hwnd_; }
 
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // An edit's window procedure under the host's; F1 on it opens the window's help.
+    // An edit's window procedure under the host's.
     static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // F1 on any other control that takes the keyboard: the window's help (the system's WM_HELP comes only
-    // from a key the user pressed, not from one another program sends; both land in showHelp, once).
-    static LRESULT CALLBACK helpKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR host);
+    // Every message the modal loops take from the queue, before it is dispatched: F1 on any control of a
+    // host's window opens that window's help (the system's WM_HELP comes only from a key the user
+    // pressed, not from one another program posts; both land in showHelp, once), and the mouse's
+    // messages reach the tool tips. One hook for the thread instead of a subclass on every control: under
+    // Wine a subclass costs a call into its server at every message the control gets.
+    static LRESULT CALLBACK messageFilter(int code, WPARAM wParam, LPARAM lParam);
 
     // By control, in template order: the drop-down lists whose entries the window draws itself, those
     // whose disabled text takes the colour the dialog's answer gives (the system's combo box draws it in
@@ -82,6 +84,8 @@ class DialogHost {
     // Each control's meaning as a tool tip: an input control's own; a static text, frame or icon, which
     // takes no mouse input, the dialog's over the control's rectangle (placed again after a move).
     void addTips();
+    // The queued message `msg`, for this host's window: true if it was taken (F1).
+    bool filter(const MSG& msg);
     void showHelp();
     void placeTips();
     // `about` is the control the input concerns: it has reported its own state.
