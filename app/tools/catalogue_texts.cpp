@@ -6,6 +6,7 @@
 // showMessage) are added to it by xgettext.
 //   catalogue_texts <tarnwick.pot>
 #include "app/tarnwick_dlg.h"
+#include "language/template_entry.h"
 #include "platform/file_dialog.h"
 #include "resources/dialog_templates.h"
 #include "rules/main_window_rules.h"
@@ -18,21 +19,6 @@
 #include <string>
 
 namespace {
-
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += {'\\', c};
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out + "\"";
-}
 
 // Camera data is no word to translate: the image and video sizes, and entries of capitals alone ("SMTP",
 // "VGA"), which the camera's menu shows as they are.
@@ -58,7 +44,7 @@ int main(int argc, char** argv) {
     std::set<std::string> written;
     auto entry = [&](std::string_view where, std::string_view text) {
         if (text.empty() || !written.insert(std::string(text)).second) return;
-        out << "\n#: " << where << "\nmsgid " << quoted(text) << "\nmsgstr \"\"\n";
+        writeTemplateEntry(out, where, text);
     };
     for (const DialogTemplate* t : allDialogTemplates()) {
         const std::string where = "resources/template_" + std::to_string(t->id) + ".cpp";

@@ -2,23 +2,18 @@
 # Makes the page's two deliveries from the linked program (page.cmake): SOURCE, OUT, SINGLE_JS, APP_JS,
 # ICONS, VERSION, LICENCE.
 cmake_minimum_required(VERSION 3.25)
-file(READ ${SOURCE}/page.html.in page)
-file(READ ${SOURCE}/page.css css)
+include(${CMAKE_CURRENT_LIST_DIR}/page_shell.cmake)
 file(STRINGS ${LICENCE} licence_lines LIMIT_COUNT 9)
 list(JOIN licence_lines " " licence)
 string(REGEX REPLACE "`" "" licence "${licence}")
 string(REPLACE "--" "-" licence "${licence}")
-string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
-string(REPLACE "@LICENCE@" "The operator data inside: ${licence}" page "${page}")
-string(REPLACE "@CSS@" "${css}" page "${page}")
+fill_page_shell(page ${SOURCE} ${VERSION} "The operator data inside: ${licence}")
 
 # One file: the program's script inline, its WebAssembly inside it.
-file(READ ${SINGLE_JS} single)
-# An inline script ends at the first "</script" in it, whatever JavaScript means there.
-string(REPLACE "</script" "<\\/script" single "${single}")
+inline_script(single ${SINGLE_JS})
 set(html "${page}")
 string(REPLACE "@HEAD@" "" html "${html}")
-string(REPLACE "@SCRIPT@" "<script>\n${single}\n</script>" html "${html}")
+string(REPLACE "@SCRIPT@" "${single}" html "${html}")
 file(WRITE ${OUT}/tarnwick.html "${html}")
 
 # The app folder: the same page loading its script and WebAssembly, the manifest, the icons and the

@@ -45,7 +45,7 @@ set(web_out ${CMAKE_BINARY_DIR}/web)
 set(page_sources
     ${CMAKE_CURRENT_SOURCE_DIR}/web/page.html.in ${CMAKE_CURRENT_SOURCE_DIR}/web/page.css
     ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest.in ${CMAKE_CURRENT_SOURCE_DIR}/web/service_worker.js.in
-    ${CMAKE_CURRENT_SOURCE_DIR}/web/make_page.cmake)
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/make_page.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/page_shell.cmake)
 add_custom_command(
     OUTPUT ${web_out}/tarnwick.html ${web_out}/app/index.html ${web_out}/app/tarnwick.js
            ${web_out}/app/tarnwick.wasm ${web_out}/app/manifest.webmanifest ${web_out}/app/service-worker.js

@@ -4,12 +4,9 @@
 // "微软雅黑" and the faces that stand in for it) and waits for its events as the page's modal loop does.
 #include "platform/dialog_fonts.h"
 #include "platform/dialog_units.h"
-
-#include <emscripten/val.h>
+#include "platform/web/web_page.h"
 
 #include <string>
-
-using emscripten::val;
 
 namespace {
 
@@ -17,12 +14,6 @@ namespace {
 // Chromium lays it out here).
 constexpr int CLIENT_WIDTH = 681;
 constexpr int CLIENT_HEIGHT = 303;
-
-val element(const char* tag, const char* className) {
-    val e = val::global("document").call<val>("createElement", std::string(tag));
-    e.set("className", std::string(className));
-    return e;
-}
 
 } // namespace
 
@@ -41,10 +32,12 @@ int main() {
     text.set("textContent", std::string("Load Config File"));
     client.call<void>("appendChild", text);
     window.call<void>("appendChild", client);
-    val::module_property("bare").call<void>("window", window);
-    val::global("document")["body"].call<void>("appendChild", window);
+    // The page's own glue and event queue, as the page's windows take them.
+    const int token = newWindowToken();
+    glue().call<void>("window", window, token);
+    document()["body"].call<void>("appendChild", window);
     window.call<void>("showModal");
-    while (val::module_property("bare").call<val>("next").await().as<std::string>() != "cancel") {
+    while (nextWebEvent().type != "cancel") {
     }
     window.call<void>("close");
     window.call<void>("remove");

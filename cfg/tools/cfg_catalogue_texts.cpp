@@ -4,31 +4,13 @@
 // A text the template holds already is not written again.
 //   cfg_catalogue_texts <tarnwick.pot>
 #include "cfg/command_table.h"
+#include "language/template_entry.h"
 
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
-
-namespace {
-
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += {'\\', c};
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -45,8 +27,8 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::app);
     auto entry = [&](std::string_view where, std::string_view text) {
-        if (text.empty() || !written.insert(quoted(text)).second) return;
-        out << "\n#: " << where << "\nmsgid " << quoted(text) << "\nmsgstr \"\"\n";
+        if (text.empty() || !written.insert(poQuoted(text)).second) return;
+        writeTemplateEntry(out, where, text);
     };
     for (const OptionRow& o : globalOptions())
         if (!o.hidden) entry("cfg/command_table.cpp", o.help);

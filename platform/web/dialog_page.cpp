@@ -255,28 +255,14 @@ void DialogPage::mirrorControl(Control& c) {
     switch (c.kind()) {
     case ControlKind::PushButton:
     case ControlKind::Label:
-        if (!e.textShown || e.shownText != c.text()) {
-            setText(e.outer, shownText(c));
-            e.shownText = c.text();
-            e.textShown = true;
-        }
+        mirrorText(e, e.outer);
         break;
     case ControlKind::GroupBox:
-        if (!e.textShown || e.shownText != c.text()) {
-            val legend = e.outer["firstChild"];
-            setText(legend, shownText(c));
-            e.shownText = c.text();
-            e.textShown = true;
-        }
+        mirrorText(e, e.outer["firstChild"]); // the legend
         break;
     case ControlKind::RadioButton:
     case ControlKind::CheckBox: {
-        if (!e.textShown || e.shownText != c.text()) {
-            val span = e.outer["lastChild"];
-            setText(span, shownText(c));
-            e.shownText = c.text();
-            e.textShown = true;
-        }
+        mirrorText(e, e.outer["lastChild"]); // the text beside the box
         // The browser checks a clicked box at once; the dialog's check is the one shown.
         const bool checked = c.check() == BST_CHECKED;
         if (e.input["checked"].as<bool>() != checked) e.input.set("checked", checked);
@@ -332,6 +318,13 @@ void DialogPage::mirrorControl(Control& c) {
     applyColour(e);
 }
 
+void DialogPage::mirrorText(Entry& e, val node) {
+    if (e.textShown && e.shownText == e.control->text()) return;
+    setText(node, shownText(*e.control));
+    e.shownText = e.control->text();
+    e.textShown = true;
+}
+
 void DialogPage::applyColour(Entry& e) {
     Control& c = *e.control;
     std::string style;
@@ -375,18 +368,13 @@ void DialogPage::paint() {
 
 void DialogPage::applyFocus() {
     if (!window_["open"].as<bool>()) return;
-    const int position = dlg_.focusId() != 0 ? [&] {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].control->id() == dlg_.focusId()) return static_cast<int>(i);
-        return -1;
-    }()
-                                             : -1;
-    if (position < 0) return;
-    Entry& e = entries_[static_cast<std::size_t>(position)];
-    if (!takesKeyboard(e.control->kind()) || !e.control->isEnabled()) return;
-    if (document()["activeElement"] == e.input && shownFocus_ == dlg_.focusId()) return;
+    const Control* c = dlg_.GetDlgItem(dlg_.focusId());
+    if (!c || !takesKeyboard(c->kind()) || !c->isEnabled()) return;
+    Entry& e = entries_[static_cast<std::size_t>(c->index())];
+    const bool focused = document()["activeElement"] == e.input;
+    if (focused && shownFocus_ == dlg_.focusId()) return;
     shownFocus_ = dlg_.focusId();
-    if (document()["activeElement"] != e.input) e.input.call<void>("focus");
+    if (!focused) e.input.call<void>("focus");
     applySelection(e);
 }
 

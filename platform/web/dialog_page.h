@@ -49,6 +49,8 @@ class DialogPage {
     void buildFrame();
     void buildControls();
     Entry makeEntry(Control& c, std::size_t index);
+    // The control's text into the element that shows it, when it changed.
+    void mirrorText(Entry& e, val node);
     void applyColour(Entry& e);
     void applyFocus();
     void applySelection(Entry& e);

@@ -6,6 +6,8 @@
 // program elsewhere (LANGUAGE); "?lang=fr" in the page's address overrides them, as TARNWICK_LANGUAGE
 // does on the other systems.
 Module["preRun"] = (Module["preRun"] || []).concat([function () {
+    // A program that reads no environment has none to fill.
+    if (typeof ENV === "undefined") return;
     const languages = (navigator.languages && navigator.languages.length ? navigator.languages
                                                                           : [navigator.language || "C"]);
     ENV["LANGUAGE"] = languages.map(function (l) { return l.replace("-", "_"); }).join(":");

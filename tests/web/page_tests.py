@@ -56,6 +56,26 @@ def expected(case):
         return list(f.read())
 
 
+# The windows the main window opens: the main window's control that opens it and that control's role, the
+# window's name in pictures and reports, and a control of its own to wait for (role, window, control id).
+FEATURE_WINDOWS = [
+    (1026, "button", "timer", ("checkbox", TIMER, 1131)),
+    (1103, "radio", "password", ("textbox", PASSWORD, 1064)),
+    (1105, "radio", "serial_no", ("textbox", SERIAL_NO, 1069)),
+    (1107, "radio", "time_lapse", ("textbox", TIME_LAPSE, 1073)),
+    (1109, "radio", "org_name", ("textbox", ORG_NAME, 1079)),
+]
+SETUP_4G_WINDOW = (1031, "button", "setup_4g", ("combobox", SETUP_4G, 1122))
+
+
+def open_window(page, window, language=BROWSER_LANGUAGE):
+    """Opens one of those windows by the keyboard and waits for it; returns its name."""
+    opener, role, name, (first_role, template, control_id) = window
+    page.press(name_of(MAIN, opener, language), role=role)
+    page.must_find(first_role, name_of(template, control_id, language))
+    return name
+
+
 # The steps of the Linux program's saves (tests/win32/linux/write_linux_saves.cpp), by keyboard.
 def auto_operator(page):
     page.press("4G Setup")
@@ -397,15 +417,8 @@ class Pictures(unittest.TestCase):
 
         try:
             shot("main")
-            for button, role, name, first in [
-                ("Timer", "button", "timer", ("checkbox", name_of(TIMER, 1131))),
-                (name_of(MAIN, 1103), "radio", "password", ("textbox", name_of(PASSWORD, 1064))),
-                (name_of(MAIN, 1105), "radio", "serial_no", ("textbox", name_of(SERIAL_NO, 1069))),
-                (name_of(MAIN, 1107), "radio", "time_lapse", ("textbox", name_of(TIME_LAPSE, 1073))),
-                (name_of(MAIN, 1109), "radio", "org_name", ("textbox", name_of(ORG_NAME, 1079))),
-            ]:
-                page.press(button, role=role)
-                page.must_find(*first)
+            for window in FEATURE_WINDOWS:
+                name = open_window(page, window)
                 shot(name)
                 page.keys(Keys.ESCAPE)
                 page.must_find("button", "Save Config File")
@@ -479,16 +492,8 @@ class TextsFit(unittest.TestCase):
         page = Page(url, ready=("button", n(MAIN, 1117)))
         try:
             found = {"main": page.driver.execute_script(CUT_TEXTS)}
-            for button, role, name, first in [
-                (n(MAIN, 1026), "button", "timer", ("checkbox", n(TIMER, 1131))),
-                (n(MAIN, 1103), "radio", "password", ("textbox", n(PASSWORD, 1064))),
-                (n(MAIN, 1105), "radio", "serial_no", ("textbox", n(SERIAL_NO, 1069))),
-                (n(MAIN, 1107), "radio", "time_lapse", ("textbox", n(TIME_LAPSE, 1073))),
-                (n(MAIN, 1109), "radio", "org_name", ("textbox", n(ORG_NAME, 1079))),
-                (n(MAIN, 1031), "button", "setup_4g", ("combobox", n(SETUP_4G, 1122))),
-            ]:
-                page.press(button, role=role)
-                page.must_find(*first)
+            for window in FEATURE_WINDOWS + [SETUP_4G_WINDOW]:
+                name = open_window(page, window, language)
                 found[name] = page.driver.execute_script(CUT_TEXTS)
                 if name == "setup_4g":
                     # Manual: the texts and Find APN are enabled then.

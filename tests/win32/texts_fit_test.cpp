@@ -139,17 +139,10 @@ TEST_P(TextsFit, EveryTextOfEveryWindowFitsItsControl) {
     measure(main, 102, code, cut);
     for (const Window& w : WINDOWS) {
         SCOPED_TRACE(w.templateId);
-        if (w.openedBy == 0)
-            chooseSystemMenuItem(main, 16);
-        else
-            click(main, w.openedBy);
-        ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(main); })) << "nothing opened";
-        HWND dlg = program.waitForDialog(w.oneOfItsIds);
-        ASSERT_NE(dlg, nullptr);
-        ASSERT_NE(dlg, main);
+        HWND dlg = openFromMainWindow(program, main, w.openedBy, w.oneOfItsIds);
+        ASSERT_NE(dlg, nullptr) << "nothing opened";
         measure(dlg, w.templateId, code, cut);
-        PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; })) << "it did not close";
+        ASSERT_TRUE(cancelToMainWindow(dlg, main)) << "it did not close";
     }
     // From the 4G setup: its sender account (Type is a built-in provider at first), then Find APN in
     // Manual mode (picked by position: the entry's text is the language's).

@@ -246,10 +246,24 @@ std::wstring itemText(HWND dlg, int id) {
     return textOf(item);
 }
 
-HWND openFourGSetup(const RunningProgram& program, HWND main) {
-    click(main, 1031);
+HWND openFromMainWindow(const RunningProgram& program, HWND main, int openedBy, int oneOfItsIds) {
+    constexpr unsigned ABOUT_COMMAND = 16;
+    if (openedBy == 0)
+        chooseSystemMenuItem(main, ABOUT_COMMAND);
+    else
+        click(main, openedBy);
     if (!waitUntil([&] { return !IsWindowEnabled(main); })) return nullptr;
-    return program.waitForDialog(1149);
+    HWND dlg = program.waitForDialog(oneOfItsIds);
+    return dlg != main ? dlg : nullptr;
+}
+
+HWND openFourGSetup(const RunningProgram& program, HWND main) {
+    return openFromMainWindow(program, main, 1031, 1149);
+}
+
+bool cancelToMainWindow(HWND dlg, HWND main) {
+    PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return waitUntil([&] { return IsWindowEnabled(main) != FALSE; });
 }
 
 bool isChecked(HWND dlg, int id) {

@@ -61,8 +61,13 @@ bool answerFileDialog(const RunningProgram& program, const std::wstring& path);
 // Reads the message box that is open and presses its button (IDOK, IDYES, IDNO); its text, or "".
 std::wstring answerMessageBox(const RunningProgram& program, int button);
 
+// Opens a window of the main window's: presses the button openedBy (0: chooses the system menu's About
+// item), then waits for the window that has a control of the id oneOfItsIds; nullptr when none opened.
+HWND openFromMainWindow(const RunningProgram& program, HWND main, int openedBy, int oneOfItsIds);
 // Presses the main window's "4G Setup" and waits for the setup; nullptr when it did not open.
 HWND openFourGSetup(const RunningProgram& program, HWND main);
+// Cancels the window and waits until the main window takes input again; false when it does not.
+bool cancelToMainWindow(HWND dlg, HWND main);
 
 // Asks until the answer is yes; false if it is still no at the deadline.
 bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000);

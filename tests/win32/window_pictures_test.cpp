@@ -47,14 +47,8 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
     EXPECT_TRUE(saveWindowPicture(main, folder + L"window_102.png"));
     for (const Window& w : WINDOWS) {
         SCOPED_TRACE(w.templateId);
-        if (w.openedBy == 0)
-            chooseSystemMenuItem(main, 16);
-        else
-            click(main, w.openedBy);
-        ASSERT_TRUE(waitUntil([&] { return !IsWindowEnabled(main); })) << "nothing opened";
-        HWND dlg = program.waitForDialog(w.oneOfItsIds);
-        ASSERT_NE(dlg, nullptr);
-        ASSERT_NE(dlg, main);
+        HWND dlg = openFromMainWindow(program, main, w.openedBy, w.oneOfItsIds);
+        ASSERT_NE(dlg, nullptr) << "nothing opened";
         paintNow(dlg);
         if (w.colour != 0xFFFFFFFF) {
             // The window belongs to another process, which paints when it gets to it: on a busy machine
@@ -63,8 +57,7 @@ TEST(WindowPictures, EveryWindowIsPicturedInItsColour) {
             EXPECT_EQ(clientPixel(dlg, 2, 2), w.colour);
         }
         EXPECT_TRUE(saveWindowPicture(dlg, folder + L"window_" + std::to_wstring(w.templateId) + L".png"));
-        PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; })) << "it did not close";
+        ASSERT_TRUE(cancelToMainWindow(dlg, main)) << "it did not close";
     }
     click(main, 2);
     EXPECT_TRUE(program.waitForExit(20000));
